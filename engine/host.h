@@ -1,0 +1,36 @@
+// What the signal engine needs from the windows: the memo text, two check boxes, and the lamp window's surfaces.
+#pragma once
+
+#include "toolkit/colors.h"
+#include "toolkit/cp1252.h"
+
+namespace engine {
+
+enum class BrushStyle { Solid, HorizontalHatch };
+
+// The brush of the lamp circle: lit is a solid brush in the lamp colour, dark a black horizontal hatch.
+struct LampBrush {
+    BrushStyle style = BrushStyle::HorizontalHatch;
+    toolkit::Rgb color;
+    friend bool operator==(const LampBrush&, const LampBrush&) = default;
+};
+
+class EngineHost {
+public:
+    virtual ~EngineHost() = default;
+
+    // The memo's whole text as it stands now, one code per character, each line break a carriage return and line feed.
+    virtual toolkit::CodeText memoText() const = 0;
+    // "Long = 4 x short".
+    virtual bool longIsFourShort() const = 0;
+    // The click-sound box.
+    virtual bool clickSoundOn() const = 0;
+
+    virtual void setFeedbackCaption(const toolkit::CodeText& caption) = 0;
+    virtual void setLampBrush(const LampBrush& brush) = 0;
+    virtual void setLampWindowColor(toolkit::Rgb color) = 0;
+    // Starts the click and returns at once; a click that cannot be played is silence.
+    virtual void playClick() = 0;
+};
+
+}  // namespace engine

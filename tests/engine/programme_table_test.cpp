@@ -1,0 +1,106 @@
+// Every character of the table, sent and read back from its recorded flashes.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/programmes.h"
+#include "support/recording_host.h"
+
+namespace {
+
+using testing_support::EngineFixture;
+using toolkit::Millis;
+
+// The trainer's code, written out independently of the engine's table.
+const std::map<toolkit::Code, std::string> kExpected = {
+    {'"', ".-..-."}, {'$', "...-..-"}, {'\'', ".----."}, {'(', "-.--.-"}, {')', "-.--.-"}, {'+', ".-.-."},
+    {',', "--..--"}, {'-', "-....-"},  {'.', ".-.-.-"},  {'/', "-..-."},  {'0', "-----"},  {'1', ".----"},
+    {'2', "..---"},  {'3', "...--"},   {'4', "....-"},   {'5', "....."},  {'6', "-...."},  {'7', "--..."},
+    {'8', "---.."},  {'9', "----."},   {':', "---..."},  {'=', "-...-"},  {'?', "..--.."}, {'@', ".--.-."},
+    {'_', "..--.-"}, {'a', ".-"},      {'b', "-..."},    {'c', "-.-."},   {'d', "-.."},    {'e', "."},
+    {'f', "..-."},   {'g', "--."},     {'h', "...."},    {'i', ".."},     {'j', ".---"},   {'k', "-.-"},
+    {'l', ".-.."},   {'m', "--"},      {'n', "-."},      {'o', "---"},    {'p', ".--."},   {'q', "--.-"},
+    {'r', ".-."},    {'s', "..."},     {'t', "-"},       {'u', "..-"},    {'v', "...-"},   {'w', ".--"},
+    {'x', "-..-"},   {'y', "-.--"},    {'z', "--.."},    {132, ".-.-"},   {228, ".-.-"},   {229, ".--.-"},
+    {230, ".-.-"},   {241, "--.--"},   {246, "---."},    {248, "---."},   {252, "..-"},
+};
+
+// Sends the character followed by "e" and reads its flashes back, checking every gap on the way.
+std::string sendAndRead(toolkit::Code code, int longFactor) {
+    constexpr Millis u = 10;
+    constexpr Millis k = 70;
+    EngineFixture f;
+    f.host.longIsFour = longFactor == 4;
+    f.host.memo = {code, 'e'};
+    f.start(u, k);
+    f.runUntilHalt();
+    auto flashes = f.host.flashes();
+    if (flashes.size() < 2) return "too few flashes";
+    const auto last = flashes.back();
+    flashes.pop_back();
+
+    std::string pattern;
+    if (flashes.front().on != k + u) return "first flash not u after the character timer";
+    for (std::size_t i = 0; i < flashes.size(); ++i) {
+        const Millis lit = flashes[i].off - flashes[i].on;
+        const char element = lit == 2 * u ? '.' : lit == 2 * longFactor * u ? '-' : '?';
+        if (i > 0) {
+            // a gap of u continues a run of equal elements, a gap of 2u starts the next run
+            const Millis gap = flashes[i].on - flashes[i - 1].off;
+            const bool sameRun = element == pattern.back();
+            if (gap != (sameRun ? u : 2 * u)) return pattern + " then a wrong gap of " + std::to_string(gap);
+        }
+        pattern += element;
+    }
+    // the last group ends in slot 5: dark u, character timer, then u before the next character's flash
+    if (last.on - flashes.back().off != k + 2 * u) return pattern + " then a wrong character gap";
+    return pattern;
+}
+
+TEST(ProgrammeTable, EveryEntryReadsBackFromItsFlashes) {
+    for (int longFactor : {3, 4}) {
+        for (const auto& [code, pattern] : kExpected) {
+            SCOPED_TRACE("code " + std::to_string(code) + " L " + std::to_string(longFactor));
+            EXPECT_EQ(sendAndRead(code, longFactor), pattern);
+        }
+    }
+}
+
+TEST(ProgrammeTable, NoOtherByteHasAProgramme) {
+    for (toolkit::Code code = 0; code < 256; ++code) {
+        const bool listed = kExpected.count(code) > 0 || code == ' ';
+        EXPECT_EQ(engine::programmeFor(code).has_value(), listed) << "code " << static_cast<unsigned>(code);
+    }
+    EXPECT_FALSE(engine::programmeFor(0x2192).has_value());
+}
+
+TEST(ProgrammeTable, SlotsAreRightAligned) {
+    struct Case {
+        toolkit::Code code;
+        std::int32_t firstSlot;
+        std::array<std::int32_t, 6> lengths;
+        std::array<std::int32_t, 6> counts;
+    };
+    const std::vector<Case> cases = {
+        {'e', 5, {0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 1}},
+        {'a', 4, {0, 0, 0, 0, 1, 3}, {0, 0, 0, 0, 1, 1}},
+        {'0', 5, {0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 5}},
+        {'.', 0, {1, 3, 1, 3, 1, 3}, {1, 1, 1, 1, 1, 1}},
+        {'"', 1, {0, 1, 3, 1, 3, 1}, {0, 1, 1, 2, 1, 1}},
+        {'(', 1, {0, 3, 1, 3, 1, 3}, {0, 1, 1, 2, 1, 1}},
+        {')', 1, {0, 3, 1, 3, 1, 3}, {0, 1, 1, 2, 1, 1}},
+        {'#', 5, {0, 0, 0, 0, 0, 6}, {0, 0, 0, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<char>(c.code));
+        EngineFixture f;
+        f.engine.textPos = 1;
+        f.engine.playedChars = {0, c.code};
+        f.engine.playCharacter();
+        EXPECT_EQ(f.engine.state.groupIndex, c.firstSlot);
+        EXPECT_EQ(f.engine.state.groupLength, c.lengths);
+        EXPECT_EQ(f.engine.state.groupCount, c.counts);
+    }
+}
+
+}  // namespace

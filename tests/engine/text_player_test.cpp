@@ -1,0 +1,175 @@
+// The text player: stepping through the memo, halting, resuming and looping.
+#include <gtest/gtest.h>
+
+#include "support/recording_host.h"
+#include "support/timeline.h"
+
+namespace {
+
+using testing_support::EngineFixture;
+using testing_support::Flash;
+using testing_support::readMorse;
+using Morse = std::vector<std::string>;
+
+constexpr std::int32_t u = 10;
+constexpr std::uint32_t k = 60;
+
+class TextPlayer : public ::testing::Test, public EngineFixture {
+protected:
+    Morse sent() const { return readMorse(host.flashes(), u); }
+    // What the transceiver's kick does to a halted player.
+    void kick() {
+        engine.kjore.setEnabled(true);
+        runUntilHalt();
+    }
+};
+
+TEST_F(TextPlayer, WordSpaceThenHalt) {
+    host.memo = U"e e";
+    start(120, 720);
+    runUntilHalt();
+    const auto flashes = host.flashes();
+    ASSERT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes[0].on, 840);
+    EXPECT_EQ(flashes[1].on - flashes[0].off, 2 * 720 + 2 * 120);  // character gap and word gap
+    EXPECT_EQ(host.captions.size(), 4u);  // "e", " ", "e", then the end of the text
+    EXPECT_EQ(host.captions.back(), U"");
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(TextPlayer, EmptyMemoHaltsAtTheFirstStep) {
+    start(u, k);
+    runUntilHalt();
+    EXPECT_TRUE(host.edges.empty());
+    EXPECT_EQ(host.captions.size(), 1u);
+    EXPECT_EQ(engine.textPos, 0);
+}
+
+TEST_F(TextPlayer, InitialMemoSendsTheSpaceAndHaltsAtTheLineBreak) {
+    host.memo = U" \r\n";
+    start(u, k);
+    runUntilHalt();
+    EXPECT_TRUE(host.edges.empty());
+    EXPECT_EQ(host.captions, (std::vector<toolkit::CodeText>{U" ", U"\r"}));
+}
+
+TEST_F(TextPlayer, ClearingWhileSendingFinishesTheCharacterThenHalts) {
+    host.memo = U"ooo";
+    start(u, k);
+    scheduler.advance(k + 2 * u);  // the first "o" is lit
+    host.memo.clear();
+    runUntilHalt();
+    EXPECT_EQ(sent(), (Morse{"---"}));
+    EXPECT_EQ(engine.textPos, 0);
+    host.memo = U"e";  // typed afterwards: sent from its first character
+    kick();
+    EXPECT_EQ(sent(), (Morse{"---", "."}));
+}
+
+TEST_F(TextPlayer, EditsWhileSendingChangeWhatFollows) {
+    host.memo = U"eeee";
+    start(u, k);
+    scheduler.advance(k + u);  // "e" at position 1 is being sent
+    host.memo = U"etttt";      // typed over the rest
+    scheduler.advance(1);
+    host.memo = U"xetttt";  // inserted before the position: the next step reads what slid under it
+    runUntilHalt();
+    EXPECT_EQ(sent(), (Morse{".", ".", "-", "-", "-", "-"}));
+}
+
+TEST_F(TextPlayer, LoopRules) {
+    struct Case {
+        const char32_t* text;
+        Morse firstSeven;
+    };
+    const std::vector<Case> cases = {
+        {U"sos", {"...", "---", "...", "...", "---", "...", "..."}},
+        {U"ab\r\n", {".-", "-...", ".-", "-...", ".-", "-...", ".-"}},
+        {U"e", {".", ".", ".", ".", ".", ".", "."}},
+        {U"et ", {".", "-", ".", "-", ".", "-", "."}},  // the final space is sent: a word gap, then "e" again
+        {U"abc\r\n\r\n", {".-", "-...", "-.-.", ".-", "-...", "-.-.", ".-"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toolkit::bytesFromCodes(c.text));
+        EngineFixture f;
+        f.host.memo = c.text;
+        f.engine.loopOn = true;
+        f.start(u, k);
+        f.scheduler.advance(200'000);
+        auto morse = readMorse(f.host.flashes(), u);
+        ASSERT_GE(morse.size(), 7u);
+        morse.resize(7);
+        EXPECT_EQ(morse, c.firstSeven);
+    }
+}
+
+TEST_F(TextPlayer, LoopStillHaltsAtTheFirstLineBreakOfSeveralLines) {
+    host.memo = U"ab\r\ncd\r\n";
+    engine.loopOn = true;
+    start(u, k);
+    runUntilHalt();
+    EXPECT_EQ(sent(), (Morse{".-", "-..."}));
+    EXPECT_EQ(engine.textPos, 3);
+}
+
+TEST_F(TextPlayer, UncheckingLoopEndsTheWrapAtTheEndOfThePass) {
+    host.memo = U"ee";
+    engine.loopOn = true;
+    start(u, k);
+    scheduler.advance(3 * (k + 4 * u));  // well into the second pass
+    engine.loopOn = false;
+    runUntilHalt();
+    const auto flashes = host.flashes().size();
+    EXPECT_EQ(flashes % 2, 0u);
+    EXPECT_GE(flashes, 4u);
+}
+
+TEST_F(TextPlayer, LoopOffHaltsAtLineBreakAndTextAppendedLaterIsSentWhole) {
+    host.memo = U"abc\r\n";
+    start(u, k);
+    runUntilHalt();
+    EXPECT_EQ(sent(), (Morse{".-", "-...", "-.-."}));
+    for (int i = 0; i < 20; ++i) kick();  // the transceiver keeps kicking while nothing arrives
+    EXPECT_EQ(sent().size(), 3u);
+    host.memo = U"abcd\r\n";  // the last line grew
+    kick();
+    EXPECT_EQ(sent().back(), "-..");
+    host.memo = U"abcd\r\nef\r\n";  // a new line arrived: a pause at the line break, then the new line
+    kick();
+    kick();
+    kick();
+    EXPECT_EQ(sent(), (Morse{".-", "-...", "-.-.", "-..", ".", "..-."}));
+}
+
+TEST_F(TextPlayer, PastTheEndWaitsForTheFirstNewCharacter) {
+    host.memo = U"ab";
+    start(u, k);
+    runUntilHalt();
+    for (int i = 0; i < 10; ++i) kick();
+    EXPECT_EQ(engine.textPos, 2);
+    host.memo = U"abcd";
+    kick();
+    EXPECT_EQ(sent(), (Morse{".-", "-...", "-.-.", "-.."}));
+}
+
+TEST_F(TextPlayer, PositionsBeyondTenThousandAreSent) {
+    host.memo = toolkit::CodeText(10'005, U'e');
+    host.memo[10'002] = U't';  // position 10,003
+    start(1, 2);
+    runUntilHalt();
+    const auto flashes = host.flashes();
+    ASSERT_EQ(flashes.size(), 10'005u);
+    EXPECT_EQ(flashes[10'002].off - flashes[10'002].on, 6);
+    EXPECT_EQ(engine.playedChars.at(10'003), U't');
+    EXPECT_EQ(engine.textPos, 10'005);
+}
+
+TEST_F(TextPlayer, UppercaseTypedAfterStartIsSentAsItsLetter) {
+    host.memo = U"aA\u00C6";
+    start(u, k);
+    runUntilHalt();
+    EXPECT_EQ(sent(), (Morse{".-", ".-", ".-.-"}));
+    EXPECT_EQ(host.captions[1], U"A");
+}
+
+}  // namespace

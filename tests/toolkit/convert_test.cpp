@@ -1,0 +1,93 @@
+#include "toolkit/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/colors.h"
+#include "toolkit/errors.h"
+
+namespace {
+
+TEST(StrToInt, Table) {
+    const std::vector<std::pair<std::string, std::optional<std::int32_t>>> cases = {
+        {"6", 6},
+        {"12", 12},
+        {"   7", 7},
+        {"+5", 5},
+        {"-5", -5},
+        {"-0", 0},
+        {"$C", 12},
+        {"$ff", 255},
+        {"x1A", 26},
+        {"X1a", 26},
+        {"0x10", 16},
+        {"0X10", 16},
+        {"-$10", -16},
+        {"  -0x7FFFFFFF", INT_MAX * -1},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"$7FFFFFFF", INT_MAX},
+        {"-$80000000", INT_MIN},
+        {"007", 7},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"$80000000", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"12 ", std::nullopt},
+        {"x", std::nullopt},
+        {"$", std::nullopt},
+        {"0x", std::nullopt},
+        {"+", std::nullopt},
+        {"- 5", std::nullopt},
+        {"+-5", std::nullopt},
+        {"1.5", std::nullopt},
+        {"$G", std::nullopt},
+        {"1e3", std::nullopt},
+        {"\t5", std::nullopt},
+        {"\xC2\xB2", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE("'" + text + "'");
+        if (expected) {
+            EXPECT_EQ(toolkit::strToInt(text), *expected);
+            continue;
+        }
+        try {
+            toolkit::strToInt(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const toolkit::Error& error) {
+            EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(WrappingMultiply, WrapsAsTwosComplement) {
+    EXPECT_EQ(toolkit::wrappingMultiply(6 * 20, 6), 720);
+    EXPECT_EQ(toolkit::wrappingMultiply(120, -1), -120);
+    EXPECT_EQ(toolkit::wrappingMultiply(65536, 65536), 0);
+    EXPECT_EQ(toolkit::wrappingMultiply(INT_MAX, 2), -2);
+    EXPECT_EQ(static_cast<std::uint32_t>(toolkit::wrappingMultiply(120, -1)), 4294967176u);
+}
+
+TEST(Colors, NamesResolveToTheirValues) {
+    using toolkit::Rgb;
+    const std::vector<std::pair<std::string, Rgb>> cases = {
+        {"clWhite", {0xFF, 0xFF, 0xFF}},  {"clYellow", {0xFF, 0xFF, 0x00}},         {"clRed", {0xFF, 0x00, 0x00}},
+        {"clLime", {0x00, 0xFF, 0x00}},   {"clBlack", {0x00, 0x00, 0x00}},          {"clNavy", {0x00, 0x00, 0x80}},
+        {"clGray", {0x80, 0x80, 0x80}},   {"clInactiveCaption", {0x80, 0x80, 0x80}}, {"clBtnFace", {0xF0, 0xF0, 0xF0}},
+        {"clActiveCaption", {0x0A, 0x24, 0x6A}}, {"clWindow", {0xFF, 0xFF, 0xFF}},  {"$0000FF", {0xFF, 0x00, 0x00}},
+    };
+    for (const auto& [name, rgb] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(toolkit::stringToColor(name), rgb);
+    }
+    EXPECT_THROW(toolkit::stringToColor("clPink"), toolkit::Error);
+}
+
+}  // namespace
