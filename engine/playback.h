@@ -1,0 +1,53 @@
+// What the control panel's Start and Stop do to the engine and to the panel's controls, independent of the widgets,
+// so that the transceiver's kick and Stop do exactly the same.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/signal_engine.h"
+#include "toolkit/cp1252.h"
+
+namespace engine {
+
+// The control panel as Start and Stop see it.
+class PanelView {
+public:
+    virtual ~PanelView() = default;
+
+    virtual toolkit::CodeText memoText() const = 0;
+    // Replaces the memo's text; a text equal to the memo's leaves the memo (caret, scroll position) alone.
+    virtual void setMemoText(const toolkit::CodeText& text) = 0;
+    // The Speed and Space fields as typed (UTF-8).
+    virtual std::string speedText() const = 0;
+    virtual std::string spaceText() const = 0;
+    // Locked: read-only on clInactiveCaption; unlocked: editable on clWhite.
+    virtual void setTimingFieldsLocked(bool locked) = 0;
+    virtual void setStartEnabled(bool enabled) = 0;
+    virtual void setLoopChecked(bool checked) = 0;
+};
+
+class Playback {
+public:
+    Playback(SignalEngine& engine, PanelView& panel) : m_engine(engine), m_panel(panel) {}
+
+    // Start: lowercase the memo, enable the character timer, lock Speed and Space, disable Start, then set the unit
+    // and the character interval from the fields. A field that does not convert throws after the first four steps.
+    void start();
+    // The transceiver's kick: as start(), but the character timer is enabled only when the player is halted (none of
+    // the engine's timers enabled), so a character being flashed is never cut short.
+    void kick();
+    // Stop: unlock the fields, enable Start, return the engine to its stopped state with the lamp dark, loop off.
+    void stop();
+
+    // Milliseconds per Speed step: 20 with Slow checked, 10 without.
+    std::int32_t slowFactor = 20;
+
+private:
+    void startSteps(bool enableCharacterTimer);
+
+    SignalEngine& m_engine;
+    PanelView& m_panel;
+};
+
+}  // namespace engine
