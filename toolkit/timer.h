@@ -35,6 +35,8 @@ public:
 
 protected:
     virtual Millis clock() const = 0;
+    // True while a timer handler runs.
+    bool dispatching() const { return m_dispatching; }
     // Called whenever the earliest due time may have changed (a real event loop re-arms its wake-up).
     virtual void queueChanged() {}
 

@@ -1,0 +1,27 @@
+#include "toolkit/qt/click_player.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace toolkit::qt {
+
+QString ClickPlayer::defaultSoundFile() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("click.wav"));
+}
+
+ClickPlayer::ClickPlayer(const QString& soundFile, QObject* parent) : QObject(parent), m_soundFile(soundFile) {}
+
+void ClickPlayer::play() {
+    if (!QFileInfo(m_soundFile).isFile()) return;  // missing: silence, no message
+    if (!m_effect) {
+        m_effect = new QSoundEffect(this);
+        m_effect->setSource(QUrl::fromLocalFile(m_soundFile));
+    }
+    if (m_effect->status() == QSoundEffect::Error) return;  // unplayable: silence
+    m_effect->play();
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,59 @@
+#include "toolkit/qt/dialogs.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSet>
+
+#include "toolkit/errors.h"
+
+namespace toolkit::qt {
+
+namespace {
+
+QMessageBox* openBox(QMessageBox::Icon icon, const QString& text) {
+    auto* box = new QMessageBox(icon, applicationTitle(QCoreApplication::applicationFilePath()), text,
+                                QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setTextFormat(Qt::PlainText);
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setWordWrap(true);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            label->setMaximumWidth(screen->availableGeometry().width() / 2);
+        }
+    }
+    box->show();
+    return box;
+}
+
+QSet<QString>& openErrorTexts() {
+    static QSet<QString> texts;
+    return texts;
+}
+
+}  // namespace
+
+QString applicationTitle(const QString& programPath) {
+    const QString name = QFileInfo(programPath).completeBaseName();
+    if (name.isEmpty()) return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QMessageBox* showErrorBox(const QString& text) {
+    if (openErrorTexts().contains(text)) return nullptr;
+    openErrorTexts().insert(text);
+    QMessageBox* box = openBox(QMessageBox::Critical, text);
+    QObject::connect(box, &QObject::destroyed, [text] { openErrorTexts().remove(text); });
+    return box;
+}
+
+void installErrorBox() {
+    toolkit::setErrorHandler([](const std::string& text) { showErrorBox(QString::fromStdString(text)); });
+}
+
+QMessageBox* ShowMessage(const QString& text) { return openBox(QMessageBox::NoIcon, text); }
+
+}  // namespace toolkit::qt

@@ -1,0 +1,25 @@
+// The error box and the message box of the program. Neither runs a message loop of its own: each is shown modal to
+// the application and returns at once, so timer events go on while it is open and boxes never nest loops.
+#pragma once
+
+#include <QString>
+
+class QMessageBox;
+
+namespace toolkit::qt {
+
+// The application title: the program file's name without extension, every character after the first lowercased.
+QString applicationTitle(const QString& programPath);
+
+// Shows the error box for `text`: stop icon, one OK button, the application title as caption. While a box with the
+// same text is open, another is not shown.
+QMessageBox* showErrorBox(const QString& text);
+
+// Routes the default error handler to showErrorBox.
+void installErrorBox();
+
+// The simple message box: no icon, one OK button, the application title as caption, the text word-wrapped at half
+// the screen's width.
+QMessageBox* ShowMessage(const QString& text);
+
+}  // namespace toolkit::qt

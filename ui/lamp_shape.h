@@ -1,0 +1,28 @@
+// The lamp circle: keeps its brush (lit colour or dark hatch) and paints the largest circle that fits its square,
+// with a one-pixel black pen. It never decides timing.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include "engine/host.h"
+
+class LampShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit LampShape(QWidget* parent = nullptr);
+
+    void setLampBrush(const engine::LampBrush& brush);
+    const engine::LampBrush& lampBrush() const { return m_brush; }
+    bool isLit() const { return m_brush.style == engine::BrushStyle::Solid; }
+
+signals:
+    // Emitted when a paint of the lamp has finished.
+    void painted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    engine::LampBrush m_brush;  // dark at start: black horizontal hatch
+};
