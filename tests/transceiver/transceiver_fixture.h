@@ -1,0 +1,80 @@
+// The transceiver on a virtual clock with the real engine, a panel without widgets and an input file in a fresh
+// temporary folder. Errors that reach the default error handler are collected.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/fake_panel.h"
+#include "support/recording_host.h"
+#include "toolkit/errors.h"
+#include "transceiver/transceiver.h"
+
+namespace testing_support {
+
+class FakeTransceiverView : public transceiver::TransceiverView {
+public:
+    std::string fileNameText() const override { return fileName; }
+    std::string probeText() const override { return probe; }
+    void setStatus(const std::string& text, const std::string& colorName) override {
+        status = text;
+        statusColor = colorName;
+    }
+
+    std::string fileName = "c:\\bk\\input.bk";
+    std::string probe = "5";
+    std::string status = transceiver::kWaitingStatus;
+    std::string statusColor = transceiver::kWaitingColor;
+};
+
+// A folder of its own under the system's temporary folder, removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "blinkora-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+        m_path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+struct TransceiverFixture : EngineFixture {
+    TransceiverFixture() {
+        host.memo = U" \r\n";  // the memo's text at launch
+        view.fileName = inputPath().string();
+        m_previousHandler = toolkit::setErrorHandler([this](const std::string& text) { errors.push_back(text); });
+    }
+    ~TransceiverFixture() { toolkit::setErrorHandler(std::move(m_previousHandler)); }
+
+    std::filesystem::path inputPath() const { return folder.path() / "input.bk"; }
+
+    void writeInput(std::string_view bytes) { std::ofstream(inputPath(), std::ios::binary) << bytes; }
+    void appendInput(std::string_view bytes) { std::ofstream(inputPath(), std::ios::binary | std::ios::app) << bytes; }
+
+    TemporaryFolder folder;
+    FakePanel panel{host};
+    engine::Playback playback{engine, panel};
+    FakeTransceiverView view;
+    transceiver::Transceiver transceiver{scheduler, playback, panel, view};
+    std::vector<std::string> errors;
+
+private:
+    toolkit::ErrorHandler m_previousHandler;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,209 @@
+// Polling the input file and kicking the player, on the virtual clock with the real engine.
+#include "transceiver/transceiver.h"
+
+#include <gtest/gtest.h>
+
+#include "support/timeline.h"
+#include "transceiver_fixture.h"
+
+namespace {
+
+using testing_support::readMorse;
+using testing_support::TransceiverFixture;
+using toolkit::Millis;
+using Morse = std::vector<std::string>;
+
+constexpr Millis kUnit = 120;            // Speed 6 with Slow
+constexpr Millis kCharacterTimer = 720;  // and Space 6
+constexpr Millis kKick = 2000;
+
+class Transceiver : public ::testing::Test, public TransceiverFixture {
+protected:
+    Morse sent() const { return readMorse(host.flashes(), kUnit); }
+    Morse sentAfter(Millis time) const {
+        std::vector<testing_support::Flash> later;
+        for (const auto& flash : host.flashes()) {
+            if (flash.on > time) later.push_back(flash);
+        }
+        return readMorse(later, kUnit);
+    }
+};
+
+TEST_F(Transceiver, FileReachesTheMemoOnePollAfterStart) {
+    struct Case {
+        const char* probe;
+        Millis poll;
+    };
+    for (const Case c : {Case{"5", 5000}, Case{"6", 6000}, Case{" 12 ", 12000}}) {
+        SCOPED_TRACE(c.probe);
+        TransceiverFixture f;
+        f.view.probe = c.probe;
+        f.writeInput("abc\n");
+        f.transceiver.Button3Click();
+        EXPECT_EQ(f.view.status, "  Running");
+        EXPECT_EQ(f.view.statusColor, "clRed");
+        f.scheduler.advance(c.poll - 1);
+        EXPECT_EQ(f.host.memo, U" \r\n");
+        f.scheduler.advance(1);
+        EXPECT_EQ(f.host.memo, U"abc\r\n");
+        EXPECT_TRUE(f.transceiver.Timer2.enabled());
+        EXPECT_FALSE(f.transceiver.Timer1.enabled());
+
+        f.scheduler.advance(kKick);  // the first kick starts sending and polling again
+        EXPECT_TRUE(f.transceiver.Timer1.enabled());
+        EXPECT_FALSE(f.panel.startEnabled);
+        EXPECT_TRUE(f.panel.fieldsLocked);
+        f.scheduler.advance(30'000);
+        const auto flashes = f.host.flashes();
+        ASSERT_FALSE(flashes.empty());
+        EXPECT_EQ(flashes.front().on, c.poll + kKick + kCharacterTimer + kUnit);
+        EXPECT_EQ(readMorse(flashes, kUnit), (Morse{".-", "-...", "-.-."}));
+        EXPECT_TRUE(f.errors.empty());
+    }
+}
+
+TEST_F(Transceiver, MultiLineFileIsSentLineAfterLineAndReloadedQuietly) {
+    writeInput("ab\r\ncd\nef");
+    transceiver.Button1Click();
+    EXPECT_EQ(view.status, "  Waiting");  // "read" leaves the status alone
+    scheduler.advance(120'000);
+    EXPECT_EQ(sent(), (Morse{".-", "-...", "-.-.", "-..", ".", "..-."}));
+    // each line break holds the player until a kick moves it on
+    const auto flashes = host.flashes();
+    ASSERT_EQ(flashes.size(), 18u);
+    EXPECT_GT(flashes[6].on - flashes[5].off, kKick);  // from the end of "b" to "c"
+    EXPECT_EQ(panel.memoWrites, 1);                    // the later reloads found the memo unchanged
+    EXPECT_TRUE(transceiver.Timer1.armed() || transceiver.Timer2.armed());
+}
+
+TEST_F(Transceiver, EmptyFileEndsPollingAtTheNextKick) {
+    writeInput("");
+    transceiver.Button3Click();
+    scheduler.advance(5000);
+    EXPECT_EQ(host.memo, U"");
+    EXPECT_TRUE(transceiver.Timer2.enabled());
+    scheduler.advance(kKick);
+    EXPECT_FALSE(transceiver.Timer1.enabled());
+    EXPECT_FALSE(transceiver.Timer2.enabled());
+    EXPECT_EQ(view.status, "  Running");
+    EXPECT_TRUE(panel.startEnabled);  // no kick happened
+    scheduler.advance(60'000);
+    EXPECT_TRUE(host.edges.empty());
+}
+
+// "te": the first kick comes at 7000, "t" is taken at 7720 and lit 7840-8560, "e" is taken at 9400 and lit from 9520.
+class StopWhileSending : public Transceiver {
+protected:
+    void SetUp() override {
+        writeInput("te\n");
+        transceiver.Button3Click();
+        scheduler.advance(9600);
+        ASSERT_TRUE(host.lit);
+    }
+};
+
+TEST_F(StopWhileSending, TransceiverStopEndsPollingAndSending) {
+    transceiver.Button2Click();
+    EXPECT_FALSE(transceiver.Timer1.enabled());
+    EXPECT_FALSE(transceiver.Timer2.enabled());
+    EXPECT_EQ(view.status, "  Waiting");
+    EXPECT_EQ(view.statusColor, "clLime");
+    EXPECT_TRUE(panel.startEnabled);
+    EXPECT_FALSE(panel.fieldsLocked);
+    EXPECT_FALSE(host.lit);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(engine.textPos, 0);
+    const auto edges = host.edges.size();
+    writeInput("eeee\n");
+    scheduler.advance(60'000);
+    EXPECT_EQ(host.edges.size(), edges);
+    EXPECT_EQ(host.memo, U"te\r\n");
+}
+
+TEST_F(StopWhileSending, PanelStopLeavesPollingToStartAgainFromTheFirstCharacter) {
+    playback.stop();
+    EXPECT_FALSE(host.lit);
+    EXPECT_TRUE(panel.startEnabled);
+    EXPECT_TRUE(transceiver.Timer2.enabled());
+    scheduler.advance(11'000 - 9600);  // the next kick
+    EXPECT_FALSE(panel.startEnabled);
+    EXPECT_TRUE(panel.fieldsLocked);
+    EXPECT_EQ(view.status, "  Running");
+    scheduler.advance(20'000);
+    EXPECT_EQ(sentAfter(9600), (Morse{"-", "."}));
+    // "t" lit for 6 units, then the character gap, then "e"
+    EXPECT_EQ(host.flashes().back().on, 11'000 + kCharacterTimer + kUnit + 6 * kUnit + kUnit + kCharacterTimer + kUnit);
+}
+
+TEST_F(Transceiver, ProbeFieldSetsThePollPeriod) {
+    struct Case {
+        const char* probe;
+        std::uint32_t interval;  // 0: rejected
+    };
+    const std::vector<Case> cases = {
+        {"1", 1000}, {"3600", 3'600'000}, {" 7 ", 7000}, {"007", 7000},      {"0", 0},  {"3601", 0},
+        {"", 0},     {"  ", 0},           {"abc", 0},    {"5.5", 0},         {"-5", 0}, {"+5", 0},
+        {"$5", 0},   {"5s", 0},           {"1 2", 0},    {"99999999999", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.probe + "'");
+        TransceiverFixture f;
+        f.view.probe = c.probe;
+        if (c.interval == 0) {
+            const std::string message =
+                std::string("'") + c.probe + "' is not a valid probe time: enter whole seconds from 1 to 3600";
+            for (const auto click :
+                 {&transceiver::Transceiver::Button1Click, &transceiver::Transceiver::Button3Click}) {
+                try {
+                    (f.transceiver.*click)();
+                    ADD_FAILURE() << "accepted";
+                } catch (const toolkit::Error& error) {
+                    EXPECT_EQ(error.what(), message);
+                }
+                EXPECT_FALSE(f.transceiver.Timer1.enabled());
+                EXPECT_EQ(f.view.status, "  Waiting");
+            }
+        } else {
+            f.transceiver.Button1Click();
+            EXPECT_TRUE(f.transceiver.Timer1.enabled());
+            EXPECT_EQ(f.transceiver.Timer1.interval(), c.interval);
+        }
+    }
+}
+
+TEST_F(Transceiver, ProbeFieldIsReadAgainWhenAKickRestartsPolling) {
+    writeInput("e\n");
+    transceiver.Button3Click();
+    scheduler.advance(5000);  // loaded
+    view.probe = "9";
+    writeInput("e\nt\n");
+    scheduler.advance(kKick);  // the kick restarts polling with 9 seconds
+    EXPECT_EQ(transceiver.Timer1.interval(), 9000u);
+    scheduler.advance(9000 - 1);
+    EXPECT_EQ(host.memo, U"e\r\n");
+    scheduler.advance(1);
+    EXPECT_EQ(host.memo, U"e\r\nt\r\n");
+
+    // a bad value at a restart: the kick reports it and keeps kicking, but polling does not restart
+    view.probe = "x";
+    writeInput("e\nt\ni\n");
+    scheduler.advance(60'000);
+    EXPECT_FALSE(transceiver.Timer1.enabled());
+    EXPECT_TRUE(transceiver.Timer2.enabled());
+    EXPECT_EQ(host.memo, U"e\r\nt\r\n");
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "'x' is not a valid probe time: enter whole seconds from 1 to 3600.");
+    EXPECT_EQ(sent(), (Morse{".", "-"}));
+}
+
+TEST_F(Transceiver, KickDuringAFlashNeverCutsTheCharacterShort) {
+    writeInput("00\n");  // each "0" is five dashes, over 4 seconds: every one spans a kick
+    transceiver.Button3Click();
+    scheduler.advance(60'000);
+    EXPECT_EQ(sent(), (Morse{"-----", "-----"}));
+    const auto flashes = host.flashes();
+    ASSERT_EQ(flashes.size(), 10u);
+    EXPECT_EQ(flashes[5].on - flashes[4].off, kUnit + kCharacterTimer + kUnit);
+}
+
+}  // namespace
