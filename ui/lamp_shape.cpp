@@ -9,8 +9,10 @@ LampShape::LampShape(QWidget* parent) : QWidget(parent) {}
 
 void LampShape::setLampBrush(const engine::LampBrush& brush) {
     if (brush == m_brush) return;
+    const bool wasLit = isLit();
     m_brush = brush;
     update();
+    if (isLit() != wasLit) emit lookChanged(isLit());
 }
 
 void LampShape::paintEvent(QPaintEvent*) {

@@ -17,6 +17,8 @@ public:
     bool isLit() const { return m_brush.style == engine::BrushStyle::Solid; }
 
 signals:
+    // Emitted when the lamp changes between lit and dark (before it is painted).
+    void lookChanged(bool lit);
     // Emitted when a paint of the lamp has finished.
     void painted();
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 
 #include "toolkit/qt/colors.h"
@@ -32,8 +33,8 @@ TForm1::TForm1(toolkit::Scheduler& scheduler, QWidget* parent)
     Shape1 = m_ui->Shape1;
     Label1 = m_ui->Label1;
 
-    // The layout gives the client area's size; the menu bar comes on top of it.
-    resize(width(), height() + menuBar()->sizeHint().height());
+    m_clientSize = size();  // the layout gives the client area's size; the menu bar comes on top of it
+    fitClientArea();
     setFont(ui::sansSerif(11));
     toolkit::qt::setBackground(clientArea(), namedColor("clNavy"));
     toolkit::qt::setTextColor(clientArea(), namedColor("clWindow"));
@@ -85,6 +86,16 @@ void TForm1::setLampWindowColor(toolkit::Rgb color) {
 }
 
 void TForm1::playClick() { m_click.play(); }
+
+void TForm1::fitClientArea() {
+    layout()->activate();
+    resize(size() + m_clientSize - clientArea()->size());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fitClientArea();  // the menu bar's height is final only once it is polished for showing
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // The lamp window is the main window: closing it ends the program.

@@ -49,9 +49,13 @@ public:
     void playClick() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fitClientArea();
+
+    QSize m_clientSize;
     std::unique_ptr<Ui::TForm1> m_ui;
     TForm2* m_panel = nullptr;
     toolkit::qt::ClickPlayer m_click;

@@ -31,6 +31,7 @@ TForm2::TForm2(TForm1& lampWindow, QWidget* parent)
     Edit1 = m_ui->Edit1;
     Edit2 = m_ui->Edit2;
 
+    Memo1->setPlainText(QStringLiteral(" \n"));  // a space and a line break (uic would trim it from the layout)
     setMaximumSize(kMaxWidth, kMaxHeight);
     setFont(ui::sansSerif(11));
     m_ui->Label1->setFont(ui::sansSerif(12));

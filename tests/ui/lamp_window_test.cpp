@@ -1,0 +1,117 @@
+// The lamp window: start-up, layout, menus and message boxes.
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "toolkit/errors.h"
+#include "toolkit/qt/dialogs.h"
+#include "windows_fixture.h"
+
+namespace {
+
+using ui_testing::closeBoxes;
+using ui_testing::openBox;
+using ui_testing::Windows;
+
+const QColor kNavy(0x00, 0x00, 0x80);
+
+TEST_F(Windows, StartUpShowsOnlyTheDarkLampOnNavy) {
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_FALSE(form2.isVisible());
+    EXPECT_EQ(form1.windowTitle(), "Blinkora 2.31");
+    EXPECT_EQ(form1.clientArea()->size(), QSize(791, 612));
+    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), kNavy);
+    EXPECT_EQ(form1.Shape1->geometry(), QRect(34, 26, 40, 40));
+    EXPECT_FALSE(form1.Shape1->isLit());
+    EXPECT_FALSE(form1.Label1->isVisible());
+
+    // The dark lamp: a black ring crossed by black lines, the navy showing between them.
+    const QImage client = form1.clientArea()->grab().toImage();
+    int black = 0;
+    int navy = 0;
+    for (int y = 27; y < 65; ++y) {
+        const QColor pixel = client.pixelColor(54, y);
+        black += pixel == Qt::black;
+        navy += pixel == kNavy;
+    }
+    EXPECT_GE(black, 4);
+    EXPECT_GE(navy, 20);
+    EXPECT_EQ(client.pixelColor(36, 28), kNavy);  // outside the circle, inside its square
+
+    scheduler.advance(60'000);
+    EXPECT_TRUE(flashes.empty());  // nothing flashes before Start
+}
+
+TEST_F(Windows, KeyGeometriesFollowTheLayout) {
+    EXPECT_EQ(form2.Memo1->geometry(), QRect(8, 8, 521, 225));
+    EXPECT_EQ(panelChild<QPushButton>("Button1")->geometry(), QRect(8, 248, 75, 25));
+    EXPECT_EQ(panelChild<QPushButton>("Button2")->geometry(), QRect(8, 291, 75, 25));
+    EXPECT_EQ(panelChild<QPushButton>("Button3")->geometry(), QRect(8, 333, 75, 25));
+    EXPECT_EQ(panelChild<QGroupBox>("GroupBox1")->geometry(), QRect(87, 242, 145, 117));
+    EXPECT_EQ(panelChild<QGroupBox>("GroupBox2")->geometry(), QRect(311, 242, 218, 117));
+    EXPECT_EQ(panelChild<QGroupBox>("GroupBox3")->geometry(), QRect(237, 242, 70, 117));
+    EXPECT_EQ(form2.Edit1->geometry(), QRect(8, 87, 17, 21));
+    EXPECT_EQ(form2.Edit1->maxLength(), 1);
+    EXPECT_EQ(form2.memoText(), U" \r\n");
+}
+
+TEST_F(Windows, SupportedCharactersShowsItsSixLines) {
+    form1.findChild<QAction*>("SupportedCharacters1")->trigger();
+    QMessageBox* box = openBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), toolkit::qt::applicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    const QStringList lines = box->text().split('\n');
+    const QStringList expected = {
+        "Supported characters :",
+        "",
+        QString::fromUtf8("a b c d e f g h i j k l m n o p q r s t u v x y z æ ø å ü ä ö ñ"),
+        "1 2 3 4 5 6 7 8 9 0 ",
+        " +  (end of transmission)",
+        QString::fromUtf8("= (break)   ,  . ? $ ( ) : - _ @ / \" ´ "),
+    };
+    EXPECT_EQ(lines, expected);
+    closeBoxes();
+
+    form1.findChild<QAction*>("omBlinkora1")->trigger();
+    ASSERT_NE(openBox(), nullptr);
+    EXPECT_TRUE(openBox()->text().startsWith("Blinkora V 2.3 "));
+}
+
+TEST_F(Windows, ControlPanelMenuShowsThePanelAgainAfterItWasClosed) {
+    auto* controlPanel = form1.findChild<QAction*>("Input1");
+    controlPanel->trigger();
+    EXPECT_TRUE(form2.isVisible());
+    EXPECT_TRUE(form2.windowFlags() & Qt::WindowStaysOnTopHint);
+    form2.close();
+    EXPECT_FALSE(form2.isVisible());
+    EXPECT_TRUE(form1.isVisible());
+    controlPanel->trigger();
+    EXPECT_TRUE(form2.isVisible());
+}
+
+TEST_F(Windows, ControlPanelSitsAgainstTheRightEdgeAndTopOfTheWorkArea) {
+    form1.findChild<QAction*>("Input1")->trigger();
+    const QRect area = form2.screen()->availableGeometry();
+    const QRect frame = form2.frameGeometry();
+    EXPECT_EQ(frame.right(), area.right());
+    EXPECT_EQ(frame.top(), area.top());
+    EXPECT_EQ(frame.height(), std::min(area.height(), TForm2::kMaxHeight));
+    EXPECT_LE(frame.width(), TForm2::kMaxWidth);
+}
+
+TEST(ErrorBox, ShowsStopIconAndIsNotShownTwiceWhileOpen) {
+    toolkit::guarded([] { throw toolkit::Error("Cannot open file \"/x\". No such file or directory"); });
+    toolkit::guarded([] { throw toolkit::Error("Cannot open file \"/x\". No such file or directory"); });
+    EXPECT_EQ(ui_testing::openBoxTexts(), QStringList{"Cannot open file \"/x\". No such file or directory."});
+    EXPECT_EQ(openBox()->icon(), QMessageBox::Critical);
+    closeBoxes();
+    toolkit::guarded([] { throw toolkit::Error("Cannot open file \"/x\". No such file or directory"); });
+    EXPECT_EQ(ui_testing::openBoxTexts().size(), 1);  // shown again once the first was answered
+    closeBoxes();
+}
+
+}  // namespace
