@@ -23,7 +23,8 @@ std::uint32_t probeInterval(const std::string& text) {
         valid = valid && seconds <= kMaxProbeSeconds;
     }
     if (!valid || seconds == 0) {
-        throw toolkit::Error("'" + text + "' is not a valid probe time: enter whole seconds from 1 to 3600");
+        throw toolkit::Error("'" + text + "' is not a valid probe time: enter whole seconds from 1 to " +
+                             std::to_string(kMaxProbeSeconds));
     }
     return seconds * 1000;
 }

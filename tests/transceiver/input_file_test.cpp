@@ -70,6 +70,7 @@ TEST_F(UnreadableFile, IsReportedAndRetried) {
          "No such file or directory"},
         {"the default name, relative", "c:\\bk\\input.bk",
          (std::filesystem::current_path() / "c:\\bk\\input.bk").string(), "No such file or directory"},
+        {"empty name", "", "", "No such file or directory"},
         {"directory", folderPath.string(), folderPath.string(), "Is a directory"},
         {"FIFO without a writer", fifoPath.string(), fifoPath.string(), "Operation not supported"},
         {"device", "/dev/null", "/dev/null", "Operation not supported"},

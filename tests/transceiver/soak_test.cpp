@@ -90,8 +90,8 @@ TEST(TransceiverSoak, EveryAppendedCharacterIsFlashedInOrder) {
     const auto flashed = testing_support::readMorse(f.host.flashes(), 120);
     EXPECT_EQ(flashed.size(), expected.size());
     const auto [wrong, _] = std::mismatch(flashed.begin(), flashed.end(), expected.begin(), expected.end());
-    EXPECT_EQ(wrong, flashed.end()) << "flashed character " << wrong - flashed.begin() + 1 << " reads \"" << *wrong
-                                    << "\"";
+    EXPECT_TRUE(wrong == flashed.end()) << "flashed character " << wrong - flashed.begin() + 1 << " reads \"" << *wrong
+                                        << "\"";
 
     const auto wall =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart);
