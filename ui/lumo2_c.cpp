@@ -85,6 +85,15 @@ void TForm2::connectHandlers() {
         onChecked(option, [this, diameter = diameter] { circleSizeClick(diameter); });
     }
     onChecked(m_ui->RadioButton4, [this] { RadioButton4Click(); });
+    connectGuarded(m_ui->Random1, &QAction::triggered, this, [this] { Random1Click(); });
+    const std::pair<QAction*, drills::Drill> drillItems[] = {
+        {m_ui->AZ1, drills::Drill::CharAZ},         {m_ui->N51, drills::Drill::CharAToAring},
+        {m_ui->N5blocks191, drills::Drill::Numbers}, {m_ui->N1, drills::Drill::MixOfAll},
+        {m_ui->Mix1, drills::Drill::MixOfAllNordic}, {m_ui->CharAZNumbers1, drills::Drill::CharAZNumbers},
+    };
+    for (const auto& [item, kind] : drillItems) {
+        connectGuarded(item, &QAction::triggered, this, [this, kind = kind] { drillClick(kind); });
+    }
     const std::pair<QRadioButton*, const char*> colors[] = {
         {m_ui->RadioButton7, "clWhite"},
         {m_ui->RadioButton8, "clYellow"},
@@ -134,6 +143,17 @@ void TForm2::RadioButton4Click() {
 }
 
 void TForm2::colorClick(const char* colorName) { m_lamp.engine.lampColorName = colorName; }
+
+void TForm2::Random1Click() {
+    if (!m_transceiver) return;
+    m_transceiver->show();
+    m_transceiver->raise();
+}
+
+void TForm2::drillClick(drills::Drill kind) {
+    Memo1->clear();
+    setMemoText(drills::drillText(kind));
+}
 
 toolkit::CodeText TForm2::memoText() const {
     // The memo holds one "\n" per line break; the engine sees CR LF.

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "drills/drills.h"
 #include "engine/playback.h"
 
 namespace Ui {
@@ -44,6 +45,12 @@ public:
     void circleSizeClick(int diameter);
     void RadioButton4Click();
     void colorClick(const char* colorName);
+    void Random1Click();
+    // The Random menu: fills the memo with a drill text; sending goes on where it was.
+    void drillClick(drills::Drill kind);
+
+    // The transceiver window the File menu opens.
+    void setTransceiverWindow(QWidget* window) { m_transceiver = window; }
 
     // engine::PanelView
     toolkit::CodeText memoText() const override;
@@ -80,4 +87,5 @@ private:
 
     std::unique_ptr<Ui::TForm2> m_ui;
     TForm1& m_lamp;
+    QWidget* m_transceiver = nullptr;
 };

@@ -1,4 +1,5 @@
 // The control panel driven by clicks and typing: playback controls, timing fields and the lamp's appearance.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +226,30 @@ TEST_F(Windows, DeleteClearsTheMemoWithoutStopping) {
     runUntilHalt();
     EXPECT_EQ(sentMorse(120), (Morse{"---"}));
     EXPECT_FALSE(form2.Button1->isEnabled());
+}
+
+TEST_F(Windows, RandomMenuFillsTheMemoWithoutStoppingOrRewinding) {
+    for (const char* item : {"AZ1", "N51", "N5blocks191", "N1", "Mix1", "CharAZNumbers1"}) {
+        SCOPED_TRACE(item);
+        form2.findChild<QAction*>(item)->trigger();
+        const QString text = form2.Memo1->toPlainText();
+        EXPECT_EQ(text.size(), 3000);
+        EXPECT_EQ(text, text.toLower());
+        EXPECT_TRUE(text.endsWith(' '));
+    }
+    typeInMemo("eeeeee");
+    click("Button1");
+    scheduler.advance(2 * (720 + 480));  // two characters taken
+    ASSERT_EQ(form1.engine.textPos, 2);
+    form2.findChild<QAction*>("N5blocks191")->trigger();
+    EXPECT_EQ(form1.engine.textPos, 2);
+    EXPECT_FALSE(idle());
+    const auto before = flashes.size();
+    scheduler.advance(720 + 480 + 1);  // the next step reads position 3 of the new text: a digit, five elements
+    const QChar third = form2.Memo1->toPlainText().at(2);
+    EXPECT_TRUE(third.isDigit());
+    scheduler.advance(20'000);
+    EXPECT_GT(flashes.size(), before + 5);
 }
 
 // On the real event loop: Speed 1 without Slow sends "paris" in about a second.
