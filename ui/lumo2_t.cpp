@@ -21,6 +21,12 @@ TForm3::TForm3(toolkit::Scheduler& scheduler, TForm2& controlPanel, QWidget* par
     m_ui->GroupBox1->setFont(ui::sansSerif(13));
     m_ui->GroupBox2->setFont(ui::sansSerif(13));
     toolkit::qt::setBackground(this, toolkit::qt::namedColor("clBtnFace"));
+    m_ui->Label1->adjustSize();  // labels are sized to their captions
+    m_ui->Label2->adjustSize();
+    // The status field is disabled; its text stays readable on lime and red, in the system's grey text colour.
+    QPalette status = Edit3->palette();
+    status.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6D, 0x6D, 0x6D));
+    Edit3->setPalette(status);
     setStatus(transceiver::kWaitingStatus, transceiver::kWaitingColor);
 
     connectGuarded(m_ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
