@@ -88,7 +88,8 @@ void SignalEngine::kjoreTimer() {
     const toolkit::CodeText text = m_host.memoText();
     const auto length = static_cast<std::int32_t>(text.size());
     const toolkit::Code c = textPos <= length ? text[static_cast<std::size_t>(textPos - 1)] : 0;
-    if (playedChars.size() <= static_cast<std::size_t>(textPos)) playedChars.resize(static_cast<std::size_t>(textPos) + 1);
+    if (playedChars.size() <= static_cast<std::size_t>(textPos))
+        playedChars.resize(static_cast<std::size_t>(textPos) + 1);
     playedChars[static_cast<std::size_t>(textPos)] = c;
     playCharacter();
 

@@ -20,10 +20,10 @@ namespace engine {
 
 // The engine state record of the flash sequencer.
 struct EngineState {
-    std::int32_t unitTime = 0;      // base time unit, milliseconds
-    std::int32_t flashCount = 0;    // flashes already lit in the current group
-    std::int32_t groupFlashes = 0;  // flashes of the current group
-    std::int32_t groupIndex = 0;    // slot being sent, 0 to 5; 6 when the character is done
+    std::int32_t unitTime = 0;                  // base time unit, milliseconds
+    std::int32_t flashCount = 0;                // flashes already lit in the current group
+    std::int32_t groupFlashes = 0;              // flashes of the current group
+    std::int32_t groupIndex = 0;                // slot being sent, 0 to 5; 6 when the character is done
     std::array<std::int32_t, 6> groupLength{};  // 1 short, 3 or 4 long, 6 unmapped, 0 empty
     std::array<std::int32_t, 6> groupCount{};
 };
@@ -54,7 +54,7 @@ public:
     void stopSending();
 
     EngineState state;
-    std::int32_t textPos = 0;               // 1-based position of the character last taken; 0 before the first
+    std::int32_t textPos = 0;                // 1-based position of the character last taken; 0 before the first
     std::vector<toolkit::Code> playedChars;  // the code taken at each position, indexed by position
     bool loopOn = false;
     std::string lampColorName = "clYellow";

@@ -38,8 +38,9 @@ TForm2::TForm2(TForm1& lampWindow, QWidget* parent)
     // Labels are sized to their captions; the option boxes keep their laid-out widths with a compact indicator.
     m_ui->Label1->adjustSize();
     m_ui->Label2->adjustSize();
-    setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { spacing: 3px; }"
-                                 "QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; }"));
+    setStyleSheet(
+        QStringLiteral("QCheckBox, QRadioButton { spacing: 3px; }"
+                       "QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; }"));
     // A caption wider than its laid-out box (the system font is wider than the one the layout was made for) widens
     // the box rather than being cut off.
     for (QAbstractButton* option : findChildren<QAbstractButton*>()) {
@@ -71,37 +72,31 @@ void TForm2::connectHandlers() {
     connectGuarded(CheckBox4, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
 
     // A radio option's handler runs only when the option becomes checked.
-    auto onChecked = [this](QRadioButton* option, std::function<void()> handler) {
-        connectGuarded(option, &QRadioButton::toggled, this, [handler = std::move(handler)](bool checked) {
-            if (checked) handler();
+    using Handler = void (TForm2::*)();
+    const std::pair<QRadioButton*, Handler> options[] = {
+        {m_ui->RadioButton5, &TForm2::RadioButton5Click},   {m_ui->RadioButton11, &TForm2::RadioButton11Click},
+        {m_ui->RadioButton12, &TForm2::RadioButton12Click}, {m_ui->RadioButton3, &TForm2::RadioButton3Click},
+        {m_ui->RadioButton1, &TForm2::RadioButton1Click},   {m_ui->RadioButton2, &TForm2::RadioButton2Click},
+        {m_ui->RadioButton6, &TForm2::RadioButton6Click},   {m_ui->RadioButton4, &TForm2::RadioButton4Click},
+        {m_ui->RadioButton7, &TForm2::RadioButton7Click},   {m_ui->RadioButton8, &TForm2::RadioButton8Click},
+        {m_ui->RadioButton9, &TForm2::RadioButton9Click},   {m_ui->RadioButton10, &TForm2::RadioButton10Click},
+    };
+    for (const auto& [option, handler] : options) {
+        connectGuarded(option, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
+            if (checked) (this->*handler)();
         });
-    };
-    const std::pair<QRadioButton*, int> circleSizes[] = {
-        {m_ui->RadioButton5, 10},   {m_ui->RadioButton11, 32},  {m_ui->RadioButton12, 100},
-        {m_ui->RadioButton3, 250},  {m_ui->RadioButton1, 500},  {m_ui->RadioButton2, 1000},
-        {m_ui->RadioButton6, 2000},
-    };
-    for (const auto& [option, diameter] : circleSizes) {
-        onChecked(option, [this, diameter = diameter] { circleSizeClick(diameter); });
     }
-    onChecked(m_ui->RadioButton4, [this] { RadioButton4Click(); });
-    connectGuarded(m_ui->Random1, &QAction::triggered, this, [this] { Random1Click(); });
-    const std::pair<QAction*, drills::Drill> drillItems[] = {
-        {m_ui->AZ1, drills::Drill::CharAZ},         {m_ui->N51, drills::Drill::CharAToAring},
-        {m_ui->N5blocks191, drills::Drill::Numbers}, {m_ui->N1, drills::Drill::MixOfAll},
-        {m_ui->Mix1, drills::Drill::MixOfAllNordic}, {m_ui->CharAZNumbers1, drills::Drill::CharAZNumbers},
+    const std::pair<QAction*, Handler> items[] = {
+        {m_ui->Random1, &TForm2::Random1Click},
+        {m_ui->AZ1, &TForm2::AZ1Click},
+        {m_ui->N51, &TForm2::N51Click},
+        {m_ui->N5blocks191, &TForm2::N5blocks191Click},
+        {m_ui->N1, &TForm2::N1Click},
+        {m_ui->Mix1, &TForm2::Mix1Click},
+        {m_ui->CharAZNumbers1, &TForm2::CharAZNumbers1Click},
     };
-    for (const auto& [item, kind] : drillItems) {
-        connectGuarded(item, &QAction::triggered, this, [this, kind = kind] { drillClick(kind); });
-    }
-    const std::pair<QRadioButton*, const char*> colors[] = {
-        {m_ui->RadioButton7, "clWhite"},
-        {m_ui->RadioButton8, "clYellow"},
-        {m_ui->RadioButton9, "clRed"},
-        {m_ui->RadioButton10, "clLime"},
-    };
-    for (const auto& [option, name] : colors) {
-        onChecked(option, [this, name = name] { colorClick(name); });
+    for (const auto& [item, handler] : items) {
+        connectGuarded(item, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
     }
 }
 
@@ -200,8 +195,7 @@ void TForm2::alignToWorkArea() {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
     const int outerWidth = std::min(width() + frame.left() + frame.right(), kMaxWidth);
     const int outerHeight = std::min(area.height(), kMaxHeight);
     setGeometry(area.right() + 1 - outerWidth + frame.left(), area.top() + frame.top(),

@@ -42,12 +42,29 @@ public:
     void CheckBox2Click();
     void CheckBox3Click();
     void CheckBox4Click();
-    void circleSizeClick(int diameter);
+    // Size: the seven circles (10, 32, 100, 250, 500, 1000, 2000 pixels) and Screen.
+    void RadioButton5Click() { circleSizeClick(10); }
+    void RadioButton11Click() { circleSizeClick(32); }
+    void RadioButton12Click() { circleSizeClick(100); }
+    void RadioButton3Click() { circleSizeClick(250); }
+    void RadioButton1Click() { circleSizeClick(500); }
+    void RadioButton2Click() { circleSizeClick(1000); }
+    void RadioButton6Click() { circleSizeClick(2000); }
     void RadioButton4Click();
-    void colorClick(const char* colorName);
+    // Color: White, Yellow, Red, Green.
+    void RadioButton7Click() { colorClick("clWhite"); }
+    void RadioButton8Click() { colorClick("clYellow"); }
+    void RadioButton9Click() { colorClick("clRed"); }
+    void RadioButton10Click() { colorClick("clLime"); }
+    // File: Transceiver.
     void Random1Click();
-    // The Random menu: fills the memo with a drill text; sending goes on where it was.
-    void drillClick(drills::Drill kind);
+    // Random: fill the memo with a drill text; sending goes on where it was.
+    void AZ1Click() { drillClick(drills::Drill::CharAZ); }
+    void N51Click() { drillClick(drills::Drill::CharAToAring); }
+    void N5blocks191Click() { drillClick(drills::Drill::Numbers); }
+    void N1Click() { drillClick(drills::Drill::MixOfAll); }
+    void Mix1Click() { drillClick(drills::Drill::MixOfAllNordic); }
+    void CharAZNumbers1Click() { drillClick(drills::Drill::CharAZNumbers); }
 
     // The transceiver window the File menu opens.
     void setTransceiverWindow(QWidget* window) { m_transceiver = window; }
@@ -84,6 +101,9 @@ protected:
 
 private:
     void connectHandlers();
+    void circleSizeClick(int diameter);
+    void colorClick(const char* colorName);
+    void drillClick(drills::Drill kind);
 
     std::unique_ptr<Ui::TForm2> m_ui;
     TForm1& m_lamp;

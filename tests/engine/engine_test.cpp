@@ -113,8 +113,8 @@ TEST_F(Sequencer, UnmappedAndHaltingCodes) {
         toolkit::Code code;
         bool flashes;
     };
-    const std::vector<Case> cases = {{'#', true}, {'<', true},  {0x2192, true}, {0x80, true}, {'A', false},
-                                     {0, false},  {13, false},  {10, false},    {9, false},   {'!', false}};
+    const std::vector<Case> cases = {{'#', true}, {'<', true}, {0x2192, true}, {0x80, true}, {'A', false},
+                                     {0, false},  {13, false}, {10, false},    {9, false},   {'!', false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<unsigned>(c.code));
         EngineFixture f;

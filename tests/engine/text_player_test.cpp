@@ -32,7 +32,7 @@ TEST_F(TextPlayer, WordSpaceThenHalt) {
     ASSERT_EQ(flashes.size(), 2u);
     EXPECT_EQ(flashes[0].on, 840);
     EXPECT_EQ(flashes[1].on - flashes[0].off, 2 * 720 + 2 * 120);  // character gap and word gap
-    EXPECT_EQ(host.captions.size(), 4u);  // "e", " ", "e", then the end of the text
+    EXPECT_EQ(host.captions.size(), 4u);                           // "e", " ", "e", then the end of the text
     EXPECT_EQ(host.captions.back(), U"");
     EXPECT_TRUE(idle());
 }

@@ -15,9 +15,12 @@ inline std::vector<std::string> readMorse(const std::vector<Flash>& flashes, too
     for (std::size_t i = 0; i < flashes.size(); ++i) {
         const toolkit::Millis lit = flashes[i].off - flashes[i].on;
         char symbol = '?';
-        if (lit == 2 * unit) symbol = '.';
-        else if (lit == 2 * longFactor * unit) symbol = '-';
-        else if (lit == 12 * unit) symbol = '#';
+        if (lit == 2 * unit)
+            symbol = '.';
+        else if (lit == 2 * longFactor * unit)
+            symbol = '-';
+        else if (lit == 12 * unit)
+            symbol = '#';
         if (i == 0 || flashes[i].on - flashes[i - 1].off > 2 * unit) characters.emplace_back();
         characters.back() += symbol;
     }

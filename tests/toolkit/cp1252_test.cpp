@@ -12,7 +12,7 @@ using toolkit::Code;
 
 TEST(Cp1252, KnownCharactersMapToTheirBytes) {
     const std::vector<std::pair<char32_t, Code>> cases = {
-        {U'a', 0x61}, {U'\u20AC', 0x80}, {U'\u201E', 0x84}, {U'\u0160', 0x8A}, {U'\u0178', 0x9F},
+        {U'a', 0x61},      {U'\u20AC', 0x80}, {U'\u201E', 0x84}, {U'\u0160', 0x8A}, {U'\u0178', 0x9F},
         {U'\u00E6', 0xE6}, {U'\u00F8', 0xF8}, {U'\u00E5', 0xE5}, {U'\u00B4', 0xB4}, {U'\u0081', 0x81},
     };
     for (const auto& [unicode, code] : cases) {

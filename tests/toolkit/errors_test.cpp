@@ -12,7 +12,7 @@ TEST(ErrorBoxText, FullStopOnlyWhenLastCharacterSortsAboveFullStop) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"'x' is not a valid integer value", "'x' is not a valid integer value."},
         {"Done.", "Done."},
-        {"Why?", "Why?."},  // "?" sorts above "."
+        {"Why?", "Why?."},   // "?" sorts above "."
         {"Wait!", "Wait!"},  // "!" sorts below "."
         {"a-", "a-"},
         {"path/", "path/."},

@@ -47,7 +47,8 @@ TEST(TimerRules, Table) {
              t.setInterval(100);
              t.setEnabled(true);
          },
-         350, {100, 200, 300}},
+         350,
+         {100, 200, 300}},
         {"enabling a disabled timer starts a fresh countdown",
          [](Timer& t, VirtualScheduler& s) {
              t.setInterval(100);
@@ -55,47 +56,52 @@ TEST(TimerRules, Table) {
              at(s, 150, [&] { t.setEnabled(false); });
              at(s, 170, [&] { t.setEnabled(true); });
          },
-         400, {100, 270, 370}},
+         400,
+         {100, 270, 370}},
         {"a new interval on an enabled timer starts a fresh countdown",
          [](Timer& t, VirtualScheduler& s) {
              t.setInterval(100);
              t.setEnabled(true);
              at(s, 50, [&] { t.setInterval(200); });
          },
-         700, {250, 450, 650}},
+         700,
+         {250, 450, 650}},
         {"a new interval on a disabled timer starts nothing",
          [](Timer& t, VirtualScheduler&) { t.setInterval(100); },
-         1000, {}},
+         1000,
+         {}},
         {"the equal interval changes nothing",
          [](Timer& t, VirtualScheduler& s) {
              t.setInterval(100);
              t.setEnabled(true);
              at(s, 50, [&] { t.setInterval(100); });
          },
-         250, {100, 200}},
+         250,
+         {100, 200}},
         {"enabling an enabled timer changes nothing",
          [](Timer& t, VirtualScheduler& s) {
              t.setInterval(100);
              t.setEnabled(true);
              at(s, 50, [&] { t.setEnabled(true); });
          },
-         250, {100, 200}},
+         250,
+         {100, 200}},
         {"interval 0 keeps an enabled timer silent until it gets a real one",
          [](Timer& t, VirtualScheduler& s) {
              t.setInterval(0);
              t.setEnabled(true);
              at(s, 5000, [&] { t.setInterval(100); });
          },
-         5250, {5100, 5200}},
-        {"the default interval is 1000",
-         [](Timer& t, VirtualScheduler&) { t.setEnabled(true); },
-         2500, {1000, 2000}},
+         5250,
+         {5100, 5200}},
+        {"the default interval is 1000", [](Timer& t, VirtualScheduler&) { t.setEnabled(true); }, 2500, {1000, 2000}},
         {"an interval above INT_MAX is not truncated into a short one",
          [](Timer& t, VirtualScheduler&) {
              t.setInterval(static_cast<std::uint32_t>(INT_MAX) + 6u);
              t.setEnabled(true);
          },
-         Millis{7} * 24 * 3600 * 1000, {}},
+         Millis{7} * 24 * 3600 * 1000,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

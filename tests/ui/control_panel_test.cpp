@@ -117,7 +117,7 @@ TEST_F(Windows, ZeroSpeedOrNegativeSpaceSendsNothingAndReportsNothing) {
 
 TEST_F(Windows, SizeOptionsResizeTheLampAndLeaveScreenMode) {
     const std::vector<std::pair<const char*, int>> sizes = {
-        {"RadioButton5", 10},  {"RadioButton11", 32}, {"RadioButton12", 100}, {"RadioButton3", 250},
+        {"RadioButton5", 10},  {"RadioButton11", 32},  {"RadioButton12", 100}, {"RadioButton3", 250},
         {"RadioButton1", 500}, {"RadioButton2", 1000}, {"RadioButton6", 2000},
     };
     for (const auto& [name, diameter] : sizes) {
@@ -132,7 +132,8 @@ TEST_F(Windows, SizeOptionsResizeTheLampAndLeaveScreenMode) {
         EXPECT_FALSE(form1.engine.screenMode);
         EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), kNavy);
         int checked = 0;
-        for (auto* option : panelChild<QWidget>("GroupBox1")->findChildren<QRadioButton*>()) checked += option->isChecked();
+        for (auto* option : panelChild<QWidget>("GroupBox1")->findChildren<QRadioButton*>())
+            checked += option->isChecked();
         EXPECT_EQ(checked, 1);
     }
 }
@@ -217,6 +218,15 @@ TEST_F(Windows, FeedbackShowsTheCharacterBeingSent) {
     EXPECT_FALSE(form1.Label1->isVisible());
 }
 
+TEST_F(Windows, ClickBoxWithoutTheSoundFileFlashesSilently) {
+    click("CheckBox6");
+    typeInMemo("ee");
+    click("Button1");
+    runUntilHalt();
+    EXPECT_EQ(sentMorse(120), (Morse{".", "."}));
+    EXPECT_TRUE(openBoxTexts().isEmpty());
+}
+
 TEST_F(Windows, DeleteClearsTheMemoWithoutStopping) {
     typeInMemo("oo");
     click("Button1");
@@ -261,8 +271,10 @@ TEST(RealEventLoop, SendsParisInOrderAndHalts) {
     form1.show();
     std::vector<testing_support::Flash> flashes;
     QObject::connect(form1.Shape1, &LampShape::lookChanged, [&](bool lit) {
-        if (lit) flashes.push_back({scheduler.clockNow(), -1});
-        else flashes.back().off = scheduler.clockNow();
+        if (lit)
+            flashes.push_back({scheduler.clockNow(), -1});
+        else
+            flashes.back().off = scheduler.clockNow();
     });
     QTest::mouseClick(form2.CheckBox2, Qt::LeftButton);
     form2.Edit1->setText("1");

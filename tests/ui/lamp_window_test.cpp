@@ -1,8 +1,8 @@
 // The lamp window: start-up, layout, menus and message boxes.
 #include <QAction>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 

@@ -46,8 +46,10 @@ protected:
         form1.setControlPanel(&form2);
         form1.show();
         QObject::connect(form1.Shape1, &LampShape::lookChanged, [this](bool lit) {
-            if (lit) flashes.push_back({scheduler.now(), -1});
-            else if (!flashes.empty()) flashes.back().off = scheduler.now();
+            if (lit)
+                flashes.push_back({scheduler.now(), -1});
+            else if (!flashes.empty())
+                flashes.back().off = scheduler.now();
         });
     }
     ~Windows() override { closeBoxes(); }
@@ -63,9 +65,7 @@ protected:
         form2.Memo1->clear();
         QTest::keyClicks(form2.Memo1, text);
     }
-    bool idle() const {
-        return !form1.engine.pa.armed() && !form1.engine.av.armed() && !form1.engine.kjore.armed();
-    }
+    bool idle() const { return !form1.engine.pa.armed() && !form1.engine.av.armed() && !form1.engine.kjore.armed(); }
     void runUntilHalt() {
         while (!idle()) scheduler.advanceToNext(10'000'000);
     }

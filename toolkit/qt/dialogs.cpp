@@ -14,8 +14,7 @@ namespace toolkit::qt {
 namespace {
 
 QMessageBox* openBox(QMessageBox::Icon icon, const QString& text) {
-    auto* box = new QMessageBox(icon, applicationTitle(QCoreApplication::applicationFilePath()), text,
-                                QMessageBox::Ok);
+    auto* box = new QMessageBox(icon, applicationTitle(QCoreApplication::applicationFilePath()), text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
