@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextDocument>
 
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/guard.h"
@@ -151,13 +152,18 @@ void TForm2::drillClick(drills::Drill kind) {
 }
 
 toolkit::CodeText TForm2::memoText() const {
-    // The memo holds one "\n" per line break; the engine sees CR LF.
-    const std::u32string unicode = Memo1->toPlainText().toStdU32String();
+    // The document keeps its line breaks as paragraph and line separators; the engine sees CR LF. The raw text keeps
+    // a no-break space as typed, where the plain text would turn it into a space.
+    const std::u32string unicode = Memo1->document()->toRawText().toStdU32String();
     toolkit::CodeText codes;
     codes.reserve(unicode.size() + unicode.size() / 16);
     for (char32_t c : unicode) {
-        if (c == U'\n') codes.push_back(toolkit::kCarriageReturn);
-        codes.push_back(toolkit::codeFromUnicode(c));
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == U'\n') {
+            codes.push_back(toolkit::kCarriageReturn);
+            codes.push_back(toolkit::kLineFeed);
+        } else {
+            codes.push_back(toolkit::codeFromUnicode(c));
+        }
     }
     return codes;
 }

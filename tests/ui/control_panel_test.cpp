@@ -218,6 +218,16 @@ TEST_F(Windows, FeedbackShowsTheCharacterBeingSent) {
     EXPECT_FALSE(form1.Label1->isVisible());
 }
 
+TEST_F(Windows, MemoTextAsTheEngineSeesIt) {
+    typeInMemo("ab");
+    QTest::keyClick(form2.Memo1, Qt::Key_Return);
+    QTest::keyClick(form2.Memo1, Qt::Key_Return, Qt::ShiftModifier);  // a line separator
+    QTest::sendKeyEvent(QTest::Click, form2.Memo1, Qt::Key_unknown, QString(QChar(0x00A0)), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, form2.Memo1, Qt::Key_unknown, QString::fromUtf8("\u0142\u00E6"), Qt::NoModifier);
+    EXPECT_EQ(form2.memoText(), toolkit::CodeText(U"ab\r\n\r\n\u00A0\u0142\u00E6"));
+    EXPECT_GT(form2.memoText()[7], 255u);
+}
+
 TEST_F(Windows, ClickBoxWithoutTheSoundFileFlashesSilently) {
     click("CheckBox6");
     typeInMemo("ee");
