@@ -1,12 +1,19 @@
-// The scheduler of the running program: one precise QTimer wakes the event loop at the earliest due time of all
-// toolkit timers, on the monotonic clock.
+// The scheduler of the running program: one kernel timer wakes the event loop at the earliest due time of all toolkit
+// timers, on the monotonic clock.
+//
+// The wake-up is a timerfd set to the due time itself (in nanoseconds) and watched by the event loop, rather than a
+// QTimer: a QTimer counts whole milliseconds from the moment it is started, and the event loop rounds its wait up to
+// the next millisecond again, so each event would run up to 2 ms after its due time instead of within a few
+// microseconds of it.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
+#include <chrono>
+#include <optional>
 
 #include "toolkit/timer.h"
+
+class QSocketNotifier;
 
 namespace toolkit::qt {
 
@@ -14,6 +21,7 @@ class QtScheduler : public QObject, public Scheduler {
     Q_OBJECT
 public:
     explicit QtScheduler(QObject* parent = nullptr);
+    ~QtScheduler() override;
 
     // An event this much late or more means the machine fell far behind (it was suspended, say): the timers then
     // start afresh from the clock instead of firing a burst of missed events.
@@ -23,14 +31,16 @@ public:
     Millis clockNow() const { return clock(); }
 
 protected:
-    Millis clock() const override { return m_clock.elapsed(); }
+    Millis clock() const override;
     void queueChanged() override;
 
 private:
     void wake();
+    void setWakeUp(std::optional<Millis> due);
 
-    QElapsedTimer m_clock;
-    QTimer m_wakeUp;
+    std::chrono::steady_clock::time_point m_origin;
+    int m_timer = -1;  // the timerfd
+    QSocketNotifier* m_notifier = nullptr;
     std::optional<Millis> m_wakeAt;
 };
 

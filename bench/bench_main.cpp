@@ -1,0 +1,162 @@
+// The benchmark: starts the programs under test, gathers their figures and prints them as one table beside their
+// goals, then writes the table with the machine it ran on into the performance document.
+//
+//   blinkora_bench BUILD_DIR DOCUMENT
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "bench/edge_stats.h"
+#include "bench/proc_stats.h"
+#include "bench/process.h"
+#include "bench/report.h"
+
+namespace {
+
+using bench::Child;
+using Figures = std::map<std::string, std::string>;
+
+constexpr int kStartUpRuns = 5;
+constexpr int kSettleMs = 3'000;
+constexpr int kIdleWindowMs = 20'000;
+
+struct Programs {
+    std::string blinkora;  // the real program
+    std::string probe;     // the program's own start-up with the probe beside it
+    std::string bare;      // the bare window with the probe beside it
+    std::string timing;    // the timing driver
+};
+
+double number(const Figures& figures, const std::string& key) {
+    const auto it = figures.find(key);
+    if (it == figures.end()) {
+        std::cerr << "missing figure " << key << "\n";
+        std::exit(1);
+    }
+    return std::stod(it->second);
+}
+
+// Milliseconds from just before exec to the first paint the probe reports.
+double startUpMs(const std::string& program) {
+    const long long before = bench::monotonicNanoseconds();
+    const Figures figures = bench::collect(bench::spawnProgram({program}, {"BLINKORA_PROBE=first-paint"}));
+    return (number(figures, "first_paint_ns") - static_cast<double>(before)) / 1e6;
+}
+
+// Start-up of both programs, alternating, after one unmeasured start of each to warm the file cache.
+void measureStartUp(const Programs& programs, Figures& figures) {
+    startUpMs(programs.probe);
+    startUpMs(programs.bare);
+    std::vector<double> program;
+    std::vector<double> bare;
+    for (int run = 0; run < kStartUpRuns; ++run) {
+        program.push_back(startUpMs(programs.probe));
+        bare.push_back(startUpMs(programs.bare));
+    }
+    figures["startup_program_ms"] = std::to_string(bench::percentile(program, 50));
+    figures["startup_bare_ms"] = std::to_string(bench::percentile(bare, 50));
+}
+
+// The memory of `program` (its output dropped) once it has settled after start-up; the process is left running.
+bench::MemorySample settledMemory(const Child& child) {
+    bench::sleepMilliseconds(kSettleMs);
+    return bench::sampleMemory(child.pid).value_or(bench::MemorySample{});
+}
+
+void putMemory(Figures& figures, const std::string& prefix, const bench::MemorySample& memory) {
+    figures[prefix + "_pss_kib"] = std::to_string(memory.pssKiB);
+    figures[prefix + "_hwm_kib"] = std::to_string(memory.peakRssKiB);
+}
+
+// The bare window's memory, then the real program's memory and its 20 idle seconds; beside it, the probed start-up
+// counts the timer events that reach the program's objects over the same span.
+void measureIdle(const Programs& programs, Figures& figures) {
+    const Child bare = bench::spawnProgram({programs.bare}, {}, false);
+    putMemory(figures, "bare", settledMemory(bare));
+    bench::terminate(bare);
+
+    const Child program = bench::spawnProgram({programs.blinkora}, {}, false);
+    putMemory(figures, "program", settledMemory(program));
+    const Child probe = bench::spawnProgram({programs.probe}, {"BLINKORA_PROBE=idle"});
+    const auto first = bench::sampleProcess(program.pid);
+    bench::sleepMilliseconds(kIdleWindowMs);
+    const auto last = bench::sampleProcess(program.pid);
+    bench::terminate(program);
+    const Figures counts = bench::collect(probe);
+    if (!first || !last) {
+        std::cerr << "the program ended while idle\n";
+        std::exit(1);
+    }
+    figures.insert(counts.begin(), counts.end());
+    figures["idle_seconds"] = std::to_string(kIdleWindowMs / 1000.0);
+    figures["idle_switches"] = std::to_string(last->contextSwitches - first->contextSwitches);
+    figures["idle_cpu_ms"] =
+        std::to_string(static_cast<double>(last->cpuTicks - first->cpuTicks) * bench::millisecondsPerTick());
+    figures["idle_run_ms"] = std::to_string(static_cast<double>(last->runNanoseconds - first->runNanoseconds) / 1e6);
+}
+
+void measureTiming(const Programs& programs, Figures& figures) {
+    for (const char* mode : {"timing", "sending"}) {
+        std::cerr << "  timing_bench " << mode << "\n";
+        const Figures part = bench::collect(bench::spawnProgram({programs.timing, mode}));
+        figures.insert(part.begin(), part.end());
+    }
+}
+
+bench::Machine machine(const Figures& figures) {
+    bench::Machine result;
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(cpuinfo, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            result.cpu = line.substr(line.find(':') + 2);
+            break;
+        }
+    }
+    result.cores = std::thread::hardware_concurrency();
+    utsname names{};
+    uname(&names);
+    result.kernel = std::string(names.sysname) + " " + names.release;
+    const auto qt = figures.find("qt_version");
+    result.qt = qt == figures.end() ? "?" : qt->second;
+    const auto platform = figures.find("platform");
+    result.platform = platform == figures.end() ? "?" : platform->second;
+    char date[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+    result.date = date;
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::cerr << "usage: blinkora_bench BUILD_DIR DOCUMENT\n";
+        return 2;
+    }
+    const std::string build = argv[1];
+    const Programs programs{build + "/app/blinkora", build + "/bench/blinkora_probe", build + "/bench/bare_window",
+                            build + "/bench/timing_bench"};
+    Figures figures;
+    std::cerr << "start-up\n";
+    measureStartUp(programs, figures);
+    std::cerr << "idle and memory\n";
+    measureIdle(programs, figures);
+    std::cerr << "edge timing and sending\n";
+    measureTiming(programs, figures);
+
+    const std::vector<bench::Row> rows = bench::tableRows(figures);
+    const std::string table = bench::markdownTable(rows);
+    std::cout << table;
+    std::ofstream document(argv[2]);
+    document << bench::document(machine(figures), figures, table);
+    return document ? 0 : 1;
+}

@@ -1,0 +1,169 @@
+#include "bench/report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace bench {
+
+namespace {
+
+using Figures = std::map<std::string, std::string>;
+
+double value(const Figures& figures, const std::string& key, double fallback = NAN) {
+    const auto it = figures.find(key);
+    return it == figures.end() ? fallback : std::stod(it->second);
+}
+
+std::string format(const char* pattern, double a, double b = 0, double c = 0) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, a, b, c);
+    return text;
+}
+
+std::string mb(double kib) { return format("%.1f MB", kib / 1024); }
+
+void edgeRows(const Figures& f, std::vector<Row>& rows) {
+    for (const char* name : {"median", "p99", "max"}) {
+        const double ours = value(f, std::string("ours_") + name);
+        const double naive = value(f, std::string("naive_") + name);
+        const double goal = std::string(name) == "median" ? 2 : std::string(name) == "p99" ? 4 : 8;
+        rows.push_back({std::string("Edge error ") + name + ", ours", format("%.2f ms", ours),
+                        format("<= %.0f ms", goal), ours <= goal});
+        rows.push_back({std::string("Edge error ") + name + ", naive chain", format("%.2f ms", naive), "", {}});
+        rows.push_back({std::string("Edge error ") + name + ", ours / naive", format("%.3f", ours / naive), "", {}});
+    }
+    const double ours = value(f, "ours_drift");
+    const double naive = value(f, "naive_drift");
+    const double floor = 0.001;  // below a microsecond the drift is below what the clock resolves
+    rows.push_back({"Drift, ours", format("%.3f ms", ours), "<= 1 ms", std::abs(ours) <= 1});
+    rows.push_back({"Drift, naive chain", format("%.1f ms", naive), "", {}});
+    const double ratio = naive / std::max(std::abs(ours), floor);
+    rows.push_back(
+        {"Drift, naive / ours", format(std::abs(ours) < floor ? "> %.0f" : "%.0f", ratio), ">= 100", ratio >= 100});
+}
+
+void recoveryRows(const Figures& f, std::vector<Row>& rows) {
+    const double after = value(f, "recovery_p99_after");
+    const double lasting = value(f, "recovery_lasting_offset");
+    rows.push_back(
+        {format("Recovery: p99 error of the edges from 1 s after a %.0f ms stall", value(f, "recovery_stall_ms")),
+         format("%.2f ms (max %.2f ms, %.0f edges)", after, value(f, "recovery_max_after"),
+                value(f, "recovery_edges_after")),
+         "<= 4 ms (p99 bound)", after <= 4});
+    rows.push_back(
+        {"Recovery: lasting offset", format("%.3f ms", lasting), "none (|x| < 1 ms)", std::abs(lasting) < 1});
+}
+
+void loadRows(const Figures& f, std::vector<Row>& rows) {
+    const double seconds = value(f, "idle_seconds");
+    const double own = value(f, "idle_timer_events_QTimer", 0);
+    rows.push_back({format("Idle %.0f s: timer events at the program's own timers", seconds),
+                    format("%.0f (all timer events: %.0f)", own, value(f, "idle_timer_events")), "0", own == 0});
+    const double perSecond = value(f, "idle_switches") / seconds;
+    rows.push_back({"Idle: wakeups per second, all threads", format("%.2f", perSecond), "<= 1", perSecond <= 1});
+    const double cpu = value(f, "idle_cpu_ms");
+    rows.push_back({format("Idle: CPU time per %.0f s", seconds),
+                    format("%.0f ms (on CPU %.1f ms)", cpu, value(f, "idle_run_ms")), "<= 20 ms", cpu <= 20});
+    const double edges = value(f, "sending_edges");
+    const double perEdge = value(f, "sending_switches") / edges;
+    rows.push_back({format("Sending %.0f s: wakeups per lamp edge", value(f, "sending_seconds")),
+                    format("%.2f (%.0f edges)", perEdge, edges), "<= 4", perEdge <= 4});
+    const double percent = value(f, "sending_cpu_ms") / (value(f, "sending_seconds") * 1000) * 100;
+    rows.push_back({"Sending: CPU, percent of one core",
+                    format("%.2f %% (on CPU %.0f ms)", percent, value(f, "sending_run_ms")), "<= 0.5 %",
+                    percent <= 0.5});
+}
+
+void startUpAndMemoryRows(const Figures& f, std::vector<Row>& rows) {
+    const double program = value(f, "startup_program_ms");
+    const double bare = value(f, "startup_bare_ms");
+    rows.push_back({"Start-up to first paint, median of 5: program / bare window",
+                    format("%.0f / %.0f ms = %.2f x", program, bare, program / bare), "<= 1.5 x",
+                    program / bare <= 1.5});
+    const double pss = value(f, "program_pss_kib") / value(f, "bare_pss_kib");
+    rows.push_back({"PSS after start-up: program / bare window",
+                    mb(value(f, "program_pss_kib")) + " / " + mb(value(f, "bare_pss_kib")) + format(" = %.2f x", pss),
+                    "<= 1.5 x", pss <= 1.5});
+    const double hwm = value(f, "program_hwm_kib") / value(f, "bare_hwm_kib");
+    rows.push_back({"Peak RSS after start-up: program / bare window",
+                    mb(value(f, "program_hwm_kib")) + " / " + mb(value(f, "bare_hwm_kib")) + format(" = %.2f x", hwm),
+                    "",
+                    {}});
+    for (const char* kind : {"pss", "hwm"}) {
+        const double start = value(f, std::string("memory_start_") + kind + "_kib");
+        const double end = value(f, std::string("memory_end_") + kind + "_kib");
+        rows.push_back({std::string(kind == std::string("pss") ? "PSS" : "Peak RSS") + " over the timing run",
+                        mb(start) + " to " + mb(end) + format(" (%+.0f kB)", end - start), "growth <= 1 MB",
+                        end - start <= 1024});
+    }
+}
+
+}  // namespace
+
+std::vector<Row> tableRows(const Figures& figures) {
+    std::vector<Row> rows;
+    edgeRows(figures, rows);
+    recoveryRows(figures, rows);
+    loadRows(figures, rows);
+    startUpAndMemoryRows(figures, rows);
+    return rows;
+}
+
+std::string markdownTable(const std::vector<Row>& rows) {
+    std::ostringstream out;
+    out << "| figure | value | goal | met |\n|---|---|---|---|\n";
+    for (const Row& row : rows) {
+        out << "| " << row.figure << " | " << row.value << " | " << (row.goal.empty() ? "-" : row.goal) << " | "
+            << (row.met ? (*row.met ? "yes" : "**no**") : "-") << " |\n";
+    }
+    return out.str();
+}
+
+std::string document(const Machine& machine, const Figures& figures, const std::string& table) {
+    std::ostringstream out;
+    out << "# Performance\n\n"
+        << "Written by `scripts/bench`, which builds the release configuration into `build/bench` and runs every "
+           "program below on an Xvfb display. Figures from one run; rerun the script to refresh them.\n\n"
+        << "Machine: " << machine.cpu << ", " << machine.cores << " cores; " << machine.kernel << "; Qt " << machine.qt
+        << " (platform " << machine.platform << "); run " << machine.date << ".\n\n"
+        << "Edge timing text: " << value(figures, "text_characters") << " characters of a \"Char A-Z\" drill "
+        << "(fixed seed), " << value(figures, "edges") << " lamp edges, "
+        << format("%.1f", value(figures, "ideal_seconds")) << " s of ideal sending at Speed 1 without Slow and "
+        << "Space 6 (u = 10 ms, K = 60 ms).\n\n"
+        << table << "\n"
+        << "## How each figure is measured\n\n"
+        << "- Edge error (ours): `timing_bench` shows the real lamp window and control panel on the program's "
+           "`QtScheduler`, fills the memo and clicks Start; for every edge the time `LampShape::painted` follows "
+           "its `lookChanged` is taken from a `QElapsedTimer` started at the click and compared with the edge's "
+           "time in a run of the same windows and text on the `VirtualScheduler`, also counted from the click; "
+           "median, p99 and max are of the absolute error.\n"
+        << "- Edge error (naive chain): the same, in the same process, with `bench::NaiveScheduler`, whose "
+           "handlers see the real clock as \"now\", so every timer counts from when the previous event ran.\n"
+        << "- Drift: mean offset of the last 100 edges minus the mean offset of the first 100.\n"
+        << "- Recovery: a third run on a fresh `QtScheduler` posts an event that sleeps 200 ms half-way through a "
+           "30 s stretch; the p99 (and largest) error of the edges due from 1 s after the stall ended, and their "
+           "mean offset minus that of the edges before it.\n"
+        << "- Idle timer events: `blinkora_probe` (the program's own `main` with an event filter beside it) counts "
+           "the timer events delivered to each class of object over 20 s after a 3 s settle; the program's own "
+           "timers all run through the scheduler's one `QTimer`, so the `QTimer` count is theirs.\n"
+        << "- Idle wakeups and CPU: the real `build/bench/app/blinkora` runs alone, 3 s after its start the "
+           "voluntary and involuntary context switches of all its threads (`/proc/<pid>/task/*/status`) and its "
+           "utime + stime (`/proc/<pid>/stat`, 10 ms ticks; the schedstat run time beside it) are sampled, and "
+           "again 20 s later.\n"
+        << "- Sending: `timing_bench sending` clicks Start on the real windows with a long text and the same "
+           "settings, and after 2 s samples its own `/proc/self` counters around 20 s of sending; wakeups are "
+           "divided by the lamp edges shown in that span.\n"
+        << "- Start-up: `blinkora_bench` reads CLOCK_MONOTONIC just before spawning `blinkora_probe` or the bare "
+           "window (`bare_window`: a QMainWindow of the lamp window's size with a two-menu menu bar), and the probe "
+           "prints CLOCK_MONOTONIC at the first paint event of any widget; median of 5 alternating starts after one "
+           "unmeasured start of each.\n"
+        << "- Memory after start-up: PSS from `/proc/<pid>/smaps_rollup` and peak RSS (VmHWM) of the real program "
+           "and of the bare window, each running alone, 3 s after its start.\n"
+        << "- Memory over the timing run: the same two figures of `timing_bench` itself, once the lamp window has "
+           "settled before Start and again after the last edge and Stop.\n";
+    return out.str();
+}
+
+}  // namespace bench

@@ -1,0 +1,267 @@
+// Drives the real lamp window and control panel on a real event loop and measures when the lamp shows each edge.
+//
+//   timing_bench timing [EDGES]  edge timing on the program's scheduler and on a naive timer chain, recovery from a
+//   stall,
+//                                and the process's memory around the timing run
+//   timing_bench sending         wakeups and CPU time of this process over 20 s of sending
+//
+// Figures go to stdout as key=value lines for blinkora_bench.
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "bench/edge_stats.h"
+#include "bench/naive_scheduler.h"
+#include "bench/proc_stats.h"
+#include "drills/drills.h"
+#include "engine/programmes.h"
+#include "toolkit/qt/dialogs.h"
+#include "toolkit/qt/qt_scheduler.h"
+#include "ui/lamp_shape.h"
+#include "ui/lumo2.h"
+#include "ui/lumo2_c.h"
+
+namespace {
+
+using bench::Edge;
+
+constexpr std::size_t kTargetEdges = 3700;
+constexpr double kStallMs = 200;
+constexpr double kRecoverySettleMs = 1000;
+constexpr int kRecoveryRunMs = 30'000;
+constexpr int kSendingWarmUpMs = 2'000;
+constexpr int kSendingWindowMs = 20'000;
+
+// The whole five-character groups of a "Char A-Z" drill (from a fixed seed) that together give about `edges` edges.
+toolkit::CodeText benchText(std::size_t edges) {
+    std::mt19937 random(1);
+    const toolkit::CodeText drill = drills::drillText(drills::Drill::CharAZ, random);
+    toolkit::CodeText text;
+    std::size_t count = 0;
+    for (toolkit::Code c : drill) {
+        if (count >= edges) break;
+        text.push_back(c);
+        if (const auto programme = engine::programmeFor(c)) {
+            for (int i = 0; i < programme->size; ++i) count += 2 * programme->groups[i].count;
+        }
+    }
+    while (!text.empty() && text.back() != ' ') text.pop_back();  // end on a group boundary
+    return text;
+}
+
+void printFigure(const char* key, double value) { std::printf("%s=%.4f\n", key, value); }
+
+// The lamp window and its control panel on `scheduler`, set to Speed 1 without Slow and Space 6 (u = 10 ms,
+// K = 60 ms), with `text` in the memo: what a user sets up before pressing Start.
+struct Windows {
+    Windows(toolkit::Scheduler& scheduler, const toolkit::CodeText& text) : form1(scheduler), form2(form1) {
+        form1.setControlPanel(&form2);
+        QTest::mouseClick(form2.CheckBox2, Qt::LeftButton);  // Slow off
+        form2.Edit1->setText(QStringLiteral("1"));
+        form2.Edit2->setText(QStringLiteral("6"));
+        form2.Memo1->setPlainText(QString::fromStdU32String(toolkit::unicodeFromCodes(text)));
+    }
+    void clickStart() { QTest::mouseClick(form2.Button1, Qt::LeftButton); }
+    bool halted() const { return !form1.engine.pa.armed() && !form1.engine.av.armed() && !form1.engine.kjore.armed(); }
+
+    TForm1 form1;
+    TForm2 form2;
+};
+
+// The ideal edges: the same windows and engine on the virtual clock, each edge at the virtual time it happens.
+std::vector<Edge> idealEdges(const toolkit::CodeText& text) {
+    toolkit::VirtualScheduler scheduler;
+    Windows windows(scheduler, text);
+    std::vector<Edge> edges;
+    QObject::connect(windows.form1.Shape1, &LampShape::lookChanged, [&](bool lit) {
+        edges.push_back({lit, static_cast<double>(scheduler.now())});
+    });
+    windows.clickStart();
+    while (!windows.halted()) scheduler.advanceToNext(1'000'000);
+    return edges;
+}
+
+// Shows the lamp window and lets its first paints settle.
+void showAndSettle(TForm1& form1) {
+    form1.show();
+    if (!QTest::qWaitForWindowExposed(&form1)) std::fprintf(stderr, "the lamp window was never exposed\n");
+    QTest::qWait(500);
+}
+
+struct RealRun {
+    std::vector<Edge> edges;    // when the lamp finished painting each new look, ms after the Start click
+    std::vector<Edge> changes;  // when the engine changed the look (the lamp's lookChanged)
+    double stallStart = 0;
+    double stallEnd = 0;
+    bench::MemorySample memoryBefore;
+    bench::MemorySample memoryAfter;
+};
+
+// Sends `text` on a real event loop with `scheduler` until `edgeCount` edges are painted or `limitMs` has passed,
+// optionally stalling the event loop for 200 ms at `stallAtMs`.
+RealRun realRun(toolkit::Scheduler& scheduler, const toolkit::CodeText& text, std::size_t edgeCount, int limitMs,
+                std::optional<int> stallAtMs = std::nullopt) {
+    Windows windows(scheduler, text);
+    showAndSettle(windows.form1);
+    RealRun run;
+    run.memoryBefore = bench::sampleMemory(0).value_or(bench::MemorySample{});
+
+    QElapsedTimer clock;
+    QEventLoop loop;
+    auto since = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
+    QObject::connect(windows.form1.Shape1, &LampShape::lookChanged, [&](bool lit) {
+        run.changes.push_back({lit, since()});
+    });
+    QObject::connect(windows.form1.Shape1, &LampShape::painted, [&] {
+        const double at = since();
+        while (run.edges.size() < run.changes.size()) run.edges.push_back({run.changes[run.edges.size()].lit, at});
+        if (run.edges.size() >= edgeCount) loop.quit();
+    });
+    if (stallAtMs) {
+        QTimer::singleShot(*stallAtMs, Qt::PreciseTimer, [&] {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    run.stallStart = since();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(kStallMs)));
+                    run.stallEnd = since();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    QTimer::singleShot(limitMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    clock.start();
+    windows.clickStart();
+    loop.exec();
+
+    QTest::mouseClick(windows.form2.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);  // Stop
+    QTest::qWait(300);
+    run.memoryAfter = bench::sampleMemory(0).value_or(bench::MemorySample{});
+    return run;
+}
+
+std::vector<double> offsetsOrDie(const std::vector<Edge>& ideal, const std::vector<Edge>& measured, const char* name) {
+    const std::vector<Edge> prefix(
+        ideal.begin(), ideal.begin() + static_cast<std::ptrdiff_t>(std::min(ideal.size(), measured.size())));
+    auto offsets = bench::edgeOffsets(prefix, measured);
+    if (!offsets || offsets->empty()) {
+        std::fprintf(stderr, "%s: the measured edges do not follow the ideal ones (%zu measured, %zu ideal)\n", name,
+                     measured.size(), ideal.size());
+        std::exit(1);
+    }
+    return *offsets;
+}
+
+void printEdgeFigures(const char* prefix, const bench::EdgeFigures& figures) {
+    const std::string p(prefix);
+    printFigure((p + "_median").c_str(), figures.median);
+    printFigure((p + "_p99").c_str(), figures.p99);
+    printFigure((p + "_max").c_str(), figures.max);
+    printFigure((p + "_drift").c_str(), figures.drift);
+}
+
+// Where the error of the painted edges comes from: the scheduler's lateness in changing the look, and the paint
+// that follows the change.
+void printErrorSources(const char* prefix, const std::vector<Edge>& ideal, const RealRun& run) {
+    const std::vector<double> dispatch = offsetsOrDie(ideal, run.changes, prefix);
+    std::vector<double> paint;
+    for (std::size_t i = 0; i < run.edges.size(); ++i) paint.push_back(run.edges[i].at - run.changes[i].at);
+    const std::string p(prefix);
+    printFigure((p + "_dispatch_median").c_str(), bench::percentile(dispatch, 50));
+    printFigure((p + "_dispatch_p99").c_str(), bench::percentile(dispatch, 99));
+    printFigure((p + "_paint_median").c_str(), bench::percentile(paint, 50));
+    printFigure((p + "_paint_p99").c_str(), bench::percentile(paint, 99));
+}
+
+int timingMode(std::size_t targetEdges) {
+    const toolkit::CodeText text = benchText(targetEdges);
+    const std::vector<Edge> ideal = idealEdges(text);
+    const int limit = static_cast<int>(ideal.back().at * 1.5) + 10'000;
+    std::printf("qt_version=%s\nplatform=%s\ntext_characters=%zu\nedges=%zu\nideal_seconds=%.1f\n", qVersion(),
+                qPrintable(QGuiApplication::platformName()), text.size(), ideal.size(), ideal.back().at / 1000);
+
+    toolkit::qt::QtScheduler ours;
+    const RealRun oursRun = realRun(ours, text, ideal.size(), limit);
+    printEdgeFigures("ours", bench::edgeFigures(offsetsOrDie(ideal, oursRun.edges, "ours")));
+    printErrorSources("ours", ideal, oursRun);
+    printFigure("memory_start_pss_kib", static_cast<double>(oursRun.memoryBefore.pssKiB));
+    printFigure("memory_start_hwm_kib", static_cast<double>(oursRun.memoryBefore.peakRssKiB));
+    printFigure("memory_end_pss_kib", static_cast<double>(oursRun.memoryAfter.pssKiB));
+    printFigure("memory_end_hwm_kib", static_cast<double>(oursRun.memoryAfter.peakRssKiB));
+    std::fflush(stdout);
+
+    bench::NaiveScheduler naive;
+    const RealRun naiveRun = realRun(naive, text, ideal.size(), limit);
+    printEdgeFigures("naive", bench::edgeFigures(offsetsOrDie(ideal, naiveRun.edges, "naive")));
+    printErrorSources("naive", ideal, naiveRun);
+    std::fflush(stdout);
+
+    toolkit::qt::QtScheduler recovering;
+    const RealRun stalled = realRun(recovering, text, ideal.size(), kRecoveryRunMs, kRecoveryRunMs / 2);
+    const std::vector<double> offsets = offsetsOrDie(ideal, stalled.edges, "recovery");
+    const auto recovery =
+        bench::recoveryFigures(ideal, offsets, stalled.stallStart, stalled.stallEnd, kRecoverySettleMs);
+    printFigure("recovery_stall_ms", stalled.stallEnd - stalled.stallStart);
+    if (recovery.edgesAfter == 0 || stalled.stallEnd == 0) {
+        std::fprintf(stderr, "recovery: the text ended before the stall had passed\n");
+        return 1;
+    }
+    printFigure("recovery_p99_after", recovery.p99After);
+    printFigure("recovery_max_after", recovery.maxErrorAfter);
+    printFigure("recovery_lasting_offset", recovery.lastingOffset);
+    printFigure("recovery_edges_after", static_cast<double>(recovery.edgesAfter));
+    return 0;
+}
+
+// Sends for a warm-up, then samples this process around 20 s of sending.
+int sendingMode() {
+    toolkit::qt::QtScheduler scheduler;
+    Windows windows(scheduler, benchText(kTargetEdges * 4));
+    showAndSettle(windows.form1);
+    std::size_t edges = 0;
+    QObject::connect(windows.form1.Shape1, &LampShape::lookChanged, [&edges] { ++edges; });
+
+    QEventLoop loop;
+    std::size_t edgesAtStart = 0;
+    bench::ProcessSample first;
+    QTimer::singleShot(kSendingWarmUpMs, Qt::PreciseTimer, [&] {
+        first = bench::sampleProcess(0).value_or(bench::ProcessSample{});
+        edgesAtStart = edges;
+    });
+    QTimer::singleShot(kSendingWarmUpMs + kSendingWindowMs, Qt::PreciseTimer, [&] {
+        const bench::ProcessSample last = bench::sampleProcess(0).value_or(bench::ProcessSample{});
+        printFigure("sending_seconds", kSendingWindowMs / 1000.0);
+        printFigure("sending_edges", static_cast<double>(edges - edgesAtStart));
+        printFigure("sending_switches", static_cast<double>(last.contextSwitches - first.contextSwitches));
+        printFigure("sending_cpu_ms",
+                    static_cast<double>(last.cpuTicks - first.cpuTicks) * bench::millisecondsPerTick());
+        printFigure("sending_run_ms", static_cast<double>(last.runNanoseconds - first.runNanoseconds) / 1e6);
+        loop.quit();
+    });
+    windows.clickStart();
+    loop.exec();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    toolkit::qt::installErrorBox();
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("timing")) return timingMode(argc > 2 ? std::stoul(argv[2]) : kTargetEdges);
+    if (mode == QLatin1String("sending")) return sendingMode();
+    std::fprintf(stderr, "usage: timing_bench timing|sending\n");
+    return 2;
+}
