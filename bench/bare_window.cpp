@@ -1,8 +1,34 @@
-// The yardstick for start-up and memory: a bare Qt Widgets program with a window of the lamp window's size and a
-// menu bar of two menus, and nothing else.
+// The yardstick for start-up, memory and the cost of sending: a bare Qt Widgets program with a window of the lamp
+// window's size and a menu bar of two menus. With BLINKORA_BARE_FLASH=MS it also flashes a 40 x 40 circle, lit and
+// dark in turn every MS milliseconds from one periodic timer: the least any Qt Widgets lamp can cost.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+class Circle : public QWidget {
+public:
+    using QWidget::QWidget;
+    void toggle() {
+        m_lit = !m_lit;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setBrush(m_lit ? QBrush(Qt::yellow) : QBrush(Qt::black, Qt::HorPattern));
+        painter.drawEllipse(0, 0, width() - 1, height() - 1);
+    }
+
+private:
+    bool m_lit = false;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -13,6 +39,15 @@ int main(int argc, char* argv[]) {
     help->addAction(QStringLiteral("About"));
     window.setCentralWidget(new QWidget);
     window.resize(791, 612 + window.menuBar()->sizeHint().height());
+
+    QTimer flashes;
+    if (const int period = qEnvironmentVariableIntValue("BLINKORA_BARE_FLASH"); period > 0) {
+        auto* circle = new Circle(window.centralWidget());
+        circle->setGeometry(34, 26, 40, 40);
+        flashes.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&flashes, &QTimer::timeout, circle, &Circle::toggle);
+        flashes.start(period);
+    }
     window.show();
     return QApplication::exec();
 }

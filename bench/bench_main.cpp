@@ -26,6 +26,7 @@ using Figures = std::map<std::string, std::string>;
 constexpr int kStartUpRuns = 5;
 constexpr int kSettleMs = 3'000;
 constexpr int kIdleWindowMs = 20'000;
+constexpr int kFlashMs = 38;  // the bare window's flash period: about the edge rate of the sending figures
 
 struct Programs {
     std::string blinkora;  // the real program
@@ -75,8 +76,9 @@ void putMemory(Figures& figures, const std::string& prefix, const bench::MemoryS
     figures[prefix + "_hwm_kib"] = std::to_string(memory.peakRssKiB);
 }
 
-// The bare window's memory, then the real program's memory and its 20 idle seconds; beside it, the probed start-up
-// counts the timer events that reach the program's objects over the same span.
+// The bare window's memory, then the real program's memory and its 20 idle seconds (3 s after its start); beside it,
+// the probed start-up counts the timer events that reach the program's objects, and the bare window flashing a
+// circle gives the least CPU time and wakeups of sending with Qt Widgets here.
 void measureIdle(const Programs& programs, Figures& figures) {
     const Child bare = bench::spawnProgram({programs.bare}, {}, false);
     putMemory(figures, "bare", settledMemory(bare));
@@ -85,15 +87,25 @@ void measureIdle(const Programs& programs, Figures& figures) {
     const Child program = bench::spawnProgram({programs.blinkora}, {}, false);
     putMemory(figures, "program", settledMemory(program));
     const Child probe = bench::spawnProgram({programs.probe}, {"BLINKORA_PROBE=idle"});
+    const Child flashing =
+        bench::spawnProgram({programs.bare}, {"BLINKORA_BARE_FLASH=" + std::to_string(kFlashMs)}, false);
+    bench::sleepMilliseconds(kSettleMs);
     const auto first = bench::sampleProcess(program.pid);
+    const auto flashFirst = bench::sampleProcess(flashing.pid);
     bench::sleepMilliseconds(kIdleWindowMs);
     const auto last = bench::sampleProcess(program.pid);
+    const auto flashLast = bench::sampleProcess(flashing.pid);
     bench::terminate(program);
+    bench::terminate(flashing);
     const Figures counts = bench::collect(probe);
-    if (!first || !last) {
-        std::cerr << "the program ended while idle\n";
+    if (!first || !last || !flashFirst || !flashLast) {
+        std::cerr << "a program ended while it was measured\n";
         std::exit(1);
     }
+    figures["bare_flash_edges"] = std::to_string(kIdleWindowMs / kFlashMs);
+    figures["bare_flash_switches"] = std::to_string(flashLast->contextSwitches - flashFirst->contextSwitches);
+    figures["bare_flash_cpu_ms"] =
+        std::to_string(static_cast<double>(flashLast->cpuTicks - flashFirst->cpuTicks) * bench::millisecondsPerTick());
     figures.insert(counts.begin(), counts.end());
     figures["idle_seconds"] = std::to_string(kIdleWindowMs / 1000.0);
     figures["idle_switches"] = std::to_string(last->contextSwitches - first->contextSwitches);

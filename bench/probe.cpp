@@ -1,14 +1,13 @@
 // Linked into a program beside its own main (the lamp program's start-up or the bare window), this watches the
 // program from inside without changing it. BLINKORA_PROBE chooses what it does:
 //   first-paint  print the monotonic time of the first paint event of any widget, then end the process at once
-//   idle         after 3 s, count the timer events delivered during 20 s by the class of their receiver, print the
-//                counts and quit
+//   idle         after 3 s, count the timer and socket-notifier events delivered during 20 s, and those that wake the
+//                program's own scheduler, print the counts and quit
 // Unset, the program runs as it is.
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMap>
 #include <QTimer>
 #include <cstdio>
 
@@ -43,20 +42,20 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (m_counting && event->type() == QEvent::Timer && watched != &m_end)
-            ++m_counts[QString::fromLatin1(watched->metaObject()->className())];
+        if (!m_counting || watched == &m_end) return false;
+        if (event->type() == QEvent::Timer) ++m_timerEvents;
+        if (event->type() == QEvent::SockAct) ++m_socketEvents;
+        // The program's own timers all wake through the scheduler's notifier, a child of the scheduler.
+        const bool own = watched->parent() && watched->parent()->inherits("toolkit::qt::QtScheduler");
+        if (own && (event->type() == QEvent::Timer || event->type() == QEvent::SockAct)) ++m_ownWakeUps;
         return false;
     }
 
 private:
     void report() {
         m_counting = false;
-        int total = 0;
-        for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it) {
-            std::printf("idle_timer_events_%s=%d\n", qPrintable(it.key()), it.value());
-            total += it.value();
-        }
-        std::printf("idle_timer_events=%d\n", total);
+        std::printf("idle_own_wakeups=%d\nidle_timer_events=%d\nidle_socket_events=%d\n", m_ownWakeUps, m_timerEvents,
+                    m_socketEvents);
         std::fflush(stdout);
         QCoreApplication::quit();
     }
@@ -64,7 +63,9 @@ private:
     QTimer m_start;
     QTimer m_end;
     bool m_counting = false;
-    QMap<QString, int> m_counts;
+    int m_ownWakeUps = 0;
+    int m_timerEvents = 0;
+    int m_socketEvents = 0;
 };
 
 void installProbe() {

@@ -58,6 +58,16 @@ std::optional<MemorySample> sampleMemory(pid_t pid) {
     return MemorySample{*pss, *peak};
 }
 
+std::int64_t stealTicks() {
+    // The first line of /proc/stat: "cpu user nice system idle iowait irq softirq steal ...".
+    std::ifstream stat("/proc/stat");
+    std::string label;
+    std::int64_t values[8] = {};
+    stat >> label;
+    for (auto& value : values) stat >> value;
+    return values[7];
+}
+
 double millisecondsPerTick() { return 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK)); }
 
 }  // namespace bench

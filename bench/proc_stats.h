@@ -24,7 +24,10 @@ struct MemorySample {
 std::optional<ProcessSample> sampleProcess(pid_t pid);
 std::optional<MemorySample> sampleMemory(pid_t pid);
 
-// Milliseconds per clock tick of cpuTicks.
+// Time the hypervisor ran something else while this machine's CPUs wanted to run (steal, all CPUs), in clock ticks.
+std::int64_t stealTicks();
+
+// Milliseconds per clock tick of cpuTicks and stealTicks.
 double millisecondsPerTick();
 
 }  // namespace bench

@@ -34,6 +34,18 @@ void edgeRows(const Figures& f, std::vector<Row>& rows) {
         rows.push_back({std::string("Edge error ") + name + ", naive chain", format("%.2f ms", naive), "", {}});
         rows.push_back({std::string("Edge error ") + name + ", ours / naive", format("%.3f", ours / naive), "", {}});
     }
+    rows.push_back({"CPU time stolen by the hypervisor during our run (both cores)",
+                    format("%.0f ms", value(f, "ours_steal_ms")),
+                    "",
+                    {}});
+    rows.push_back({"Of the error, ours: event lateness, median / p99",
+                    format("%.2f / %.2f ms", value(f, "ours_dispatch_median"), value(f, "ours_dispatch_p99")),
+                    "",
+                    {}});
+    rows.push_back({"Of the error, ours: look change to painted, median / p99",
+                    format("%.2f / %.2f ms", value(f, "ours_paint_median"), value(f, "ours_paint_p99")),
+                    "",
+                    {}});
     const double ours = value(f, "ours_drift");
     const double naive = value(f, "naive_drift");
     const double floor = 0.001;  // below a microsecond the drift is below what the clock resolves
@@ -58,9 +70,11 @@ void recoveryRows(const Figures& f, std::vector<Row>& rows) {
 
 void loadRows(const Figures& f, std::vector<Row>& rows) {
     const double seconds = value(f, "idle_seconds");
-    const double own = value(f, "idle_timer_events_QTimer", 0);
-    rows.push_back({format("Idle %.0f s: timer events at the program's own timers", seconds),
-                    format("%.0f (all timer events: %.0f)", own, value(f, "idle_timer_events")), "0", own == 0});
+    const double own = value(f, "idle_own_wakeups");
+    rows.push_back({format("Idle %.0f s: wake-ups of the program's own timers (its scheduler)", seconds),
+                    format("%.0f (all timer events %.0f, socket events %.0f)", own, value(f, "idle_timer_events"),
+                           value(f, "idle_socket_events")),
+                    "0", own == 0});
     const double perSecond = value(f, "idle_switches") / seconds;
     rows.push_back({"Idle: wakeups per second, all threads", format("%.2f", perSecond), "<= 1", perSecond <= 1});
     const double cpu = value(f, "idle_cpu_ms");
@@ -74,6 +88,12 @@ void loadRows(const Figures& f, std::vector<Row>& rows) {
     rows.push_back({"Sending: CPU, percent of one core",
                     format("%.2f %% (on CPU %.0f ms)", percent, value(f, "sending_run_ms")), "<= 0.5 %",
                     percent <= 0.5});
+    const double bareEdges = value(f, "bare_flash_edges");
+    rows.push_back({"Bare window flashing a circle as often: wakeups per edge, CPU",
+                    format("%.2f, %.2f %%", value(f, "bare_flash_switches") / bareEdges,
+                           value(f, "bare_flash_cpu_ms") / (value(f, "idle_seconds") * 1000) * 100),
+                    "",
+                    {}});
 }
 
 void startUpAndMemoryRows(const Figures& f, std::vector<Row>& rows) {
@@ -141,17 +161,23 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "median, p99 and max are of the absolute error.\n"
         << "- Edge error (naive chain): the same, in the same process, with `bench::NaiveScheduler`, whose "
            "handlers see the real clock as \"now\", so every timer counts from when the previous event ran.\n"
+        << "- Of the error: the event lateness is the time the lamp's look changed (`lookChanged`) minus the "
+           "ideal time, signed; the paint is the time from that change to `painted`.\n"
+        << "- Stolen time: the steal column of `/proc/stat` before and after our run; while the hypervisor runs "
+           "another guest, a sleeping program's wake-up waits, whatever the program does.\n"
         << "- Drift: mean offset of the last 100 edges minus the mean offset of the first 100.\n"
         << "- Recovery: a third run on a fresh `QtScheduler` posts an event that sleeps 200 ms half-way through a "
            "30 s stretch; the p99 (and largest) error of the edges due from 1 s after the stall ended, and their "
            "mean offset minus that of the edges before it.\n"
-        << "- Idle timer events: `blinkora_probe` (the program's own `main` with an event filter beside it) counts "
-           "the timer events delivered to each class of object over 20 s after a 3 s settle; the program's own "
-           "timers all run through the scheduler's one `QTimer`, so the `QTimer` count is theirs.\n"
+        << "- Idle wake-ups of the program's own timers: `blinkora_probe` (the program's own `main` with an event "
+           "filter beside it) counts, over 20 s after a 3 s settle, the timer and socket-notifier events delivered "
+           "to any object, and those delivered to the scheduler's notifier, through which all the program's "
+           "timers wake.\n"
         << "- Idle wakeups and CPU: the real `build/bench/app/blinkora` runs alone, 3 s after its start the "
            "voluntary and involuntary context switches of all its threads (`/proc/<pid>/task/*/status`) and its "
            "utime + stime (`/proc/<pid>/stat`, 10 ms ticks; the schedstat run time beside it) are sampled, and "
-           "again 20 s later.\n"
+           "again 20 s later; the bare window flashing a circle every 38 ms is measured the same way over the same "
+           "span.\n"
         << "- Sending: `timing_bench sending` clicks Start on the real windows with a long text and the same "
            "settings, and after 2 s samples its own `/proc/self` counters around 20 s of sending; wakeups are "
            "divided by the lamp edges shown in that span.\n"
@@ -162,7 +188,24 @@ std::string document(const Machine& machine, const Figures& figures, const std::
         << "- Memory after start-up: PSS from `/proc/<pid>/smaps_rollup` and peak RSS (VmHWM) of the real program "
            "and of the bare window, each running alone, 3 s after its start.\n"
         << "- Memory over the timing run: the same two figures of `timing_bench` itself, once the lamp window has "
-           "settled before Start and again after the last edge and Stop.\n";
+           "settled before Start and again after the last edge and Stop.\n\n"
+        << "## Where the time goes\n\n"
+        << "- The scheduler wakes the event loop with a timerfd set to the due time in nanoseconds, so timer "
+           "events run within tens of microseconds of their due time; what remains of the edge error is mostly "
+           "the paint. On xcb with MIT-SHM, Qt's backing store waits for the X server to release the shared image "
+           "before it paints again, which costs a round trip per edge (`QT_XCB_NO_MITSHM=1` shortens it, but then "
+           "every flush of a whole-window flash in screen mode goes through the socket).\n"
+        << "- The largest errors are single events that ran tens of milliseconds late in an otherwise quiet run "
+           "(`timing_bench` lists its five worst edges on stderr, split into lateness and paint): the handlers take "
+           "microseconds, so those are waits to be scheduled at all, as on a shared virtual machine whose "
+           "hypervisor steals time.\n"
+        << "- Sending: most of the CPU time and the wakeups per edge are Qt's own per-repaint work and the X "
+           "round trips (the X connection's reader thread wakes for each reply and completion event). The bare "
+           "window flashing a 40 x 40 circle at the same rate from one periodic QTimer shows that floor beside the "
+           "program's figures.\n"
+        << "- The naive chain loses time at every event: each wake-up comes late by the event loop's rounding of "
+           "its wait to whole milliseconds plus the wake-up latency, and every countdown starts from that late "
+           "moment.\n";
     return out.str();
 }
 

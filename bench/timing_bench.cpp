@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -177,6 +179,17 @@ void printErrorSources(const char* prefix, const std::vector<Edge>& ideal, const
     const std::vector<double> dispatch = offsetsOrDie(ideal, run.changes, prefix);
     std::vector<double> paint;
     for (std::size_t i = 0; i < run.edges.size(); ++i) paint.push_back(run.edges[i].at - run.changes[i].at);
+    // The five worst edges go to stderr, to tell a late event from a slow paint.
+    std::vector<std::size_t> order(run.edges.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto worst = order.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(5, order.size()));
+    std::partial_sort(order.begin(), worst, order.end(), [&](std::size_t a, std::size_t b) {
+        return std::abs(run.edges[a].at - ideal[a].at) > std::abs(run.edges[b].at - ideal[b].at);
+    });
+    for (auto it = order.begin(); it != worst; ++it) {
+        std::fprintf(stderr, "%s worst: edge %zu at %.0f ms: late %.2f ms, paint %.2f ms\n", prefix, *it, ideal[*it].at,
+                     dispatch[*it], paint[*it]);
+    }
     const std::string p(prefix);
     printFigure((p + "_dispatch_median").c_str(), bench::percentile(dispatch, 50));
     printFigure((p + "_dispatch_p99").c_str(), bench::percentile(dispatch, 99));
@@ -192,7 +205,9 @@ int timingMode(std::size_t targetEdges) {
                 qPrintable(QGuiApplication::platformName()), text.size(), ideal.size(), ideal.back().at / 1000);
 
     toolkit::qt::QtScheduler ours;
+    const std::int64_t stealBefore = bench::stealTicks();
     const RealRun oursRun = realRun(ours, text, ideal.size(), limit);
+    printFigure("ours_steal_ms", static_cast<double>(bench::stealTicks() - stealBefore) * bench::millisecondsPerTick());
     printEdgeFigures("ours", bench::edgeFigures(offsetsOrDie(ideal, oursRun.edges, "ours")));
     printErrorSources("ours", ideal, oursRun);
     printFigure("memory_start_pss_kib", static_cast<double>(oursRun.memoryBefore.pssKiB));
