@@ -145,6 +145,8 @@ RealRun realRun(toolkit::Scheduler& scheduler, const toolkit::CodeText& text, st
     QTimer::singleShot(limitMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     clock.start();
     windows.clickStart();
+    // The engine counts from the moment Start sets the character interval, at the end of its handler.
+    std::fprintf(stderr, "the Start click returned %.2f ms after it began\n", since());
     loop.exec();
 
     QTest::mouseClick(windows.form2.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);  // Stop
