@@ -76,7 +76,7 @@ bool TForm1::clickSoundOn() const { return m_panel && m_panel->clickSoundOn(); }
 
 void TForm1::setFeedbackCaption(const toolkit::CodeText& caption) {
     Label1->setText(QString::fromStdU32String(toolkit::unicodeFromCodes(caption)));
-    Label1->adjustSize();
+    if (Label1->isVisible()) Label1->adjustSize();  // a hidden label is sized when Feedback shows it
 }
 
 void TForm1::setLampBrush(const engine::LampBrush& brush) { Shape1->setLampBrush(brush); }

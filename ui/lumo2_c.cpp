@@ -123,7 +123,10 @@ void TForm2::CheckBox3Click() {
     toolkit::qt::setBackground(m_lamp.clientArea(), namedColor(CheckBox3->isChecked() ? "clBlack" : "clNavy"));
 }
 
-void TForm2::CheckBox4Click() { m_lamp.Label1->setVisible(CheckBox4->isChecked()); }
+void TForm2::CheckBox4Click() {
+    m_lamp.Label1->adjustSize();  // sized to the caption it got while hidden
+    m_lamp.Label1->setVisible(CheckBox4->isChecked());
+}
 
 void TForm2::circleSizeClick(int diameter) {
     toolkit::qt::setBackground(m_lamp.clientArea(), namedColor("clNavy"));

@@ -216,6 +216,13 @@ TEST_F(Windows, FeedbackShowsTheCharacterBeingSent) {
     EXPECT_EQ(form1.Label1->text(), "");
     click("CheckBox4");
     EXPECT_FALSE(form1.Label1->isVisible());
+    click("Button2");
+    typeInMemo("m");
+    click("Button1");
+    scheduler.advance(721);  // "m" is taken while the label is hidden
+    click("CheckBox4");
+    EXPECT_EQ(form1.Label1->text(), "m");
+    EXPECT_EQ(form1.Label1->size(), form1.Label1->sizeHint());
 }
 
 TEST_F(Windows, MemoTextAsTheEngineSeesIt) {
