@@ -94,7 +94,9 @@ void TForm1::fitClientArea() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    fitClientArea();  // the menu bar's height is final only once it is polished for showing
+    // The menu bar's height is final only once it is polished for the first showing; later the size is the user's.
+    if (!m_shownBefore) fitClientArea();
+    m_shownBefore = true;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

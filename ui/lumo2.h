@@ -56,6 +56,7 @@ private:
     void fitClientArea();
 
     QSize m_clientSize;
+    bool m_shownBefore = false;
     std::unique_ptr<Ui::TForm1> m_ui;
     TForm2* m_panel = nullptr;
     toolkit::qt::ClickPlayer m_click;
