@@ -16,7 +16,7 @@ public:
     virtual ~PanelView() = default;
 
     virtual toolkit::CodeText memoText() const = 0;
-    // Replaces the memo's text; a text equal to the memo's leaves the memo (caret, scroll position) alone.
+    // Replaces the memo's text. Callers skip a text equal to the memo's, so the caret and scroll position survive.
     virtual void setMemoText(const toolkit::CodeText& text) = 0;
     // The Speed and Space fields as typed (UTF-8).
     virtual std::string speedText() const = 0;

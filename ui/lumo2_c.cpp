@@ -172,7 +172,6 @@ toolkit::CodeText TForm2::memoText() const {
 }
 
 void TForm2::setMemoText(const toolkit::CodeText& text) {
-    if (text == memoText()) return;
     QString plain = QString::fromStdU32String(toolkit::unicodeFromCodes(text));
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
