@@ -31,8 +31,7 @@
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "ui/lamp_shape.h"
-#include "ui/lumo2.h"
-#include "ui/lumo2_c.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -64,29 +63,33 @@ toolkit::CodeText benchText(std::size_t edges) {
 
 void printFigure(const char* key, double value) { std::printf("%s=%.4f\n", key, value); }
 
-// The lamp window and its control panel on `scheduler`, set to Speed 1 without Slow and Space 6 (u = 10 ms,
-// K = 60 ms), with `text` in the memo: what a user sets up before pressing Start.
-struct Windows {
-    Windows(toolkit::Scheduler& scheduler, const toolkit::CodeText& text) : form1(scheduler), form2(form1) {
-        form1.setControlPanel(&form2);
-        QTest::mouseClick(form2.CheckBox2, Qt::LeftButton);  // Slow off
-        form2.Edit1->setText(QStringLiteral("1"));
-        form2.Edit2->setText(QStringLiteral("6"));
-        form2.Memo1->setPlainText(QString::fromStdU32String(toolkit::unicodeFromCodes(text)));
+// The program's windows on `scheduler`, set to Speed 1 without Slow and Space 6 (u = 10 ms, K = 60 ms), with `text`
+// in the memo: what a user sets up before pressing Start.
+struct BenchWindows {
+    BenchWindows(toolkit::Scheduler& scheduler, const toolkit::CodeText& text) : windows(scheduler) {
+        ControlPanel& panel = windows.controlPanel;
+        QTest::mouseClick(panel.findChild<QCheckBox*>(QStringLiteral("slowBox")), Qt::LeftButton);  // Slow off
+        panel.findChild<QLineEdit*>(QStringLiteral("speedField"))->setText(QStringLiteral("1"));
+        panel.findChild<QLineEdit*>(QStringLiteral("spaceField"))->setText(QStringLiteral("6"));
+        panel.memo()->setPlainText(QString::fromStdU32String(toolkit::unicodeFromCodes(text)));
     }
-    void clickStart() { QTest::mouseClick(form2.Button1, Qt::LeftButton); }
-    bool halted() const { return !form1.engine.pa.armed() && !form1.engine.av.armed() && !form1.engine.kjore.armed(); }
+    void click(const char* button) {
+        QTest::mouseClick(windows.controlPanel.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    void clickStart() { click("startButton"); }
+    bool halted() const { return windows.controlPanel.engine().isIdle(); }
+    LampWindow& lampWindow() { return windows.lampWindow; }
+    LampShape* lamp() { return windows.lampWindow.lamp(); }
 
-    TForm1 form1;
-    TForm2 form2;
+    ui::Windows windows;
 };
 
 // The ideal edges: the same windows and engine on the virtual clock, each edge at the virtual time it happens.
 std::vector<Edge> idealEdges(const toolkit::CodeText& text) {
     toolkit::VirtualScheduler scheduler;
-    Windows windows(scheduler, text);
+    BenchWindows windows(scheduler, text);
     std::vector<Edge> edges;
-    QObject::connect(windows.form1.Shape1, &LampShape::lookChanged, [&](bool lit) {
+    QObject::connect(windows.lamp(), &LampShape::lookChanged, [&](bool lit) {
         edges.push_back({lit, static_cast<double>(scheduler.now())});
     });
     windows.clickStart();
@@ -95,9 +98,9 @@ std::vector<Edge> idealEdges(const toolkit::CodeText& text) {
 }
 
 // Shows the lamp window and lets its first paints settle.
-void showAndSettle(TForm1& form1) {
-    form1.show();
-    if (!QTest::qWaitForWindowExposed(&form1)) std::fprintf(stderr, "the lamp window was never exposed\n");
+void showAndSettle(LampWindow& lampWindow) {
+    lampWindow.show();
+    if (!QTest::qWaitForWindowExposed(&lampWindow)) std::fprintf(stderr, "the lamp window was never exposed\n");
     QTest::qWait(500);
 }
 
@@ -114,18 +117,16 @@ struct RealRun {
 // optionally stalling the event loop for 200 ms at `stallAtMs`.
 RealRun realRun(toolkit::Scheduler& scheduler, const toolkit::CodeText& text, std::size_t edgeCount, int limitMs,
                 std::optional<int> stallAtMs = std::nullopt) {
-    Windows windows(scheduler, text);
-    showAndSettle(windows.form1);
+    BenchWindows windows(scheduler, text);
+    showAndSettle(windows.lampWindow());
     RealRun run;
     run.memoryBefore = bench::sampleMemory(0).value_or(bench::MemorySample{});
 
     QElapsedTimer clock;
     QEventLoop loop;
     auto since = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
-    QObject::connect(windows.form1.Shape1, &LampShape::lookChanged, [&](bool lit) {
-        run.changes.push_back({lit, since()});
-    });
-    QObject::connect(windows.form1.Shape1, &LampShape::painted, [&] {
+    QObject::connect(windows.lamp(), &LampShape::lookChanged, [&](bool lit) { run.changes.push_back({lit, since()}); });
+    QObject::connect(windows.lamp(), &LampShape::painted, [&] {
         const double at = since();
         while (run.edges.size() < run.changes.size()) run.edges.push_back({run.changes[run.edges.size()].lit, at});
         if (run.edges.size() >= edgeCount) loop.quit();
@@ -149,7 +150,7 @@ RealRun realRun(toolkit::Scheduler& scheduler, const toolkit::CodeText& text, st
     std::fprintf(stderr, "the Start click returned %.2f ms after it began\n", since());
     loop.exec();
 
-    QTest::mouseClick(windows.form2.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);  // Stop
+    windows.click("stopButton");
     QTest::qWait(300);
     run.memoryAfter = bench::sampleMemory(0).value_or(bench::MemorySample{});
     return run;
@@ -244,10 +245,10 @@ int timingMode(std::size_t targetEdges) {
 // Sends for a warm-up, then samples this process around 20 s of sending.
 int sendingMode() {
     toolkit::qt::QtScheduler scheduler;
-    Windows windows(scheduler, benchText(kTargetEdges * 4));
-    showAndSettle(windows.form1);
+    BenchWindows windows(scheduler, benchText(kTargetEdges * 4));
+    showAndSettle(windows.lampWindow());
     std::size_t edges = 0;
-    QObject::connect(windows.form1.Shape1, &LampShape::lookChanged, [&edges] { ++edges; });
+    QObject::connect(windows.lamp(), &LampShape::lookChanged, [&edges] { ++edges; });
 
     QEventLoop loop;
     std::size_t edgesAtStart = 0;

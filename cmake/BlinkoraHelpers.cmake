@@ -1,8 +1,16 @@
-# blinkora_add_test(name SOURCES files... LIBS libs...)
-# One GoogleTest executable per folder, registered with CTest under its own name.
+# blinkora_add_test(name SOURCES files... LIBS libs... [OWN_MAIN] [ENVIRONMENT vars...])
+# One GoogleTest executable per folder, registered with CTest under its own name, with the shared test support
+# (tests/support) on its include path. OWN_MAIN: the sources bring their own main (the windows' tests need a
+# QApplication); otherwise GoogleTest's main is linked.
 function(blinkora_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support)
+    if(NOT ARG_OWN_MAIN)
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
+    if(ARG_ENVIRONMENT)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    endif()
 endfunction()

@@ -1,4 +1,5 @@
-// What the signal engine needs from the windows: the memo text, two check boxes, and the lamp window's surfaces.
+// What the signal engine needs from the windows, split by what it is: the text and boxes it reads (the control
+// panel's), and the lamp it draws on (the lamp window's).
 #pragma once
 
 #include "toolkit/colors.h"
@@ -15,9 +16,10 @@ struct LampBrush {
     friend bool operator==(const LampBrush&, const LampBrush&) = default;
 };
 
-class EngineHost {
+// The text and the two boxes the engine reads at the moment it needs them.
+class SendingInputs {
 public:
-    virtual ~EngineHost() = default;
+    virtual ~SendingInputs() = default;
 
     // The memo's whole text as it stands now, one code per character, each line break a carriage return and line feed.
     virtual toolkit::CodeText memoText() const = 0;
@@ -25,6 +27,12 @@ public:
     virtual bool longIsFourShort() const = 0;
     // The click-sound box.
     virtual bool clickSoundOn() const = 0;
+};
+
+// The surfaces the engine draws on: the lamp circle, the window behind it, the feedback caption and the click.
+class LampOutput {
+public:
+    virtual ~LampOutput() = default;
 
     virtual void setFeedbackCaption(const toolkit::CodeText& caption) = 0;
     virtual void setLampBrush(const LampBrush& brush) = 0;

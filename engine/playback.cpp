@@ -6,22 +6,19 @@ namespace engine {
 
 void Playback::start() { startSteps(true); }
 
-void Playback::kick() {
-    const bool halted = !m_engine.pa.enabled() && !m_engine.av.enabled() && !m_engine.kjore.enabled();
-    startSteps(halted);
-}
+void Playback::kick() { startSteps(m_engine.isIdle()); }
 
 void Playback::startSteps(bool enableCharacterTimer) {
     const toolkit::CodeText text = m_panel.memoText();
     const toolkit::CodeText lowered = toolkit::lowerText(text);
     if (lowered != text) m_panel.setMemoText(lowered);
-    if (enableCharacterTimer) m_engine.kjore.setEnabled(true);
+    if (enableCharacterTimer) m_engine.startSending();
     m_panel.setTimingFieldsLocked(true);
     m_panel.setStartEnabled(false);
     const std::int32_t speed = toolkit::strToInt(m_panel.speedText());
-    m_engine.state.unitTime = toolkit::wrappingMultiply(speed, slowFactor);
+    m_engine.setUnitTime(toolkit::wrappingMultiply(speed, m_slowFactor));
     const std::int32_t space = toolkit::strToInt(m_panel.spaceText());
-    m_engine.kjore.setInterval(static_cast<std::uint32_t>(toolkit::wrappingMultiply(m_engine.state.unitTime, space)));
+    m_engine.setCharacterInterval(static_cast<std::uint32_t>(toolkit::wrappingMultiply(m_engine.unitTime(), space)));
 }
 
 void Playback::stop() {

@@ -34,20 +34,22 @@ public:
     // Start: lowercase the memo, enable the character timer, lock Speed and Space, disable Start, then set the unit
     // and the character interval from the fields. A field that does not convert throws after the first four steps.
     void start();
-    // The transceiver's kick: as start(), but the character timer is enabled only when the player is halted (none of
-    // the engine's timers enabled), so a character being flashed is never cut short.
+    // The transceiver's kick: as start(), but the character timer is enabled only when the engine is idle, so a
+    // character being flashed is never cut short.
     void kick();
     // Stop: unlock the fields, enable Start, return the engine to its stopped state with the lamp dark, loop off.
     void stop();
 
-    // Milliseconds per Speed step: 20 with Slow checked, 10 without.
-    std::int32_t slowFactor = 20;
+    // Slow: 20 milliseconds per Speed step when on (as at start-up), 10 when off.
+    void setSlow(bool on) { m_slowFactor = on ? 20 : 10; }
+    std::int32_t slowFactor() const { return m_slowFactor; }
 
 private:
     void startSteps(bool enableCharacterTimer);
 
     SignalEngine& m_engine;
     PanelView& m_panel;
+    std::int32_t m_slowFactor = 20;
 };
 
 }  // namespace engine

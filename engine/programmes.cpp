@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// The left parenthesis shares the pattern of the right one, and "ü" is sent as "u"; 132 and 228 are both "ä".
+// The left parenthesis shares the pattern of the right one, and "ü" is sent as "u"; 132 and 228 are both "ä"
+// (docs/behaviour.md).
 const std::array<PatternEntry, 60> kPatterns = {{
     {32, ""},       {34, ".-..-."}, {36, "...-..-"}, {39, ".----."}, {40, "-.--.-"}, {41, "-.--.-"}, {43, ".-.-."},
     {44, "--..--"}, {45, "-....-"}, {46, ".-.-.-"},  {47, "-..-."},  {48, "-----"},  {49, ".----"},  {50, "..---"},

@@ -1,5 +1,7 @@
 #include "engine/signal_engine.h"
 
+#include <algorithm>
+
 #include "engine/programmes.h"
 #include "toolkit/convert.h"
 
@@ -22,137 +24,136 @@ bool onlyLineBreaksFrom(const toolkit::CodeText& text, std::int32_t position) {
 
 }  // namespace
 
-SignalEngine::SignalEngine(toolkit::Scheduler& scheduler, EngineHost& host)
-    : pa(scheduler, [this] { paTimer(); }),
-      av(scheduler, [this] { avTimer(); }),
-      kjore(scheduler, [this] { kjoreTimer(); }),
-      m_host(host) {
-    av.setInterval(2000);
+SignalEngine::SignalEngine(toolkit::Scheduler& scheduler, const SendingInputs& inputs, LampOutput& lamp)
+    : m_inputs(inputs),
+      m_lamp(lamp),
+      m_lightTimer(scheduler, [this] { onLightTimer(); }),
+      m_darkTimer(scheduler, [this] { onDarkTimer(); }),
+      m_characterTimer(scheduler, [this] { takeNextCharacter(); }) {
+    m_darkTimer.setInterval(2000);
+    m_characterTimer.setInterval(500);
 }
 
-void SignalEngine::formCreate() {
-    state.unitTime = 50;
-    kjore.setInterval(500);
-    resetSequence();
-    textPos = 0;
-    lampColorName = "clYellow";
-    screenMode = false;
+void SignalEngine::startSending() { m_characterTimer.setEnabled(true); }
+
+void SignalEngine::stopSending() {
+    clearSequence();
+    m_textPosition = 0;
+    m_characterTimer.setEnabled(false);
+    m_state.groupIndex = 0;
+    lampOff();
+    m_loop = false;
 }
 
-void SignalEngine::resetSequence() {
-    state.flashCount = 0;
-    state.groupFlashes = 0;
-    pa.setEnabled(false);
-    av.setEnabled(false);
-    state.groupIndex = 0;
-    state.groupLength.fill(0);
-    state.groupCount.fill(0);
+bool SignalEngine::isIdle() const {
+    return !m_lightTimer.enabled() && !m_darkTimer.enabled() && !m_characterTimer.enabled();
+}
+
+void SignalEngine::setUnitTime(std::int32_t milliseconds) { m_state.unitTime = milliseconds; }
+
+void SignalEngine::setCharacterInterval(std::uint32_t milliseconds) { m_characterTimer.setInterval(milliseconds); }
+
+void SignalEngine::clearSequence() {
+    m_state.flashCount = 0;
+    m_state.groupFlashes = 0;
+    m_lightTimer.setEnabled(false);
+    m_darkTimer.setEnabled(false);
+    m_state.groupIndex = 0;
+    m_state.groupLength.fill(0);
+    m_state.groupCount.fill(0);
 }
 
 void SignalEngine::startGroup(std::int32_t slot) {
     if (slot >= 0 && slot < kDoneSlot) {
-        pa.setInterval(static_cast<std::uint32_t>(state.unitTime));
-        const std::int32_t lit = toolkit::wrappingMultiply(toolkit::wrappingMultiply(2, state.unitTime),
-                                                           state.groupLength[static_cast<std::size_t>(slot)]);
-        av.setInterval(static_cast<std::uint32_t>(lit));
-        pa.setEnabled(true);
-        state.flashCount = 0;
-        state.groupFlashes = state.groupCount[static_cast<std::size_t>(slot)];
+        m_lightTimer.setInterval(static_cast<std::uint32_t>(m_state.unitTime));
+        const std::int32_t lit = toolkit::wrappingMultiply(toolkit::wrappingMultiply(2, m_state.unitTime),
+                                                           m_state.groupLength[static_cast<std::size_t>(slot)]);
+        m_darkTimer.setInterval(static_cast<std::uint32_t>(lit));
+        m_lightTimer.setEnabled(true);
+        m_state.flashCount = 0;
+        m_state.groupFlashes = m_state.groupCount[static_cast<std::size_t>(slot)];
     } else if (slot == kDoneSlot) {
-        kjore.setEnabled(true);
+        m_characterTimer.setEnabled(true);
     }
 }
 
-void SignalEngine::paTimer() {
-    if (state.flashCount < state.groupFlashes) {
+void SignalEngine::onLightTimer() {
+    if (m_state.flashCount < m_state.groupFlashes) {
         lampOn();
-        av.setEnabled(true);
-        pa.setEnabled(false);
-        ++state.flashCount;
+        m_darkTimer.setEnabled(true);
+        m_lightTimer.setEnabled(false);
+        ++m_state.flashCount;
     } else {
-        pa.setEnabled(false);
-        ++state.groupIndex;
-        startGroup(state.groupIndex);
+        m_lightTimer.setEnabled(false);
+        ++m_state.groupIndex;
+        startGroup(m_state.groupIndex);
     }
 }
 
-void SignalEngine::avTimer() {
+void SignalEngine::onDarkTimer() {
     lampOff();
-    av.setEnabled(false);
-    pa.setEnabled(true);
+    m_darkTimer.setEnabled(false);
+    m_lightTimer.setEnabled(true);
 }
 
-void SignalEngine::kjoreTimer() {
-    kjore.setEnabled(false);
-    ++textPos;
-    const toolkit::CodeText text = m_host.memoText();
+void SignalEngine::takeNextCharacter() {
+    m_characterTimer.setEnabled(false);
+    ++m_textPosition;
+    const toolkit::CodeText text = m_inputs.memoText();
     const auto length = static_cast<std::int32_t>(text.size());
-    const toolkit::Code c = textPos <= length ? text[static_cast<std::size_t>(textPos - 1)] : 0;
-    if (playedChars.size() <= static_cast<std::size_t>(textPos))
-        playedChars.resize(static_cast<std::size_t>(textPos) + 1);
-    playedChars[static_cast<std::size_t>(textPos)] = c;
-    playCharacter();
+    const toolkit::Code c = m_textPosition <= length ? text[static_cast<std::size_t>(m_textPosition - 1)] : 0;
+    playCharacter(c);
 
     // The end of the text is a position past it, or a line break with nothing but line breaks after it. Reading it
     // halts; the position then stays just before that end, so text added there later is sent from its first
     // character. With loop on, sending wraps after the last character before the end.
-    const bool readEnd = textPos > length || (isLineBreak(c) && onlyLineBreaksFrom(text, textPos));
-    const bool lastBeforeEnd = !readEnd && onlyLineBreaksFrom(text, textPos + 1);
-    if (loopOn && (readEnd || lastBeforeEnd)) {
-        textPos = 0;
+    const bool readEnd = m_textPosition > length || (isLineBreak(c) && onlyLineBreaksFrom(text, m_textPosition));
+    const bool lastBeforeEnd = !readEnd && onlyLineBreaksFrom(text, m_textPosition + 1);
+    if (m_loop && (readEnd || lastBeforeEnd)) {
+        m_textPosition = 0;
     } else if (readEnd) {
-        textPos = std::min(textPos, length + 1) - 1;
+        m_textPosition = std::min(m_textPosition, length + 1) - 1;
     }
 }
 
-void SignalEngine::playCharacter() {
-    const toolkit::Code c = playedChars[static_cast<std::size_t>(textPos)];
-    m_host.setFeedbackCaption(c == 0 ? toolkit::CodeText() : toolkit::CodeText(1, c));
-    const std::int32_t longLength = m_host.longIsFourShort() ? 4 : 3;
+void SignalEngine::playCharacter(toolkit::Code c) {
+    m_lamp.setFeedbackCaption(c == 0 ? toolkit::CodeText() : toolkit::CodeText(1, c));
+    const std::int32_t longLength = m_inputs.longIsFourShort() ? 4 : 3;
 
     if (c == ' ') {
-        resetSequence();
-        state.groupIndex = kDoneSlot;
+        clearSequence();
+        m_state.groupIndex = kDoneSlot;
         startGroup(kDoneSlot);
     } else if (const auto programme = programmeFor(toolkit::lowerCode(c))) {
-        resetSequence();
+        // Looked up by its lowercase form, so a capital typed after Start is still sent as its letter.
+        clearSequence();
         const std::int32_t first = kDoneSlot - programme->size;
         for (std::int32_t i = 0; i < programme->size; ++i) {
             const FlashGroup& group = programme->groups[static_cast<std::size_t>(i)];
-            state.groupLength[static_cast<std::size_t>(first + i)] = group.isLong ? longLength : 1;
-            state.groupCount[static_cast<std::size_t>(first + i)] = group.count;
+            m_state.groupLength[static_cast<std::size_t>(first + i)] = group.isLong ? longLength : 1;
+            m_state.groupCount[static_cast<std::size_t>(first + i)] = group.count;
         }
-        state.groupIndex = first;
+        m_state.groupIndex = first;
         startGroup(first);
     } else if (c > 33) {
-        resetSequence();
-        state.groupLength[5] = kUnmappedLength;
-        state.groupCount[5] = 1;
-        state.groupIndex = 5;
+        clearSequence();
+        m_state.groupLength[5] = kUnmappedLength;
+        m_state.groupCount[5] = 1;
+        m_state.groupIndex = 5;
         startGroup(5);
     }
     // Codes 0 to 33 without a programme halt sending: nothing re-arms the character timer.
 }
 
 void SignalEngine::lampOn() {
-    const toolkit::Rgb color = toolkit::stringToColor(lampColorName);
-    m_host.setLampBrush(LampBrush{BrushStyle::Solid, color});
-    if (m_host.clickSoundOn()) m_host.playClick();
-    if (screenMode) m_host.setLampWindowColor(color);
+    m_lamp.setLampBrush(LampBrush{BrushStyle::Solid, m_lampColor});
+    if (m_inputs.clickSoundOn()) m_lamp.playClick();
+    if (m_screenMode) m_lamp.setLampWindowColor(m_lampColor);
 }
 
 void SignalEngine::lampOff() {
-    m_host.setLampBrush(LampBrush{BrushStyle::HorizontalHatch, toolkit::Rgb{}});
-    if (screenMode) m_host.setLampWindowColor(toolkit::Rgb{});
-}
-
-void SignalEngine::stopSending() {
-    resetSequence();
-    textPos = 0;
-    kjore.setEnabled(false);
-    state.groupIndex = 0;
-    lampOff();
-    loopOn = false;
+    m_lamp.setLampBrush(LampBrush{BrushStyle::HorizontalHatch, toolkit::colors::black});
+    if (m_screenMode) m_lamp.setLampWindowColor(toolkit::colors::black);
 }
 
 }  // namespace engine

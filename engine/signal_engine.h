@@ -1,71 +1,89 @@
 // The signal engine: turns the memo's text into timed lamp flashes.
 //
-// The character timer `kjore` takes one character per event (the text player); `playCharacter` loads its programme
-// of flash groups into six right-aligned slots; the sequencer's timers `pa` (lights the lamp) and `av` (darkens it)
-// then send the groups, and the end of the character enables `kjore` again. A character without a programme below
-// code 34 (a control character, "!", the end of the text) re-arms nothing, so sending halts there.
+// The character timer takes one character of the memo per event (the text player). Its programme of flash groups is
+// loaded into six right-aligned slots, and the sequencer's light timer (lights the lamp) and dark timer (darkens it)
+// send the groups; the end of the character enables the character timer again. A character without a programme below
+// code 34 (a control character, "!", the end of the text) re-arms nothing, so sending halts there
+// (docs/behaviour.md says why "!" halts).
 //
-// The state is public: the control panel and the transceiver read and write it directly, as they always have.
+// Callers see a few verbs: start and stop sending, set the timing, and whether the engine is idle. The timers and
+// the sequencer's state stay inside.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/host.h"
+#include "toolkit/colors.h"
 #include "toolkit/timer.h"
 
 namespace engine {
 
-// The engine state record of the flash sequencer.
-struct EngineState {
-    std::int32_t unitTime = 0;                  // base time unit, milliseconds
-    std::int32_t flashCount = 0;                // flashes already lit in the current group
-    std::int32_t groupFlashes = 0;              // flashes of the current group
-    std::int32_t groupIndex = 0;                // slot being sent, 0 to 5; 6 when the character is done
-    std::array<std::int32_t, 6> groupLength{};  // 1 short, 3 or 4 long, 6 unmapped, 0 empty
-    std::array<std::int32_t, 6> groupCount{};
-};
-
 class SignalEngine {
 public:
-    SignalEngine(toolkit::Scheduler& scheduler, EngineHost& host);
+    // Starts with a unit of 50 ms, a character interval of 500 ms, nothing sent, a yellow lamp, circle mode.
+    SignalEngine(toolkit::Scheduler& scheduler, const SendingInputs& inputs, LampOutput& lamp);
 
-    // The lamp window's start-up values: unit 50 ms, character interval 500 ms, sequencer cleared, position 0,
-    // yellow lamp, circle mode.
-    void formCreate();
+    // Enables the character timer: the next character is taken one character interval from now.
+    void startSending();
+    // Returns to the stopped state: sequencer cleared, position 0, character timer off, lamp dark, loop off.
+    void stopSending();
+    // True when none of the three timers is enabled: sending has halted, or never started. The transceiver's kick
+    // resumes sending only then, so a character being flashed is never cut short.
+    bool isIdle() const;
 
-    // Flash sequencer.
-    void resetSequence();
+    // The base time unit in milliseconds: a dot is lit 2 units, a gap inside a character 1 or 2.
+    void setUnitTime(std::int32_t milliseconds);
+    std::int32_t unitTime() const { return m_state.unitTime; }
+    // The pause the character timer waits after a character before the next one is taken.
+    void setCharacterInterval(std::uint32_t milliseconds);
+    std::uint32_t characterInterval() const { return m_characterTimer.interval(); }
+
+    // The 1-based position in the memo of the character last taken; 0 before the first.
+    std::int32_t position() const { return m_textPosition; }
+
+    // Loop: at the end of the text, sending wraps to its first character.
+    void setLoop(bool on) { m_loop = on; }
+    bool loop() const { return m_loop; }
+    // The colour of the next flash.
+    void setLampColor(toolkit::Rgb color) { m_lampColor = color; }
+    toolkit::Rgb lampColor() const { return m_lampColor; }
+    // Screen mode: every flash also colours the whole lamp window.
+    void setScreenMode(bool on) { m_screenMode = on; }
+    bool screenMode() const { return m_screenMode; }
+
+private:
+    // The flash sequencer's state.
+    struct SequencerState {
+        std::int32_t unitTime = 50;                 // base time unit, milliseconds
+        std::int32_t flashCount = 0;                // flashes already lit in the current group
+        std::int32_t groupFlashes = 0;              // flashes of the current group
+        std::int32_t groupIndex = 0;                // slot being sent, 0 to 5; 6 when the character is done
+        std::array<std::int32_t, 6> groupLength{};  // 1 short, 3 or 4 long, 6 unmapped, 0 empty
+        std::array<std::int32_t, 6> groupCount{};
+    };
+
+    void clearSequence();
     void startGroup(std::int32_t slot);
-    void paTimer();
-    void avTimer();
-
-    // Text player: one step per event of `kjore`.
-    void kjoreTimer();
-    void playCharacter();
-
-    // Lamp output.
+    void onLightTimer();
+    void onDarkTimer();
+    void takeNextCharacter();
+    void playCharacter(toolkit::Code code);
     void lampOn();
     void lampOff();
 
-    // Returns the engine to its stopped state, the lamp dark and loop off: what both Stop buttons do to it.
-    void stopSending();
+    const SendingInputs& m_inputs;
+    LampOutput& m_lamp;
+    SequencerState m_state;
+    std::int32_t m_textPosition = 0;
+    bool m_loop = false;
+    toolkit::Rgb m_lampColor = toolkit::colors::yellow;
+    bool m_screenMode = false;
 
-    EngineState state;
-    std::int32_t textPos = 0;                // 1-based position of the character last taken; 0 before the first
-    std::vector<toolkit::Code> playedChars;  // the code taken at each position, indexed by position
-    bool loopOn = false;
-    std::string lampColorName = "clYellow";
-    bool screenMode = false;
-
-    toolkit::Timer pa;
-    toolkit::Timer av;
-    toolkit::Timer kjore;
-
-private:
-    EngineHost& m_host;
+    toolkit::Timer m_lightTimer;
+    toolkit::Timer m_darkTimer;
+    toolkit::Timer m_characterTimer;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
-// The toolkit's colour names and their RGB values.
+// The colours of the windows and the lamp, as typed values.
+//
+// The toolkit's sixteen fixed colours and the four system colours the windows use, each an enumerator with its RGB
+// value, and the same values as constants for code that only needs the colour.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace toolkit {
 
@@ -13,8 +16,52 @@ struct Rgb {
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
-// Resolves a colour name ("clYellow", "clNavy", "clBtnFace", ...), or else a number in the toolkit's 0x00BBGGRR
-// form, as the toolkit's name-to-colour conversion does; any other text fails as the integer conversion does.
-Rgb stringToColor(std::string_view name);
+enum class NamedColor {
+    Black,
+    Maroon,
+    Green,
+    Olive,
+    Navy,
+    Purple,
+    Teal,
+    Gray,
+    Silver,
+    Red,
+    Lime,
+    Yellow,
+    Blue,
+    Fuchsia,
+    Aqua,
+    White,
+    // System colours, as this program shows them on Linux.
+    BtnFace,
+    Window,
+    ActiveCaption,
+    InactiveCaption,
+};
+
+constexpr Rgb rgb(NamedColor color) {
+    constexpr std::array<Rgb, 20> values = {{
+        {0x00, 0x00, 0x00}, {0x80, 0x00, 0x00}, {0x00, 0x80, 0x00}, {0x80, 0x80, 0x00}, {0x00, 0x00, 0x80},
+        {0x80, 0x00, 0x80}, {0x00, 0x80, 0x80}, {0x80, 0x80, 0x80}, {0xC0, 0xC0, 0xC0}, {0xFF, 0x00, 0x00},
+        {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0x00}, {0x00, 0x00, 0xFF}, {0xFF, 0x00, 0xFF}, {0x00, 0xFF, 0xFF},
+        {0xFF, 0xFF, 0xFF}, {0xF0, 0xF0, 0xF0}, {0xFF, 0xFF, 0xFF}, {0x0A, 0x24, 0x6A}, {0x80, 0x80, 0x80},
+    }};
+    return values[static_cast<std::size_t>(color)];
+}
+
+namespace colors {
+inline constexpr Rgb black = rgb(NamedColor::Black);
+inline constexpr Rgb navy = rgb(NamedColor::Navy);
+inline constexpr Rgb gray = rgb(NamedColor::Gray);
+inline constexpr Rgb red = rgb(NamedColor::Red);
+inline constexpr Rgb lime = rgb(NamedColor::Lime);
+inline constexpr Rgb yellow = rgb(NamedColor::Yellow);
+inline constexpr Rgb white = rgb(NamedColor::White);
+inline constexpr Rgb buttonFace = rgb(NamedColor::BtnFace);
+inline constexpr Rgb window = rgb(NamedColor::Window);
+inline constexpr Rgb activeCaption = rgb(NamedColor::ActiveCaption);
+inline constexpr Rgb inactiveCaption = rgb(NamedColor::InactiveCaption);
+}  // namespace colors
 
 }  // namespace toolkit

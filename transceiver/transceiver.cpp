@@ -31,53 +31,53 @@ std::uint32_t probeInterval(const std::string& text) {
 
 Transceiver::Transceiver(toolkit::Scheduler& scheduler, engine::Playback& playback, engine::PanelView& panel,
                          TransceiverView& view)
-    : Timer1(scheduler, [this] { Timer1Timer(); }),
-      Timer2(scheduler, [this] { Timer2Timer(); }),
-      m_playback(playback),
+    : m_playback(playback),
       m_panel(panel),
-      m_view(view) {
-    Timer1.setInterval(6000);
-    Timer2.setInterval(2000);
+      m_view(view),
+      m_pollTimer(scheduler, [this] { poll(); }),
+      m_kickTimer(scheduler, [this] { kick(); }) {
+    m_pollTimer.setInterval(6000);
+    m_kickTimer.setInterval(2000);
 }
 
 void Transceiver::startPolling() {
-    Timer1.setInterval(probeInterval(m_view.probeText()));
-    Timer1.setEnabled(true);
+    m_pollTimer.setInterval(probeInterval(m_view.probeText()));
+    m_pollTimer.setEnabled(true);
 }
 
-void Transceiver::Button1Click() { startPolling(); }
+void Transceiver::read() { startPolling(); }
 
-void Transceiver::Button3Click() {
+void Transceiver::start() {
     startPolling();
     m_view.setStatus(kRunningStatus, kRunningColor);
 }
 
-void Transceiver::Button2Click() {
-    Timer1.setEnabled(false);
-    Timer2.setEnabled(false);
+void Transceiver::stop() {
+    m_pollTimer.setEnabled(false);
+    m_kickTimer.setEnabled(false);
     m_playback.stop();
     m_view.setStatus(kWaitingStatus, kWaitingColor);
 }
 
-void Transceiver::Timer1Timer() {
+void Transceiver::poll() {
     const toolkit::CodeText text = memoTextFromLines(loadInputFile(m_view.fileNameText()));
     // An unchanged reload leaves the memo alone, so the user's caret and scroll position survive polling.
     if (text != m_panel.memoText()) m_panel.setMemoText(text);
-    Timer2.setEnabled(true);
-    Timer1.setEnabled(false);
+    m_kickTimer.setEnabled(true);
+    m_pollTimer.setEnabled(false);
 }
 
-void Transceiver::Timer2Timer() {
+void Transceiver::kick() {
     if (!m_panel.memoText().empty()) {
         m_playback.kick();
-        // Only the first kick after a reload restarts polling; the later ones find Timer1 enabled.
-        if (!Timer1.enabled()) startPolling();
+        // Only the first kick after a reload restarts polling; the later ones find poll timer enabled.
+        if (!m_pollTimer.enabled()) startPolling();
     }
     // The memo may have been emptied meanwhile (an empty file, or Delete): polling then goes dormant. An empty memo
     // needs no clearing.
     if (m_panel.memoText().empty()) {
-        Timer1.setEnabled(false);
-        Timer2.setEnabled(false);
+        m_pollTimer.setEnabled(false);
+        m_kickTimer.setEnabled(false);
     }
 }
 

@@ -1,4 +1,4 @@
-// The flash sequencer and the lamp output on the virtual clock.
+// The flash sequencer and the lamp output on the virtual clock, observed through the flash timeline.
 #include <gtest/gtest.h>
 
 #include "support/recording_host.h"
@@ -9,103 +9,46 @@ namespace {
 using testing_support::EngineFixture;
 using testing_support::Flash;
 using toolkit::Millis;
+namespace colors = toolkit::colors;
 
-constexpr toolkit::Rgb kYellow{0xFF, 0xFF, 0x00};
-constexpr toolkit::Rgb kRed{0xFF, 0x00, 0x00};
-constexpr toolkit::Rgb kBlack{0, 0, 0};
-
-class Sequencer : public ::testing::Test, public EngineFixture {
-protected:
-    // Puts `code` at position 1 as the text player would and plays it at the current time.
-    void playAt1(toolkit::Code code) {
-        engine.textPos = 1;
-        engine.playedChars.assign(2, 0);
-        engine.playedChars[1] = code;
-        engine.playCharacter();
-    }
-};
+class Sequencer : public ::testing::Test, public EngineFixture {};
 
 TEST_F(Sequencer, LetterAAtControlPanelDefaults) {
     host.memo = U"ab";
-    engine.state.unitTime = 120;
-    engine.kjore.setInterval(720);
-    playAt1('a');
-    ASSERT_EQ(engine.state.groupIndex, 4);
+    start(120, 720);
+    scheduler.advance(720);  // "a" is taken one character interval after Start
+    EXPECT_EQ(host.captions.back(), U"a");
+    EXPECT_EQ(engine.position(), 1);
 
-    scheduler.advance(1439);
-    EXPECT_FALSE(engine.kjore.armed());
-    scheduler.advance(1);
-    EXPECT_TRUE(engine.kjore.armed());
-    EXPECT_EQ(engine.state.groupIndex, 6);
-    EXPECT_EQ(host.flashes(), (std::vector<Flash>{{120, 360}, {600, 1320}}));
-
-    scheduler.advance(2159 - 1440);
-    EXPECT_EQ(engine.textPos, 1);
-    scheduler.advance(1);
-    EXPECT_EQ(engine.textPos, 2);
+    scheduler.advance(1440 + 719);
+    // dot lit 2u after a gap of u, then a gap of 2u before the dash lit 6u; the character ends u after it
+    EXPECT_EQ(host.flashes(), (std::vector<Flash>{{840, 1080}, {1320, 2040}}));
+    EXPECT_EQ(engine.position(), 1);
+    scheduler.advance(1);  // the character interval after the end of "a"
+    EXPECT_EQ(engine.position(), 2);
     EXPECT_EQ(host.captions.back(), U"b");
 }
 
-TEST_F(Sequencer, SingleShortGroupFiresPaTwiceAndAvOnce) {
-    int paEvents = 0;
-    int avEvents = 0;
-    engine.pa.setHandler([&] { ++paEvents, engine.paTimer(); });
-    engine.av.setHandler([&] { ++avEvents, engine.avTimer(); });
-    engine.state.unitTime = 10;
-    playAt1('e');
-    scheduler.advance(40);
-    EXPECT_EQ(host.flashes(), (std::vector<Flash>{{10, 30}}));
-    EXPECT_EQ(paEvents, 2);
-    EXPECT_EQ(avEvents, 1);
-    EXPECT_TRUE(engine.kjore.armed());
-    EXPECT_FALSE(engine.pa.armed());
-    EXPECT_FALSE(engine.av.armed());
-}
-
-TEST_F(Sequencer, SlotSixOnlyEnablesCharacterTimerAndSlotSevenDoesNothing) {
-    engine.state.unitTime = 10;
-    playAt1('0');
-    scheduler.advance(15);  // lit: av armed
-    const auto before = engine.state;
-    engine.startGroup(6);
-    EXPECT_TRUE(engine.kjore.enabled());
-    EXPECT_TRUE(engine.av.enabled());
-    EXPECT_FALSE(engine.pa.enabled());
-    EXPECT_EQ(engine.state.flashCount, before.flashCount);
-    EXPECT_EQ(engine.state.groupFlashes, before.groupFlashes);
-
-    engine.kjore.setEnabled(false);
-    engine.startGroup(7);
-    engine.startGroup(-1);
-    EXPECT_FALSE(engine.kjore.enabled());
-    EXPECT_TRUE(engine.av.enabled());
-    EXPECT_EQ(engine.state.flashCount, before.flashCount);
-}
-
-TEST_F(Sequencer, ResetDuringLitFlashLeavesLampLit) {
-    engine.state.unitTime = 10;
-    playAt1('t');
-    scheduler.advance(15);
-    ASSERT_TRUE(host.lit);
-    engine.resetSequence();
-    scheduler.advance(1000);
-    EXPECT_TRUE(host.lit);
-    EXPECT_EQ(host.edges.size(), 1u);
-    EXPECT_EQ(engine.state.groupIndex, 0);
-    EXPECT_EQ(engine.state.groupCount, (std::array<std::int32_t, 6>{}));
+TEST_F(Sequencer, SingleDotThenTheCharacterInterval) {
+    host.memo = U"ee";
+    start(10, 50);
+    runUntilHalt();
+    // each "e": u dark, 2u lit, u dark, then the character interval before the next character is taken
+    EXPECT_EQ(host.flashes(), (std::vector<Flash>{{60, 80}, {150, 170}}));
+    EXPECT_EQ(host.edges.size(), 4u);
 }
 
 TEST_F(Sequencer, LongElementLengthIsReadOncePerCharacter) {
-    engine.state.unitTime = 10;
+    host.memo = U"mm";
     host.longIsFour = true;
-    playAt1('m');  // two dashes
-    scheduler.advance(15);
+    start(10, 50);
+    scheduler.advance(75);    // the first dash of the first "m" is lit
     host.longIsFour = false;  // ticked off during the character
-    scheduler.advance(200);
-    EXPECT_EQ(testing_support::readMorse(host.flashes(), 10, 4), (std::vector<std::string>{"--"}));
-    playAt1('m');
-    scheduler.advance(200);
-    EXPECT_EQ(host.flashes().back().off - host.flashes().back().on, 60);
+    runUntilHalt();
+    const auto flashes = host.flashes();
+    ASSERT_EQ(flashes.size(), 4u);
+    EXPECT_EQ(testing_support::readMorse({flashes[0], flashes[1]}, 10, 4), (std::vector<std::string>{"--"}));
+    EXPECT_EQ(flashes[3].off - flashes[3].on, 60);
 }
 
 TEST_F(Sequencer, UnmappedAndHaltingCodes) {
@@ -114,37 +57,39 @@ TEST_F(Sequencer, UnmappedAndHaltingCodes) {
         bool flashes;
     };
     const std::vector<Case> cases = {{'#', true}, {'<', true}, {0x2192, true}, {0x80, true}, {'A', false},
-                                     {0, false},  {13, false}, {10, false},    {9, false},   {'!', false}};
+                                     {13, false}, {10, false}, {9, false},     {'!', false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<unsigned>(c.code));
         EngineFixture f;
-        f.engine.state.unitTime = 10;
-        f.engine.textPos = 1;
-        f.engine.playedChars = {0, c.code};
-        f.engine.playCharacter();
-        f.scheduler.advance(200);  // the character is done at 140; the next step would come at 640
+        f.host.memo = {c.code, 'e'};
+        f.start(10, 50);
+        f.scheduler.advance(50 + 200);  // taken at 50; a mapped character is done at 190, the next taken at 240
         if (c.code == 'A') {
             // an uppercase letter that reaches the player is looked up as its lowercase form
-            EXPECT_EQ(testing_support::readMorse(f.host.flashes(), 10), (std::vector<std::string>{".-"}));
-            EXPECT_EQ(f.host.captions.back(), U"A");
+            EXPECT_EQ(testing_support::readMorse(f.host.flashes(), 10), (std::vector<std::string>{".-", "."}));
+            EXPECT_EQ(f.host.captions.front(), U"A");
         } else if (c.flashes) {
-            EXPECT_EQ(f.host.flashes(), (std::vector<Flash>{{10, 130}}));
-            EXPECT_TRUE(f.engine.kjore.enabled());
+            // one flash lit 12 units, then the text goes on
+            EXPECT_EQ(f.host.flashes(), (std::vector<Flash>{{60, 180}}));
+            EXPECT_EQ(f.host.captions.back(), U"e");
         } else {
+            // halts: nothing flashes, nothing follows
+            f.scheduler.advance(10'000);
             EXPECT_TRUE(f.host.edges.empty());
-            EXPECT_FALSE(f.engine.kjore.enabled());
-            EXPECT_EQ(f.host.captions.back(), c.code == 0 ? U"" : toolkit::CodeText(1, c.code));
+            EXPECT_TRUE(f.idle());
+            EXPECT_EQ(f.host.captions, (std::vector<toolkit::CodeText>{toolkit::CodeText(1, c.code)}));
         }
     }
 }
 
-TEST_F(Sequencer, SpaceEnablesCharacterTimerAtOnceWithoutFlash) {
-    engine.kjore.setInterval(700);
-    playAt1(' ');
-    EXPECT_TRUE(engine.kjore.armed());
-    EXPECT_EQ(scheduler.nextDue(), 700);
-    EXPECT_TRUE(host.edges.empty());
+TEST_F(Sequencer, SpaceTakesTheNextCharacterOneIntervalLaterWithoutFlash) {
+    host.memo = U" e";
+    start(10, 700);
+    scheduler.advance(700);
     EXPECT_EQ(host.captions.back(), U" ");
+    EXPECT_EQ(scheduler.nextDue(), 1400);
+    runUntilHalt();
+    EXPECT_EQ(host.flashes().front().on, 1410);
 }
 
 TEST_F(Sequencer, ClickPlaysAtEveryFlashWhileBoxIsTicked) {
@@ -158,50 +103,62 @@ TEST_F(Sequencer, ClickPlaysAtEveryFlashWhileBoxIsTicked) {
 }
 
 TEST_F(Sequencer, ScreenModeFlashesTheWholeWindow) {
-    engine.screenMode = true;
-    engine.state.unitTime = 10;
-    playAt1('e');
+    engine.setScreenMode(true);
+    host.memo = U"e";
+    start(10, 50);
     runUntilHalt();
-    EXPECT_EQ(host.windowColors, (std::vector<std::pair<Millis, toolkit::Rgb>>{{10, kYellow}, {30, kBlack}}));
+    EXPECT_EQ(host.windowColors,
+              (std::vector<std::pair<Millis, toolkit::Rgb>>{{60, colors::yellow}, {80, colors::black}}));
     EXPECT_EQ(host.edges.size(), 2u);  // the circle's brush still alternates
 }
 
 TEST_F(Sequencer, ColourChangeDuringLitFlashAppliesFromTheNextFlash) {
-    engine.state.unitTime = 10;
-    playAt1('i');
-    scheduler.advance(15);
-    engine.lampColorName = "clRed";
+    host.memo = U"i";
+    start(10, 50);
+    scheduler.advance(65);
+    engine.setLampColor(colors::red);
     runUntilHalt();
     ASSERT_EQ(host.edges.size(), 4u);
-    EXPECT_EQ(host.edges[0].color, kYellow);
-    EXPECT_EQ(host.edges[2].color, kRed);
+    EXPECT_EQ(host.edges[0].color, colors::yellow);
+    EXPECT_EQ(host.edges[2].color, colors::red);
 }
 
 TEST_F(Sequencer, StopSendingDarkensTheLampAndReturnsToStopped) {
     host.memo = U"ttt";
-    engine.screenMode = true;
-    engine.loopOn = true;
+    engine.setScreenMode(true);
+    engine.setLoop(true);
     start(10, 50);
     scheduler.advance(65);
     ASSERT_TRUE(host.lit);
     engine.stopSending();
     EXPECT_FALSE(host.lit);
-    EXPECT_EQ(host.windowColors.back().second, kBlack);
+    EXPECT_EQ(host.windowColors.back().second, colors::black);
     EXPECT_TRUE(idle());
-    EXPECT_EQ(engine.textPos, 0);
-    EXPECT_FALSE(engine.loopOn);
+    EXPECT_EQ(engine.position(), 0);
+    EXPECT_FALSE(engine.loop());
+    scheduler.advance(10'000);
+    EXPECT_EQ(host.edges.size(), 2u);  // nothing more: the flash cut short and the dark lamp
+
+    start(10, 50);  // starts again from the first character
+    scheduler.advance(50);
+    EXPECT_EQ(engine.position(), 1);
 }
 
 TEST_F(Sequencer, StartUpValues) {
-    EXPECT_EQ(engine.state.unitTime, 50);
-    EXPECT_EQ(engine.kjore.interval(), 500u);
-    EXPECT_EQ(engine.av.interval(), 2000u);
-    EXPECT_EQ(engine.lampColorName, "clYellow");
-    EXPECT_FALSE(engine.screenMode);
-    EXPECT_EQ(engine.textPos, 0);
+    EXPECT_EQ(engine.unitTime(), 50);
+    EXPECT_EQ(engine.characterInterval(), 500u);
+    EXPECT_EQ(engine.lampColor(), colors::yellow);
+    EXPECT_FALSE(engine.screenMode());
+    EXPECT_EQ(engine.position(), 0);
     EXPECT_TRUE(idle());
     scheduler.advance(60'000);
     EXPECT_TRUE(host.edges.empty());  // nothing flashes before Start
+
+    host.memo = U"e";
+    engine.startSending();
+    runUntilHalt();
+    // the start-up unit and interval
+    EXPECT_EQ(host.flashes(), (std::vector<Flash>{{60'000 + 550, 60'000 + 650}}));
 }
 
 }  // namespace

@@ -37,15 +37,15 @@ TEST_F(PlaybackTest, StartDerivesTimingFromTheFields) {
         engine::Playback play(f.engine, p);
         p.speed = c.speed;
         p.space = c.space;
-        play.slowFactor = c.slowFactor;
+        play.setSlow(c.slowFactor == 20);
         f.host.memo = U"PARIS \u00C6\u00D8\u00C5";
         play.start();
         EXPECT_EQ(f.host.memo, U"paris \u00E6\u00F8\u00E5");
         EXPECT_TRUE(p.fieldsLocked);
         EXPECT_FALSE(p.startEnabled);
-        EXPECT_EQ(f.engine.state.unitTime, c.unit);
-        EXPECT_EQ(f.engine.kjore.interval(), c.interval);
-        EXPECT_TRUE(f.engine.kjore.enabled());
+        EXPECT_EQ(f.engine.unitTime(), c.unit);
+        EXPECT_EQ(f.engine.characterInterval(), c.interval);
+        EXPECT_FALSE(f.engine.isIdle());
         f.scheduler.advance(3'600'000);
         const bool sends = c.unit > 0 && c.interval > 0 && c.interval < 100'000;
         EXPECT_EQ(!f.host.edges.empty(), sends);
@@ -79,11 +79,11 @@ TEST_F(PlaybackTest, BadFieldThrowsAfterTheFirstFourSteps) {
             EXPECT_EQ(std::string(error.what()), "'" + bad + "' is not a valid integer value");
         }
         EXPECT_EQ(f.host.memo, U"e");
-        EXPECT_TRUE(f.engine.kjore.enabled());
+        EXPECT_FALSE(f.engine.isIdle());
         EXPECT_TRUE(p.fieldsLocked);
         EXPECT_FALSE(p.startEnabled);
-        EXPECT_EQ(f.engine.state.unitTime, c.unit);
-        EXPECT_EQ(f.engine.kjore.interval(), c.interval);
+        EXPECT_EQ(f.engine.unitTime(), c.unit);
+        EXPECT_EQ(f.engine.characterInterval(), c.interval);
     }
 }
 
@@ -95,8 +95,8 @@ TEST_F(PlaybackTest, LowercasingThatChangesNothingLeavesTheMemoAlone) {
 
 TEST_F(PlaybackTest, StopReturnsToIdleFromAnyState) {
     host.memo = U"ttt";
-    engine.screenMode = true;
-    engine.loopOn = true;
+    engine.setScreenMode(true);
+    engine.setLoop(true);
     panel.loopChecked = true;
     playback.start();
     scheduler.advance(720 + 200);
@@ -105,12 +105,11 @@ TEST_F(PlaybackTest, StopReturnsToIdleFromAnyState) {
     EXPECT_FALSE(panel.fieldsLocked);
     EXPECT_TRUE(panel.startEnabled);
     EXPECT_FALSE(panel.loopChecked);
-    EXPECT_FALSE(engine.loopOn);
+    EXPECT_FALSE(engine.loop());
     EXPECT_FALSE(host.lit);
     EXPECT_EQ(host.windowColors.back().second, toolkit::Rgb{});
     EXPECT_TRUE(idle());
-    EXPECT_EQ(engine.textPos, 0);
-    EXPECT_EQ(engine.state.groupIndex, 0);
+    EXPECT_EQ(engine.position(), 0);
     scheduler.advance(10'000);
     EXPECT_EQ(host.edges.size(), 2u);
 }
@@ -121,14 +120,14 @@ TEST_F(PlaybackTest, KickNeverCutsACharacterShort) {
     scheduler.advance(720 + 200);  // the first "t" is lit until 720 + 120 + 720
     ASSERT_TRUE(host.lit);
     playback.kick();
-    EXPECT_FALSE(engine.kjore.enabled());
     runUntilHalt();
     const auto flashes = host.flashes();
     ASSERT_EQ(flashes.size(), 2u);
     EXPECT_EQ(flashes[0].off - flashes[0].on, 720);
     EXPECT_EQ(flashes[1].on - flashes[0].off, 720 + 240);
+    ASSERT_TRUE(engine.isIdle());
     playback.kick();  // halted at the end: the kick resumes it
-    EXPECT_TRUE(engine.kjore.enabled());
+    EXPECT_FALSE(engine.isIdle());
 }
 
 }  // namespace

@@ -74,29 +74,4 @@ TEST(ProgrammeTable, NoOtherByteHasAProgramme) {
     EXPECT_FALSE(engine::programmeFor(0x2192).has_value());
 }
 
-TEST(ProgrammeTable, SlotsAreRightAligned) {
-    struct Case {
-        toolkit::Code code;
-        std::int32_t firstSlot;
-        std::array<std::int32_t, 6> lengths;
-        std::array<std::int32_t, 6> counts;
-    };
-    const std::vector<Case> cases = {
-        {'e', 5, {0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 1}}, {'a', 4, {0, 0, 0, 0, 1, 3}, {0, 0, 0, 0, 1, 1}},
-        {'0', 5, {0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 5}}, {'.', 0, {1, 3, 1, 3, 1, 3}, {1, 1, 1, 1, 1, 1}},
-        {'"', 1, {0, 1, 3, 1, 3, 1}, {0, 1, 1, 2, 1, 1}}, {'(', 1, {0, 3, 1, 3, 1, 3}, {0, 1, 1, 2, 1, 1}},
-        {')', 1, {0, 3, 1, 3, 1, 3}, {0, 1, 1, 2, 1, 1}}, {'#', 5, {0, 0, 0, 0, 0, 6}, {0, 0, 0, 0, 0, 1}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<char>(c.code));
-        EngineFixture f;
-        f.engine.textPos = 1;
-        f.engine.playedChars = {0, c.code};
-        f.engine.playCharacter();
-        EXPECT_EQ(f.engine.state.groupIndex, c.firstSlot);
-        EXPECT_EQ(f.engine.state.groupLength, c.lengths);
-        EXPECT_EQ(f.engine.state.groupCount, c.counts);
-    }
-}
-
 }  // namespace

@@ -19,7 +19,7 @@ protected:
     Morse sent() const { return readMorse(host.flashes(), u); }
     // What the transceiver's kick does to a halted player.
     void kick() {
-        engine.kjore.setEnabled(true);
+        engine.startSending();
         runUntilHalt();
     }
 };
@@ -42,7 +42,7 @@ TEST_F(TextPlayer, EmptyMemoHaltsAtTheFirstStep) {
     runUntilHalt();
     EXPECT_TRUE(host.edges.empty());
     EXPECT_EQ(host.captions.size(), 1u);
-    EXPECT_EQ(engine.textPos, 0);
+    EXPECT_EQ(engine.position(), 0);
 }
 
 TEST_F(TextPlayer, InitialMemoSendsTheSpaceAndHaltsAtTheLineBreak) {
@@ -60,7 +60,7 @@ TEST_F(TextPlayer, ClearingWhileSendingFinishesTheCharacterThenHalts) {
     host.memo.clear();
     runUntilHalt();
     EXPECT_EQ(sent(), (Morse{"---"}));
-    EXPECT_EQ(engine.textPos, 0);
+    EXPECT_EQ(engine.position(), 0);
     host.memo = U"e";  // typed afterwards: sent from its first character
     kick();
     EXPECT_EQ(sent(), (Morse{"---", "."}));
@@ -93,7 +93,7 @@ TEST_F(TextPlayer, LoopRules) {
         SCOPED_TRACE(toolkit::bytesFromCodes(c.text));
         EngineFixture f;
         f.host.memo = c.text;
-        f.engine.loopOn = true;
+        f.engine.setLoop(true);
         f.start(u, k);
         f.scheduler.advance(200'000);
         auto morse = readMorse(f.host.flashes(), u);
@@ -105,19 +105,19 @@ TEST_F(TextPlayer, LoopRules) {
 
 TEST_F(TextPlayer, LoopStillHaltsAtTheFirstLineBreakOfSeveralLines) {
     host.memo = U"ab\r\ncd\r\n";
-    engine.loopOn = true;
+    engine.setLoop(true);
     start(u, k);
     runUntilHalt();
     EXPECT_EQ(sent(), (Morse{".-", "-..."}));
-    EXPECT_EQ(engine.textPos, 3);
+    EXPECT_EQ(engine.position(), 3);
 }
 
 TEST_F(TextPlayer, UncheckingLoopEndsTheWrapAtTheEndOfThePass) {
     host.memo = U"ee";
-    engine.loopOn = true;
+    engine.setLoop(true);
     start(u, k);
     scheduler.advance(3 * (k + 4 * u));  // well into the second pass
-    engine.loopOn = false;
+    engine.setLoop(false);
     runUntilHalt();
     const auto flashes = host.flashes().size();
     EXPECT_EQ(flashes % 2, 0u);
@@ -146,7 +146,7 @@ TEST_F(TextPlayer, PastTheEndWaitsForTheFirstNewCharacter) {
     start(u, k);
     runUntilHalt();
     for (int i = 0; i < 10; ++i) kick();
-    EXPECT_EQ(engine.textPos, 2);
+    EXPECT_EQ(engine.position(), 2);
     host.memo = U"abcd";
     kick();
     EXPECT_EQ(sent(), (Morse{".-", "-...", "-.-.", "-.."}));
@@ -160,8 +160,8 @@ TEST_F(TextPlayer, PositionsBeyondTenThousandAreSent) {
     const auto flashes = host.flashes();
     ASSERT_EQ(flashes.size(), 10'005u);
     EXPECT_EQ(flashes[10'002].off - flashes[10'002].on, 6);
-    EXPECT_EQ(engine.playedChars.at(10'003), U't');
-    EXPECT_EQ(engine.textPos, 10'005);
+    EXPECT_EQ(host.captions.at(10'002), U"t");
+    EXPECT_EQ(engine.position(), 10'005);
 }
 
 TEST_F(TextPlayer, UppercaseTypedAfterStartIsSentAsItsLetter) {

@@ -1,5 +1,5 @@
-// An engine host for tests: holds the memo text and the two boxes, and records every lamp change with its virtual
-// time, which gives the flash timeline.
+// The engine's surroundings for tests: holds the memo text and the two boxes, and records every lamp change with its
+// virtual time, which gives the flash timeline.
 #pragma once
 
 #include <string>
@@ -23,7 +23,7 @@ struct Flash {
     friend bool operator==(const Flash&, const Flash&) = default;
 };
 
-class RecordingHost : public engine::EngineHost {
+class RecordingHost : public engine::SendingInputs, public engine::LampOutput {
 public:
     explicit RecordingHost(const toolkit::Scheduler& scheduler) : m_scheduler(scheduler) {}
 
@@ -65,28 +65,27 @@ private:
     const toolkit::Scheduler& m_scheduler;
 };
 
-// An engine on a virtual clock with a recording host, started up as the lamp window does.
+// An engine on a virtual clock with a recording host.
 struct EngineFixture {
-    EngineFixture() { engine.formCreate(); }
-
     // What Start does to the engine with the given unit and character interval, without the window.
     void start(std::int32_t unit, std::uint32_t characterInterval) {
-        engine.kjore.setEnabled(true);
-        engine.state.unitTime = unit;
-        engine.kjore.setInterval(characterInterval);
+        engine.startSending();
+        engine.setUnitTime(unit);
+        engine.setCharacterInterval(characterInterval);
     }
 
-    bool idle() const { return !engine.pa.armed() && !engine.av.armed() && !engine.kjore.armed(); }
+    bool idle() const { return engine.isIdle(); }
 
-    // Runs until nothing is armed (sending halted) or `limit` milliseconds passed.
+    // Runs until the engine is idle (sending halted), nothing more is due, or `limit` milliseconds passed.
     void runUntilHalt(toolkit::Millis limit = 10'000'000) {
         const toolkit::Millis end = scheduler.now() + limit;
-        while (!idle() && scheduler.now() < end) scheduler.advanceToNext(end - scheduler.now());
+        while (!idle() && scheduler.now() < end && scheduler.advanceToNext(end - scheduler.now())) {
+        }
     }
 
     toolkit::VirtualScheduler scheduler;
     RecordingHost host{scheduler};
-    engine::SignalEngine engine{scheduler, host};
+    engine::SignalEngine engine{scheduler, host, host};
 };
 
 }  // namespace testing_support

@@ -75,21 +75,23 @@ TEST(WrappingMultiply, WrapsAsTwosComplement) {
     EXPECT_EQ(static_cast<std::uint32_t>(toolkit::wrappingMultiply(120, -1)), 4294967176u);
 }
 
-TEST(Colors, NamesResolveToTheirValues) {
+TEST(Colors, NamedColorsHaveTheToolkitsValues) {
+    using toolkit::NamedColor;
     using toolkit::Rgb;
-    const std::vector<std::pair<std::string, Rgb>> cases = {
-        {"clWhite", {0xFF, 0xFF, 0xFF}},   {"clYellow", {0xFF, 0xFF, 0x00}},
-        {"clRed", {0xFF, 0x00, 0x00}},     {"clLime", {0x00, 0xFF, 0x00}},
-        {"clBlack", {0x00, 0x00, 0x00}},   {"clNavy", {0x00, 0x00, 0x80}},
-        {"clGray", {0x80, 0x80, 0x80}},    {"clInactiveCaption", {0x80, 0x80, 0x80}},
-        {"clBtnFace", {0xF0, 0xF0, 0xF0}}, {"clActiveCaption", {0x0A, 0x24, 0x6A}},
-        {"clWindow", {0xFF, 0xFF, 0xFF}},  {"$0000FF", {0xFF, 0x00, 0x00}},
+    // An enumerator out of order in the value table would give another colour.
+    const std::vector<std::pair<NamedColor, Rgb>> cases = {
+        {NamedColor::White, {0xFF, 0xFF, 0xFF}},   {NamedColor::Yellow, {0xFF, 0xFF, 0x00}},
+        {NamedColor::Red, {0xFF, 0x00, 0x00}},     {NamedColor::Lime, {0x00, 0xFF, 0x00}},
+        {NamedColor::Black, {0x00, 0x00, 0x00}},   {NamedColor::Navy, {0x00, 0x00, 0x80}},
+        {NamedColor::Gray, {0x80, 0x80, 0x80}},    {NamedColor::InactiveCaption, {0x80, 0x80, 0x80}},
+        {NamedColor::BtnFace, {0xF0, 0xF0, 0xF0}}, {NamedColor::ActiveCaption, {0x0A, 0x24, 0x6A}},
+        {NamedColor::Window, {0xFF, 0xFF, 0xFF}},  {NamedColor::Silver, {0xC0, 0xC0, 0xC0}},
+        {NamedColor::Aqua, {0x00, 0xFF, 0xFF}},    {NamedColor::Maroon, {0x80, 0x00, 0x00}},
     };
-    for (const auto& [name, rgb] : cases) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(toolkit::stringToColor(name), rgb);
+    for (const auto& [color, value] : cases) {
+        SCOPED_TRACE(static_cast<int>(color));
+        EXPECT_EQ(toolkit::rgb(color), value);
     }
-    EXPECT_THROW(toolkit::stringToColor("clPink"), toolkit::Error);
 }
 
 }  // namespace

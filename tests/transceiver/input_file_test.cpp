@@ -88,12 +88,12 @@ TEST_F(UnreadableFile, IsReportedAndRetried) {
 
         view.fileName = c.path;
         errors.clear();
-        transceiver.Button3Click();
+        transceiver.start();
         scheduler.advance(5000);
         EXPECT_EQ(errors, std::vector<std::string>{message + "."});
         EXPECT_EQ(host.memo, U" \r\n");
-        EXPECT_TRUE(transceiver.Timer1.enabled());
-        EXPECT_FALSE(transceiver.Timer2.enabled());
+        EXPECT_TRUE(transceiver.pollTimer().enabled());
+        EXPECT_FALSE(transceiver.kickTimer().enabled());
         scheduler.advance(5000);
         EXPECT_EQ(errors.size(), 2u);
 
@@ -101,7 +101,7 @@ TEST_F(UnreadableFile, IsReportedAndRetried) {
         scheduler.advance(5000);
         EXPECT_EQ(host.memo, U"e\r\n");
         EXPECT_EQ(errors.size(), 2u);
-        transceiver.Button2Click();
+        transceiver.stop();
         host.memo = U" \r\n";
     }
 }

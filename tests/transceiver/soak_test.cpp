@@ -67,7 +67,7 @@ TEST(TransceiverSoak, EveryAppendedCharacterIsFlashedInOrder) {
         }
     };
     append();
-    f.transceiver.Button3Click();
+    f.transceiver.start();
     for (Millis at = pause(random); at < kHour; at += pause(random)) {
         f.scheduler.advance(at - f.scheduler.now());
         append();

@@ -21,15 +21,15 @@ class FakeTransceiverView : public transceiver::TransceiverView {
 public:
     std::string fileNameText() const override { return fileName; }
     std::string probeText() const override { return probe; }
-    void setStatus(const std::string& text, const std::string& colorName) override {
+    void setStatus(const std::string& text, toolkit::Rgb color) override {
         status = text;
-        statusColor = colorName;
+        statusColor = color;
     }
 
     std::string fileName = "c:\\bk\\input.bk";
     std::string probe = "5";
     std::string status = transceiver::kWaitingStatus;
-    std::string statusColor = transceiver::kWaitingColor;
+    toolkit::Rgb statusColor = transceiver::kWaitingColor;
 };
 
 // A folder of its own under the system's temporary folder, removed with everything in it.

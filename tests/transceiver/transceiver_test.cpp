@@ -39,18 +39,18 @@ TEST_F(Transceiver, FileReachesTheMemoOnePollAfterStart) {
         TransceiverFixture f;
         f.view.probe = c.probe;
         f.writeInput("abc\n");
-        f.transceiver.Button3Click();
+        f.transceiver.start();
         EXPECT_EQ(f.view.status, "  Running");
-        EXPECT_EQ(f.view.statusColor, "clRed");
+        EXPECT_EQ(f.view.statusColor, toolkit::colors::red);
         f.scheduler.advance(c.poll - 1);
         EXPECT_EQ(f.host.memo, U" \r\n");
         f.scheduler.advance(1);
         EXPECT_EQ(f.host.memo, U"abc\r\n");
-        EXPECT_TRUE(f.transceiver.Timer2.enabled());
-        EXPECT_FALSE(f.transceiver.Timer1.enabled());
+        EXPECT_TRUE(f.transceiver.kickTimer().enabled());
+        EXPECT_FALSE(f.transceiver.pollTimer().enabled());
 
         f.scheduler.advance(kKick);  // the first kick starts sending and polling again
-        EXPECT_TRUE(f.transceiver.Timer1.enabled());
+        EXPECT_TRUE(f.transceiver.pollTimer().enabled());
         EXPECT_FALSE(f.panel.startEnabled);
         EXPECT_TRUE(f.panel.fieldsLocked);
         f.scheduler.advance(30'000);
@@ -64,7 +64,7 @@ TEST_F(Transceiver, FileReachesTheMemoOnePollAfterStart) {
 
 TEST_F(Transceiver, MultiLineFileIsSentLineAfterLineAndReloadedQuietly) {
     writeInput("ab\r\ncd\nef");
-    transceiver.Button1Click();
+    transceiver.read();
     EXPECT_EQ(view.status, "  Waiting");  // "read" leaves the status alone
     scheduler.advance(120'000);
     EXPECT_EQ(sent(), (Morse{".-", "-...", "-.-.", "-..", ".", "..-."}));
@@ -73,18 +73,18 @@ TEST_F(Transceiver, MultiLineFileIsSentLineAfterLineAndReloadedQuietly) {
     ASSERT_EQ(flashes.size(), 18u);
     EXPECT_GT(flashes[6].on - flashes[5].off, kKick);  // from the end of "b" to "c"
     EXPECT_EQ(panel.memoWrites, 1);                    // the later reloads found the memo unchanged
-    EXPECT_TRUE(transceiver.Timer1.armed() || transceiver.Timer2.armed());
+    EXPECT_TRUE(transceiver.pollTimer().armed() || transceiver.kickTimer().armed());
 }
 
 TEST_F(Transceiver, EmptyFileEndsPollingAtTheNextKick) {
     writeInput("");
-    transceiver.Button3Click();
+    transceiver.start();
     scheduler.advance(5000);
     EXPECT_EQ(host.memo, U"");
-    EXPECT_TRUE(transceiver.Timer2.enabled());
+    EXPECT_TRUE(transceiver.kickTimer().enabled());
     scheduler.advance(kKick);
-    EXPECT_FALSE(transceiver.Timer1.enabled());
-    EXPECT_FALSE(transceiver.Timer2.enabled());
+    EXPECT_FALSE(transceiver.pollTimer().enabled());
+    EXPECT_FALSE(transceiver.kickTimer().enabled());
     EXPECT_EQ(view.status, "  Running");
     EXPECT_TRUE(panel.startEnabled);  // no kick happened
     scheduler.advance(60'000);
@@ -96,23 +96,23 @@ class StopWhileSending : public Transceiver {
 protected:
     void SetUp() override {
         writeInput("te\n");
-        transceiver.Button3Click();
+        transceiver.start();
         scheduler.advance(9600);
         ASSERT_TRUE(host.lit);
     }
 };
 
 TEST_F(StopWhileSending, TransceiverStopEndsPollingAndSending) {
-    transceiver.Button2Click();
-    EXPECT_FALSE(transceiver.Timer1.enabled());
-    EXPECT_FALSE(transceiver.Timer2.enabled());
+    transceiver.stop();
+    EXPECT_FALSE(transceiver.pollTimer().enabled());
+    EXPECT_FALSE(transceiver.kickTimer().enabled());
     EXPECT_EQ(view.status, "  Waiting");
-    EXPECT_EQ(view.statusColor, "clLime");
+    EXPECT_EQ(view.statusColor, toolkit::colors::lime);
     EXPECT_TRUE(panel.startEnabled);
     EXPECT_FALSE(panel.fieldsLocked);
     EXPECT_FALSE(host.lit);
     EXPECT_TRUE(idle());
-    EXPECT_EQ(engine.textPos, 0);
+    EXPECT_EQ(engine.position(), 0);
     const auto edges = host.edges.size();
     writeInput("eeee\n");
     scheduler.advance(60'000);
@@ -124,7 +124,7 @@ TEST_F(StopWhileSending, PanelStopLeavesPollingToStartAgainFromTheFirstCharacter
     playback.stop();
     EXPECT_FALSE(host.lit);
     EXPECT_TRUE(panel.startEnabled);
-    EXPECT_TRUE(transceiver.Timer2.enabled());
+    EXPECT_TRUE(transceiver.kickTimer().enabled());
     scheduler.advance(11'000 - 9600);  // the next kick
     EXPECT_FALSE(panel.startEnabled);
     EXPECT_TRUE(panel.fieldsLocked);
@@ -152,33 +152,32 @@ TEST_F(Transceiver, ProbeFieldSetsThePollPeriod) {
         if (c.interval == 0) {
             const std::string message =
                 std::string("'") + c.probe + "' is not a valid probe time: enter whole seconds from 1 to 3600";
-            for (const auto click :
-                 {&transceiver::Transceiver::Button1Click, &transceiver::Transceiver::Button3Click}) {
+            for (const auto click : {&transceiver::Transceiver::read, &transceiver::Transceiver::start}) {
                 try {
                     (f.transceiver.*click)();
                     ADD_FAILURE() << "accepted";
                 } catch (const toolkit::Error& error) {
                     EXPECT_EQ(error.what(), message);
                 }
-                EXPECT_FALSE(f.transceiver.Timer1.enabled());
+                EXPECT_FALSE(f.transceiver.pollTimer().enabled());
                 EXPECT_EQ(f.view.status, "  Waiting");
             }
         } else {
-            f.transceiver.Button1Click();
-            EXPECT_TRUE(f.transceiver.Timer1.enabled());
-            EXPECT_EQ(f.transceiver.Timer1.interval(), c.interval);
+            f.transceiver.read();
+            EXPECT_TRUE(f.transceiver.pollTimer().enabled());
+            EXPECT_EQ(f.transceiver.pollTimer().interval(), c.interval);
         }
     }
 }
 
 TEST_F(Transceiver, ProbeFieldIsReadAgainWhenAKickRestartsPolling) {
     writeInput("e\n");
-    transceiver.Button3Click();
+    transceiver.start();
     scheduler.advance(5000);  // loaded
     view.probe = "9";
     writeInput("e\nt\n");
     scheduler.advance(kKick);  // the kick restarts polling with 9 seconds
-    EXPECT_EQ(transceiver.Timer1.interval(), 9000u);
+    EXPECT_EQ(transceiver.pollTimer().interval(), 9000u);
     scheduler.advance(9000 - 1);
     EXPECT_EQ(host.memo, U"e\r\n");
     scheduler.advance(1);
@@ -188,8 +187,8 @@ TEST_F(Transceiver, ProbeFieldIsReadAgainWhenAKickRestartsPolling) {
     view.probe = "x";
     writeInput("e\nt\ni\n");
     scheduler.advance(60'000);
-    EXPECT_FALSE(transceiver.Timer1.enabled());
-    EXPECT_TRUE(transceiver.Timer2.enabled());
+    EXPECT_FALSE(transceiver.pollTimer().enabled());
+    EXPECT_TRUE(transceiver.kickTimer().enabled());
     EXPECT_EQ(host.memo, U"e\r\nt\r\n");
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.front(), "'x' is not a valid probe time: enter whole seconds from 1 to 3600.");
@@ -198,7 +197,7 @@ TEST_F(Transceiver, ProbeFieldIsReadAgainWhenAKickRestartsPolling) {
 
 TEST_F(Transceiver, KickDuringAFlashNeverCutsTheCharacterShort) {
     writeInput("00\n");  // each "0" is five dashes, over 4 seconds: every one spans a kick
-    transceiver.Button3Click();
+    transceiver.start();
     scheduler.advance(60'000);
     EXPECT_EQ(sent(), (Morse{"-----", "-----"}));
     const auto flashes = host.flashes();

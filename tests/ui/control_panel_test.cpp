@@ -31,38 +31,38 @@ bool unlocked(const QLineEdit* field) {
 
 TEST_F(Windows, StartSendsTheLowercasedTextAndStopReturnsToIdle) {
     typeInMemo("Paris");
-    click("Button1");
-    EXPECT_EQ(form2.Memo1->toPlainText(), "paris");
-    EXPECT_TRUE(locked(form2.Edit1));
-    EXPECT_TRUE(locked(form2.Edit2));
-    EXPECT_FALSE(form2.Button1->isEnabled());
-    EXPECT_EQ(form1.engine.state.unitTime, 120);
-    EXPECT_EQ(form1.engine.kjore.interval(), 720u);
+    click("startButton");
+    EXPECT_EQ(panel.memo()->toPlainText(), "paris");
+    EXPECT_TRUE(locked(speedField()));
+    EXPECT_TRUE(locked(spaceField()));
+    EXPECT_FALSE(startButton()->isEnabled());
+    EXPECT_EQ(engine().unitTime(), 120);
+    EXPECT_EQ(engine().characterInterval(), 720u);
     runUntilHalt();
     EXPECT_EQ(sentMorse(120), (Morse{".--.", ".-", ".-.", "..", "..."}));
     EXPECT_TRUE(openBoxTexts().isEmpty());
 
-    click("RadioButton4");  // screen mode
-    click("CheckBox1");     // loop
+    click("screenOption");  // screen mode
+    click("loopBox");       // loop
     typeInMemo("t");
-    click("Button2");
-    click("Button1");
+    click("stopButton");
+    click("startButton");
     scheduler.advance(720 + 120 + 1);
-    ASSERT_TRUE(form1.Shape1->isLit());
-    click("Button2");
-    EXPECT_TRUE(unlocked(form2.Edit1));
-    EXPECT_TRUE(unlocked(form2.Edit2));
-    EXPECT_TRUE(form2.Button1->isEnabled());
-    EXPECT_FALSE(form1.Shape1->isLit());
-    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), QColor(Qt::black));
-    EXPECT_FALSE(form2.CheckBox1->isChecked());
-    EXPECT_FALSE(form1.engine.loopOn);
+    ASSERT_TRUE(lamp()->isLit());
+    click("stopButton");
+    EXPECT_TRUE(unlocked(speedField()));
+    EXPECT_TRUE(unlocked(spaceField()));
+    EXPECT_TRUE(startButton()->isEnabled());
+    EXPECT_FALSE(lamp()->isLit());
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
+    EXPECT_FALSE(panelChild<QCheckBox>("loopBox")->isChecked());
+    EXPECT_FALSE(engine().loop());
     EXPECT_TRUE(idle());
 
-    click("CheckBox2");  // Slow off
-    click("Button1");
-    EXPECT_EQ(form1.engine.state.unitTime, 60);
-    EXPECT_EQ(form1.engine.kjore.interval(), 360u);
+    click("slowBox");  // Slow off
+    click("startButton");
+    EXPECT_EQ(engine().unitTime(), 60);
+    EXPECT_EQ(engine().characterInterval(), 360u);
 }
 
 TEST_F(Windows, BadTimingFieldsReportTheWholeTextAfterLockingTheFields) {
@@ -84,19 +84,18 @@ TEST_F(Windows, BadTimingFieldsReportTheWholeTextAfterLockingTheFields) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.speed) + "|" + c.space);
-        click("Button2");
-        form1.engine.formCreate();  // back to the values after launch
-        form2.Edit1->setText(c.speed);
-        form2.Edit2->setText(c.space);
+        click("stopButton");
+        speedField()->setText(c.speed);
+        spaceField()->setText(c.space);
         typeInMemo("AB");
-        click("Button1");
+        click("startButton");
         EXPECT_EQ(openBoxTexts(), c.message ? QStringList{c.message} : QStringList{});
-        EXPECT_EQ(form2.Memo1->toPlainText(), "ab");
-        EXPECT_TRUE(form1.engine.kjore.enabled());
-        EXPECT_TRUE(locked(form2.Edit1));
-        EXPECT_FALSE(form2.Button1->isEnabled());
-        EXPECT_EQ(form1.engine.state.unitTime, c.unit);
-        EXPECT_EQ(form1.engine.kjore.interval(), c.interval);
+        EXPECT_EQ(panel.memo()->toPlainText(), "ab");
+        EXPECT_FALSE(engine().isIdle());
+        EXPECT_TRUE(locked(speedField()));
+        EXPECT_FALSE(startButton()->isEnabled());
+        EXPECT_EQ(engine().unitTime(), c.unit);
+        EXPECT_EQ(engine().characterInterval(), c.interval);
         closeBoxes();
     }
 }
@@ -104,11 +103,11 @@ TEST_F(Windows, BadTimingFieldsReportTheWholeTextAfterLockingTheFields) {
 TEST_F(Windows, ZeroSpeedOrNegativeSpaceSendsNothingAndReportsNothing) {
     for (const auto& [speed, space] : {std::pair{"0", "6"}, std::pair{"6", "0"}, std::pair{"6", "-3"}}) {
         SCOPED_TRACE(std::string(speed) + "|" + space);
-        click("Button2");
-        form2.Edit1->setText(speed);
-        form2.Edit2->setText(space);
+        click("stopButton");
+        speedField()->setText(speed);
+        spaceField()->setText(space);
         typeInMemo("eee");
-        click("Button1");
+        click("startButton");
         scheduler.advance(3'600'000);
         EXPECT_TRUE(flashes.empty());
         EXPECT_TRUE(openBoxTexts().isEmpty());
@@ -117,128 +116,128 @@ TEST_F(Windows, ZeroSpeedOrNegativeSpaceSendsNothingAndReportsNothing) {
 
 TEST_F(Windows, SizeOptionsResizeTheLampAndLeaveScreenMode) {
     const std::vector<std::pair<const char*, int>> sizes = {
-        {"RadioButton5", 10},  {"RadioButton11", 32},  {"RadioButton12", 100}, {"RadioButton3", 250},
-        {"RadioButton1", 500}, {"RadioButton2", 1000}, {"RadioButton6", 2000},
+        {"microOption", 10},    {"small1Option", 32},  {"small2Option", 100},      {"medium1Option", 250},
+        {"medium2Option", 500}, {"largeOption", 1000}, {"extraLargeOption", 2000},
     };
     for (const auto& [name, diameter] : sizes) {
         SCOPED_TRACE(name);
-        click("RadioButton4");
-        EXPECT_FALSE(form1.Shape1->isVisible());
-        EXPECT_TRUE(form1.engine.screenMode);
-        EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), QColor(Qt::black));
+        click("screenOption");
+        EXPECT_FALSE(lamp()->isVisible());
+        EXPECT_TRUE(engine().screenMode());
+        EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
         click(name);
-        EXPECT_EQ(form1.Shape1->geometry(), QRect(34, 26, diameter, diameter));
-        EXPECT_TRUE(form1.Shape1->isVisible());
-        EXPECT_FALSE(form1.engine.screenMode);
-        EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), kNavy);
+        EXPECT_EQ(lamp()->geometry(), QRect(34, 26, diameter, diameter));
+        EXPECT_TRUE(lamp()->isVisible());
+        EXPECT_FALSE(engine().screenMode());
+        EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), kNavy);
         int checked = 0;
-        for (auto* option : panelChild<QWidget>("GroupBox1")->findChildren<QRadioButton*>())
+        for (auto* option : panelChild<QWidget>("sizeBox")->findChildren<QRadioButton*>())
             checked += option->isChecked();
         EXPECT_EQ(checked, 1);
     }
 }
 
 TEST_F(Windows, BlackBackgroundAndSizeOptions) {
-    click("RadioButton5");
-    click("CheckBox3");
-    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), QColor(Qt::black));
-    click("RadioButton5");  // already selected: its handler does not run
-    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), QColor(Qt::black));
-    click("RadioButton12");
-    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), kNavy);
-    EXPECT_TRUE(form2.CheckBox3->isChecked());
-    click("CheckBox3");
-    click("CheckBox3");
-    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), QColor(Qt::black));
-    EXPECT_FALSE(form1.engine.screenMode);
+    click("microOption");
+    click("blackBox");
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
+    click("microOption");  // already selected: its handler does not run
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
+    click("small2Option");
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), kNavy);
+    EXPECT_TRUE(panelChild<QCheckBox>("blackBox")->isChecked());
+    click("blackBox");
+    click("blackBox");
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
+    EXPECT_FALSE(engine().screenMode());
 }
 
 TEST_F(Windows, ScreenModeFlashesTheWholeWindow) {
-    click("RadioButton4");
+    click("screenOption");
     typeInMemo("e");
-    click("Button1");
+    click("startButton");
     scheduler.advance(720 + 121);
-    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), kYellow);
-    EXPECT_TRUE(form1.Shape1->isLit());  // hidden, but its brush still alternates
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), kYellow);
+    EXPECT_TRUE(lamp()->isLit());  // hidden, but its brush still alternates
     scheduler.advance(240);
-    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), QColor(Qt::black));
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
 
-    click("Button2");
+    click("stopButton");
     typeInMemo("t");
-    click("Button1");
+    click("startButton");
     scheduler.advance(720 + 121);
-    click("RadioButton2");  // a circle size while lit: navy at once
-    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), kNavy);
-    click("RadioButton4");  // back to Screen while lit: black until the next flash
-    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), QColor(Qt::black));
+    click("largeOption");  // a circle size while lit: navy at once
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), kNavy);
+    click("screenOption");  // back to Screen while lit: black until the next flash
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
 }
 
 TEST_F(Windows, ColourChangeDuringALitFlashAppliesFromTheNextFlash) {
     typeInMemo("ee");
-    click("Button1");
+    click("startButton");
     scheduler.advance(720 + 121);
-    ASSERT_TRUE(form1.Shape1->isLit());
-    click("RadioButton9");
-    EXPECT_EQ(toolkit::qt::toQColor(form1.Shape1->lampBrush().color), kYellow);
+    ASSERT_TRUE(lamp()->isLit());
+    click("redOption");
+    EXPECT_EQ(toolkit::qt::toQColor(lamp()->lampBrush().color), kYellow);
     runUntilHalt();
     EXPECT_EQ(flashes.size(), 2u);
-    EXPECT_EQ(form1.engine.lampColorName, "clRed");
-    click("Button2");
-    click("Button1");
+    EXPECT_EQ(engine().lampColor(), toolkit::colors::red);
+    click("stopButton");
+    click("startButton");
     scheduler.advance(720 + 121);
-    EXPECT_EQ(toolkit::qt::toQColor(form1.Shape1->lampBrush().color), kRed);
+    EXPECT_EQ(toolkit::qt::toQColor(lamp()->lampBrush().color), kRed);
 }
 
 TEST_F(Windows, LargeCirclesAreClippedByTheClientArea) {
-    click("RadioButton6");
-    click("RadioButton7");  // white
+    click("extraLargeOption");
+    click("whiteOption");  // white
     typeInMemo("t");
-    click("Button1");
+    click("startButton");
     scheduler.advance(720 + 121);
-    const QImage client = form1.clientArea()->grab().toImage();
+    const QImage client = lampWindow.clientArea()->grab().toImage();
     EXPECT_EQ(client.size(), QSize(791, 612));
     EXPECT_EQ(client.pixelColor(700, 600), QColor(Qt::white));  // inside the 2000-pixel circle
     EXPECT_EQ(client.pixelColor(40, 30), kNavy);                // outside it, near its square's corner
 }
 
 TEST_F(Windows, FeedbackShowsTheCharacterBeingSent) {
-    click("CheckBox4");
-    EXPECT_TRUE(form1.Label1->isVisible());
+    click("feedbackBox");
+    EXPECT_TRUE(feedbackLabel()->isVisible());
     typeInMemo("a");
     // a character the code page cannot hold, typed as a key with text
-    QTest::sendKeyEvent(QTest::Click, form2.Memo1, Qt::Key_unknown, QString::fromUtf8("\u2192"), Qt::NoModifier);
-    ASSERT_EQ(form2.Memo1->toPlainText(), QString::fromUtf8("a\u2192"));
-    click("Button1");
+    QTest::sendKeyEvent(QTest::Click, panel.memo(), Qt::Key_unknown, QString::fromUtf8("\u2192"), Qt::NoModifier);
+    ASSERT_EQ(panel.memo()->toPlainText(), QString::fromUtf8("a\u2192"));
+    click("startButton");
     scheduler.advance(721);
-    EXPECT_EQ(form1.Label1->text(), "a");
+    EXPECT_EQ(feedbackLabel()->text(), "a");
     runUntilHalt();
     EXPECT_EQ(sentMorse(120), (Morse{".-", "#"}));  // the arrow is the unmapped flash
-    EXPECT_EQ(form1.Label1->text(), "");
-    click("CheckBox4");
-    EXPECT_FALSE(form1.Label1->isVisible());
-    click("Button2");
+    EXPECT_EQ(feedbackLabel()->text(), "");
+    click("feedbackBox");
+    EXPECT_FALSE(feedbackLabel()->isVisible());
+    click("stopButton");
     typeInMemo("m");
-    click("Button1");
+    click("startButton");
     scheduler.advance(721);  // "m" is taken while the label is hidden
-    click("CheckBox4");
-    EXPECT_EQ(form1.Label1->text(), "m");
-    EXPECT_EQ(form1.Label1->size(), form1.Label1->sizeHint());
+    click("feedbackBox");
+    EXPECT_EQ(feedbackLabel()->text(), "m");
+    EXPECT_EQ(feedbackLabel()->size(), feedbackLabel()->sizeHint());
 }
 
 TEST_F(Windows, MemoTextAsTheEngineSeesIt) {
     typeInMemo("ab");
-    QTest::keyClick(form2.Memo1, Qt::Key_Return);
-    QTest::keyClick(form2.Memo1, Qt::Key_Return, Qt::ShiftModifier);  // a line separator
-    QTest::sendKeyEvent(QTest::Click, form2.Memo1, Qt::Key_unknown, QString(QChar(0x00A0)), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Click, form2.Memo1, Qt::Key_unknown, QString::fromUtf8("\u0142\u00E6"), Qt::NoModifier);
-    EXPECT_EQ(form2.memoText(), toolkit::CodeText(U"ab\r\n\r\n\u00A0\u0142\u00E6"));
-    EXPECT_GT(form2.memoText()[7], 255u);
+    QTest::keyClick(panel.memo(), Qt::Key_Return);
+    QTest::keyClick(panel.memo(), Qt::Key_Return, Qt::ShiftModifier);  // a line separator
+    QTest::sendKeyEvent(QTest::Click, panel.memo(), Qt::Key_unknown, QString(QChar(0x00A0)), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, panel.memo(), Qt::Key_unknown, QString::fromUtf8("\u0142\u00E6"), Qt::NoModifier);
+    EXPECT_EQ(panel.memoText(), toolkit::CodeText(U"ab\r\n\r\n\u00A0\u0142\u00E6"));
+    EXPECT_GT(panel.memoText()[7], 255u);
 }
 
 TEST_F(Windows, ClickBoxWithoutTheSoundFileFlashesSilently) {
-    click("CheckBox6");
+    click("clickSoundBox");
     typeInMemo("ee");
-    click("Button1");
+    click("startButton");
     runUntilHalt();
     EXPECT_EQ(sentMorse(120), (Morse{".", "."}));
     EXPECT_TRUE(openBoxTexts().isEmpty());
@@ -246,34 +245,35 @@ TEST_F(Windows, ClickBoxWithoutTheSoundFileFlashesSilently) {
 
 TEST_F(Windows, DeleteClearsTheMemoWithoutStopping) {
     typeInMemo("oo");
-    click("Button1");
+    click("startButton");
     scheduler.advance(720 + 121);
-    click("Button3");
-    EXPECT_TRUE(form2.Memo1->toPlainText().isEmpty());
+    click("deleteButton");
+    EXPECT_TRUE(panel.memo()->toPlainText().isEmpty());
     runUntilHalt();
     EXPECT_EQ(sentMorse(120), (Morse{"---"}));
-    EXPECT_FALSE(form2.Button1->isEnabled());
+    EXPECT_FALSE(startButton()->isEnabled());
 }
 
 TEST_F(Windows, RandomMenuFillsTheMemoWithoutStoppingOrRewinding) {
-    for (const char* item : {"AZ1", "N51", "N5blocks191", "N1", "Mix1", "CharAZNumbers1"}) {
+    for (const char* item : {"charAZAction", "charAToAringAction", "numbersAction", "mixOfAllAction",
+                             "mixOfAllNordicAction", "charAZNumbersAction"}) {
         SCOPED_TRACE(item);
-        form2.findChild<QAction*>(item)->trigger();
-        const QString text = form2.Memo1->toPlainText();
+        panel.findChild<QAction*>(item)->trigger();
+        const QString text = panel.memo()->toPlainText();
         EXPECT_EQ(text.size(), 3000);
         EXPECT_EQ(text, text.toLower());
         EXPECT_TRUE(text.endsWith(' '));
     }
     typeInMemo("eeeeee");
-    click("Button1");
+    click("startButton");
     scheduler.advance(2 * (720 + 480));  // two characters taken
-    ASSERT_EQ(form1.engine.textPos, 2);
-    form2.findChild<QAction*>("N5blocks191")->trigger();
-    EXPECT_EQ(form1.engine.textPos, 2);
+    ASSERT_EQ(engine().position(), 2);
+    panel.findChild<QAction*>("numbersAction")->trigger();
+    EXPECT_EQ(engine().position(), 2);
     EXPECT_FALSE(idle());
     const auto before = flashes.size();
     scheduler.advance(720 + 480 + 1);  // the next step reads position 3 of the new text: a digit, five elements
-    const QChar third = form2.Memo1->toPlainText().at(2);
+    const QChar third = panel.memo()->toPlainText().at(2);
     EXPECT_TRUE(third.isDigit());
     scheduler.advance(20'000);
     EXPECT_GT(flashes.size(), before + 5);
@@ -282,23 +282,22 @@ TEST_F(Windows, RandomMenuFillsTheMemoWithoutStoppingOrRewinding) {
 // On the real event loop: Speed 1 without Slow sends "paris" in about a second.
 TEST(RealEventLoop, SendsParisInOrderAndHalts) {
     toolkit::qt::QtScheduler scheduler;
-    TForm1 form1(scheduler);
-    TForm2 form2(form1);
-    form1.setControlPanel(&form2);
-    form1.show();
+    ui::Windows windows(scheduler);
+    LampWindow& lampWindow = windows.lampWindow;
+    ControlPanel& panel = windows.controlPanel;
+    lampWindow.show();
     std::vector<testing_support::Flash> flashes;
-    QObject::connect(form1.Shape1, &LampShape::lookChanged, [&](bool lit) {
+    QObject::connect(lampWindow.lamp(), &LampShape::lookChanged, [&](bool lit) {
         if (lit)
             flashes.push_back({scheduler.clockNow(), -1});
         else
             flashes.back().off = scheduler.clockNow();
     });
-    QTest::mouseClick(form2.CheckBox2, Qt::LeftButton);
-    form2.Edit1->setText("1");
-    form2.Memo1->setPlainText("Paris");
-    QTest::mouseClick(form2.Button1, Qt::LeftButton);
-    auto halted = [&] { return !form1.engine.pa.armed() && !form1.engine.av.armed() && !form1.engine.kjore.armed(); };
-    QTRY_VERIFY_WITH_TIMEOUT(halted(), 10'000);
+    QTest::mouseClick(ui_testing::childOf<QCheckBox>(panel, "slowBox"), Qt::LeftButton);
+    ui_testing::childOf<QLineEdit>(panel, "speedField")->setText("1");
+    panel.memo()->setPlainText("Paris");
+    QTest::mouseClick(ui_testing::childOf<QPushButton>(panel, "startButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.engine().isIdle(), 10'000);
 
     // Element lengths on a real clock: dots are lit 20 ms and dashes 60 ms; anything under 40 ms reads as a dot.
     std::vector<std::string> characters;
@@ -307,7 +306,7 @@ TEST(RealEventLoop, SendsParisInOrderAndHalts) {
         characters.back() += flashes[i].off - flashes[i].on < 40 ? '.' : '-';
     }
     EXPECT_EQ(characters, (Morse{".--.", ".-", ".-.", "..", "..."}));
-    EXPECT_FALSE(form1.Shape1->isLit());
+    EXPECT_FALSE(lampWindow.lamp()->isLit());
 }
 
 }  // namespace

@@ -19,17 +19,17 @@ using ui_testing::Windows;
 const QColor kNavy(0x00, 0x00, 0x80);
 
 TEST_F(Windows, StartUpShowsOnlyTheDarkLampOnNavy) {
-    EXPECT_TRUE(form1.isVisible());
-    EXPECT_FALSE(form2.isVisible());
-    EXPECT_EQ(form1.windowTitle(), "Blinkora 2.31");
-    EXPECT_EQ(form1.clientArea()->size(), QSize(791, 612));
-    EXPECT_EQ(ui_testing::backgroundOf(form1.clientArea()), kNavy);
-    EXPECT_EQ(form1.Shape1->geometry(), QRect(34, 26, 40, 40));
-    EXPECT_FALSE(form1.Shape1->isLit());
-    EXPECT_FALSE(form1.Label1->isVisible());
+    EXPECT_TRUE(lampWindow.isVisible());
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(lampWindow.windowTitle(), "Blinkora 2.31");
+    EXPECT_EQ(lampWindow.clientArea()->size(), QSize(791, 612));
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), kNavy);
+    EXPECT_EQ(lamp()->geometry(), QRect(34, 26, 40, 40));
+    EXPECT_FALSE(lamp()->isLit());
+    EXPECT_FALSE(feedbackLabel()->isVisible());
 
     // The dark lamp: a black ring crossed by black lines, the navy showing between them.
-    const QImage client = form1.clientArea()->grab().toImage();
+    const QImage client = lampWindow.clientArea()->grab().toImage();
     int black = 0;
     int navy = 0;
     for (int y = 27; y < 65; ++y) {
@@ -46,20 +46,20 @@ TEST_F(Windows, StartUpShowsOnlyTheDarkLampOnNavy) {
 }
 
 TEST_F(Windows, KeyGeometriesFollowTheLayout) {
-    EXPECT_EQ(form2.Memo1->geometry(), QRect(8, 8, 521, 225));
-    EXPECT_EQ(panelChild<QPushButton>("Button1")->geometry(), QRect(8, 248, 75, 25));
-    EXPECT_EQ(panelChild<QPushButton>("Button2")->geometry(), QRect(8, 291, 75, 25));
-    EXPECT_EQ(panelChild<QPushButton>("Button3")->geometry(), QRect(8, 333, 75, 25));
-    EXPECT_EQ(panelChild<QGroupBox>("GroupBox1")->geometry(), QRect(87, 242, 145, 117));
-    EXPECT_EQ(panelChild<QGroupBox>("GroupBox2")->geometry(), QRect(311, 242, 218, 117));
-    EXPECT_EQ(panelChild<QGroupBox>("GroupBox3")->geometry(), QRect(237, 242, 70, 117));
-    EXPECT_EQ(form2.Edit1->geometry(), QRect(8, 87, 17, 21));
-    EXPECT_EQ(form2.Edit1->maxLength(), 1);
-    EXPECT_EQ(form2.memoText(), U" \r\n");
+    EXPECT_EQ(panel.memo()->geometry(), QRect(8, 8, 521, 225));
+    EXPECT_EQ(panelChild<QPushButton>("startButton")->geometry(), QRect(8, 248, 75, 25));
+    EXPECT_EQ(panelChild<QPushButton>("stopButton")->geometry(), QRect(8, 291, 75, 25));
+    EXPECT_EQ(panelChild<QPushButton>("deleteButton")->geometry(), QRect(8, 333, 75, 25));
+    EXPECT_EQ(panelChild<QGroupBox>("sizeBox")->geometry(), QRect(87, 242, 145, 117));
+    EXPECT_EQ(panelChild<QGroupBox>("progressBox")->geometry(), QRect(311, 242, 218, 117));
+    EXPECT_EQ(panelChild<QGroupBox>("colorBox")->geometry(), QRect(237, 242, 70, 117));
+    EXPECT_EQ(speedField()->geometry(), QRect(8, 87, 17, 21));
+    EXPECT_EQ(speedField()->maxLength(), 1);
+    EXPECT_EQ(panel.memoText(), U" \r\n");
 }
 
 TEST_F(Windows, SupportedCharactersShowsItsSixLines) {
-    form1.findChild<QAction*>("SupportedCharacters1")->trigger();
+    lampWindow.findChild<QAction*>("supportedCharactersAction")->trigger();
     QMessageBox* box = openBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), toolkit::qt::applicationTitle(QCoreApplication::applicationFilePath()));
@@ -76,31 +76,31 @@ TEST_F(Windows, SupportedCharactersShowsItsSixLines) {
     EXPECT_EQ(lines, expected);
     closeBoxes();
 
-    form1.findChild<QAction*>("omBlinkora1")->trigger();
+    lampWindow.findChild<QAction*>("aboutAction")->trigger();
     ASSERT_NE(openBox(), nullptr);
     EXPECT_TRUE(openBox()->text().startsWith("Blinkora V 2.3 "));
 }
 
 TEST_F(Windows, ControlPanelMenuShowsThePanelAgainAfterItWasClosed) {
-    auto* controlPanel = form1.findChild<QAction*>("Input1");
+    auto* controlPanel = lampWindow.findChild<QAction*>("controlPanelAction");
     controlPanel->trigger();
-    EXPECT_TRUE(form2.isVisible());
-    EXPECT_TRUE(form2.windowFlags() & Qt::WindowStaysOnTopHint);
-    form2.close();
-    EXPECT_FALSE(form2.isVisible());
-    EXPECT_TRUE(form1.isVisible());
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.windowFlags() & Qt::WindowStaysOnTopHint);
+    panel.close();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_TRUE(lampWindow.isVisible());
     controlPanel->trigger();
-    EXPECT_TRUE(form2.isVisible());
+    EXPECT_TRUE(panel.isVisible());
 }
 
 TEST_F(Windows, ControlPanelSitsAgainstTheRightEdgeAndTopOfTheWorkArea) {
-    form1.findChild<QAction*>("Input1")->trigger();
-    const QRect area = form2.screen()->availableGeometry();
-    const QRect frame = form2.frameGeometry();
+    lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
+    const QRect area = panel.screen()->availableGeometry();
+    const QRect frame = panel.frameGeometry();
     EXPECT_EQ(frame.right(), area.right());
     EXPECT_EQ(frame.top(), area.top());
-    EXPECT_EQ(frame.height(), std::min(area.height(), TForm2::kMaxHeight));
-    EXPECT_LE(frame.width(), TForm2::kMaxWidth);
+    EXPECT_EQ(frame.height(), std::min(area.height(), ControlPanel::kMaxHeight));
+    EXPECT_LE(frame.width(), ControlPanel::kMaxWidth);
 }
 
 TEST(ErrorBox, ShowsStopIconAndIsNotShownTwiceWhileOpen) {

@@ -1,18 +1,20 @@
-// The lamp window and the control panel on a virtual clock, with helpers to find widgets, read the open boxes and
-// record the lamp's flashes.
+// The program's windows on a virtual clock, with helpers to find widgets by name, read the open boxes and record the
+// lamp's flashes.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
 #include "support/timeline.h"
 #include "toolkit/qt/colors.h"
 #include "ui/lamp_shape.h"
-#include "ui/lumo2.h"
-#include "ui/lumo2_c.h"
+#include "ui/windows.h"
 
 namespace ui_testing {
 
@@ -40,12 +42,19 @@ inline void closeBoxes() {
 
 inline QColor backgroundOf(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
 
+// The named child of `window`; fails the test when there is none.
+template <typename T>
+T* childOf(const QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
 class Windows : public ::testing::Test {
 protected:
     Windows() {
-        form1.setControlPanel(&form2);
-        form1.show();
-        QObject::connect(form1.Shape1, &LampShape::lookChanged, [this](bool lit) {
+        lampWindow.show();
+        QObject::connect(lampWindow.lamp(), &LampShape::lookChanged, [this](bool lit) {
             if (lit)
                 flashes.push_back({scheduler.now(), -1});
             else if (!flashes.empty())
@@ -56,24 +65,31 @@ protected:
 
     template <typename T>
     T* panelChild(const char* name) {
-        T* child = form2.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return childOf<T>(panel, name);
     }
     void click(const char* name) { QTest::mouseClick(panelChild<QAbstractButton>(name), Qt::LeftButton); }
     void typeInMemo(const QString& text) {
-        form2.Memo1->clear();
-        QTest::keyClicks(form2.Memo1, text);
+        panel.memo()->clear();
+        QTest::keyClicks(panel.memo(), text);
     }
-    bool idle() const { return !form1.engine.pa.armed() && !form1.engine.av.armed() && !form1.engine.kjore.armed(); }
+    QLineEdit* speedField() { return panelChild<QLineEdit>("speedField"); }
+    QLineEdit* spaceField() { return panelChild<QLineEdit>("spaceField"); }
+    QAbstractButton* startButton() { return panelChild<QAbstractButton>("startButton"); }
+    QLabel* feedbackLabel() { return lampWindow.feedbackLabel(); }
+    LampShape* lamp() { return lampWindow.lamp(); }
+    engine::SignalEngine& engine() { return panel.engine(); }
+
+    bool idle() { return engine().isIdle(); }
     void runUntilHalt() {
-        while (!idle()) scheduler.advanceToNext(10'000'000);
+        while (!idle() && scheduler.advanceToNext(10'000'000)) {
+        }
     }
     std::vector<std::string> sentMorse(toolkit::Millis unit) const { return testing_support::readMorse(flashes, unit); }
 
     toolkit::VirtualScheduler scheduler;
-    TForm1 form1{scheduler};
-    TForm2 form2{form1};
+    ui::Windows windows{scheduler};
+    LampWindow& lampWindow = windows.lampWindow;
+    ControlPanel& panel = windows.controlPanel;
     std::vector<testing_support::Flash> flashes;
 };
 

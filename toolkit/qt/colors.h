@@ -1,16 +1,14 @@
-// Colour names resolved to Qt colours.
+// The program's colours as Qt colours, and the palette roles the windows colour.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
-#include <string_view>
 
 #include "toolkit/colors.h"
 
 namespace toolkit::qt {
 
 inline QColor toQColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-inline QColor namedColor(std::string_view name) { return toQColor(stringToColor(name)); }
 
 // Fills the widget's background with `color` (its Window role).
 void setBackground(QWidget* widget, const QColor& color);

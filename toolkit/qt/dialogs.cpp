@@ -53,6 +53,6 @@ void installErrorBox() {
     toolkit::setErrorHandler([](const std::string& text) { showErrorBox(QString::fromStdString(text)); });
 }
 
-QMessageBox* ShowMessage(const QString& text) { return openBox(QMessageBox::NoIcon, text); }
+QMessageBox* showMessage(const QString& text) { return openBox(QMessageBox::NoIcon, text); }
 
 }  // namespace toolkit::qt

@@ -20,6 +20,6 @@ void installErrorBox();
 
 // The simple message box: no icon, one OK button, the application title as caption, the text word-wrapped at half
 // the screen's width.
-QMessageBox* ShowMessage(const QString& text);
+QMessageBox* showMessage(const QString& text);
 
 }  // namespace toolkit::qt

@@ -1,0 +1,17 @@
+// Start-up: the three windows, only the lamp window shown, then the message loop until the lamp window closes.
+#include <QApplication>
+
+#include "toolkit/qt/dialogs.h"
+#include "toolkit/qt/qt_scheduler.h"
+#include "ui/windows.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // closing the lamp window ends the program, nothing else
+    toolkit::qt::installErrorBox();
+    toolkit::qt::QtScheduler scheduler;
+
+    ui::Windows windows(scheduler);
+    windows.lampWindow.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,111 @@
+#include "ui/lamp_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "toolkit/qt/colors.h"
+#include "toolkit/qt/dialogs.h"
+#include "toolkit/qt/guard.h"
+#include "ui/fonts.h"
+#include "ui/lamp_shape.h"
+#include "ui_lamp_window.h"
+
+using toolkit::qt::connectGuarded;
+using toolkit::qt::toQColor;
+namespace colors = toolkit::colors;
+
+// The help text is the program's own, character list included (docs/behaviour.md).
+const QString LampWindow::supportedCharactersText = QStringLiteral(
+    "Supported characters :\r\n"
+    "\r\n"
+    "a b c d e f g h i j k l m n o p q r s t u v x y z \u00e6 \u00f8 \u00e5 \u00fc \u00e4 \u00f6 \u00f1\r\n"
+    "1 2 3 4 5 6 7 8 9 0 \r\n"
+    " +  (end of transmission)\r\n"
+    "= (break)   ,  . ? $ ( ) : - _ @ / \" \u00b4 ");
+
+const QString LampWindow::aboutText =
+    QStringLiteral("Blinkora V 2.3 - a signal lamp Morse trainer by the Blinkora developers");
+
+LampWindow::LampWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::LampWindow>()) {
+    m_ui->setupUi(this);
+
+    m_clientSize = size();  // the layout gives the client area's size; the menu bar comes on top of it
+    fitClientArea();
+    setFont(ui::sansSerif(11));
+    setBackdrop(colors::navy);
+    toolkit::qt::setTextColor(clientArea(), toQColor(colors::window));
+    QLabel* label = feedbackLabel();
+    label->setFont(ui::sansSerif(35));
+    toolkit::qt::setBackground(label, toQColor(colors::navy));
+    toolkit::qt::setTextColor(label, toQColor(colors::window));
+    label->adjustSize();
+
+    connect(m_ui->controlPanelAction, &QAction::triggered, this, &LampWindow::controlPanelRequested);
+    connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this, [this] { showSupportedCharacters(); });
+    connectGuarded(m_ui->aboutAction, &QAction::triggered, this, [this] { showAbout(); });
+}
+
+LampWindow::~LampWindow() = default;
+
+QWidget* LampWindow::clientArea() const { return m_ui->clientArea; }
+
+LampShape* LampWindow::lamp() const { return m_ui->lamp; }
+
+QLabel* LampWindow::feedbackLabel() const { return m_ui->feedbackLabel; }
+
+void LampWindow::showCircle(int diameter) {
+    setBackdrop(colors::navy);
+    lamp()->resize(diameter, diameter);
+    lamp()->setVisible(true);
+}
+
+void LampWindow::showScreen() {
+    setBackdrop(colors::black);
+    lamp()->setVisible(false);
+}
+
+void LampWindow::setBackdrop(toolkit::Rgb color) { toolkit::qt::setBackground(clientArea(), toQColor(color)); }
+
+void LampWindow::setFeedbackVisible(bool visible) {
+    feedbackLabel()->adjustSize();  // sized to the caption it got while hidden
+    feedbackLabel()->setVisible(visible);
+}
+
+void LampWindow::showSupportedCharacters() {
+    QString text = supportedCharactersText;
+    toolkit::qt::showMessage(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void LampWindow::showAbout() { toolkit::qt::showMessage(aboutText); }
+
+void LampWindow::setFeedbackCaption(const toolkit::CodeText& caption) {
+    QLabel* label = feedbackLabel();
+    label->setText(QString::fromStdU32String(toolkit::unicodeFromCodes(caption)));
+    if (label->isVisible()) label->adjustSize();  // a hidden label is sized when Feedback shows it
+}
+
+void LampWindow::setLampBrush(const engine::LampBrush& brush) { lamp()->setLampBrush(brush); }
+
+void LampWindow::setLampWindowColor(toolkit::Rgb color) { setBackdrop(color); }
+
+void LampWindow::playClick() { m_click.play(); }
+
+void LampWindow::fitClientArea() {
+    layout()->activate();
+    resize(size() + m_clientSize - clientArea()->size());
+}
+
+void LampWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The menu bar's height is final only once it is polished for the first showing; later the size is the user's.
+    if (!m_shownBefore) fitClientArea();
+    m_shownBefore = true;
+}
+
+void LampWindow::closeEvent(QCloseEvent* event) {
+    // The lamp window is the main window: closing it ends the program.
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,63 @@
+// The lamp window: the lamp, the feedback label and the menu. It is the lamp the signal engine draws on.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "engine/host.h"
+#include "toolkit/qt/click_player.h"
+
+namespace Ui {
+class LampWindow;
+}
+class LampShape;
+class QLabel;
+
+class LampWindow : public QMainWindow, public engine::LampOutput {
+    Q_OBJECT
+public:
+    explicit LampWindow(QWidget* parent = nullptr);
+    ~LampWindow() override;
+
+    static const QString supportedCharactersText;
+    static const QString aboutText;
+
+    // The client area: the window's background, and the whole lamp in screen mode.
+    QWidget* clientArea() const;
+    LampShape* lamp() const;
+    QLabel* feedbackLabel() const;
+
+    // The lamp circle at `diameter` pixels, at its place in the top-left corner, on navy (leaves screen mode).
+    void showCircle(int diameter);
+    // Screen mode: the circle hidden, the whole client area black until a flash colours it.
+    void showScreen();
+    // The colour of the client area behind the lamp.
+    void setBackdrop(toolkit::Rgb color);
+    void setFeedbackVisible(bool visible);
+
+    // Help menu.
+    void showSupportedCharacters();
+    void showAbout();
+
+    // engine::LampOutput
+    void setFeedbackCaption(const toolkit::CodeText& caption) override;
+    void setLampBrush(const engine::LampBrush& brush) override;
+    void setLampWindowColor(toolkit::Rgb color) override;
+    void playClick() override;
+
+signals:
+    // Tools > Control panel.
+    void controlPanelRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fitClientArea();
+
+    QSize m_clientSize;
+    bool m_shownBefore = false;
+    std::unique_ptr<Ui::LampWindow> m_ui;
+    toolkit::qt::ClickPlayer m_click;
+};

@@ -1,0 +1,43 @@
+#include "ui/transceiver_window.h"
+
+#include "toolkit/qt/colors.h"
+#include "toolkit/qt/guard.h"
+#include "ui/control_panel.h"
+#include "ui/fonts.h"
+#include "ui_transceiver_window.h"
+
+using toolkit::qt::connectGuarded;
+
+TransceiverWindow::TransceiverWindow(toolkit::Scheduler& scheduler, ControlPanel& controlPanel, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      m_ui(std::make_unique<Ui::TransceiverWindow>()),
+      m_receiver(scheduler, controlPanel.playback(), controlPanel, *this) {
+    m_ui->setupUi(this);
+
+    setFont(ui::sansSerif(11));
+    m_ui->receiveBox->setFont(ui::sansSerif(13));
+    m_ui->transmitBox->setFont(ui::sansSerif(13));
+    toolkit::qt::setBackground(this, toolkit::qt::toQColor(toolkit::colors::buttonFace));
+    m_ui->fileNameLabel->adjustSize();  // labels are sized to their captions
+    m_ui->probeLabel->adjustSize();
+    // The status field is disabled; its text stays readable on lime and red, in the system's grey text colour.
+    QPalette status = m_ui->statusField->palette();
+    status.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6D, 0x6D, 0x6D));
+    m_ui->statusField->setPalette(status);
+    setStatus(transceiver::kWaitingStatus, transceiver::kWaitingColor);
+
+    connectGuarded(m_ui->readButton, &QPushButton::clicked, this, [this] { m_receiver.read(); });
+    connectGuarded(m_ui->stopButton, &QPushButton::clicked, this, [this] { m_receiver.stop(); });
+    connectGuarded(m_ui->startButton, &QPushButton::clicked, this, [this] { m_receiver.start(); });
+}
+
+TransceiverWindow::~TransceiverWindow() = default;
+
+std::string TransceiverWindow::fileNameText() const { return m_ui->fileNameField->text().toStdString(); }
+
+std::string TransceiverWindow::probeText() const { return m_ui->probeField->text().toStdString(); }
+
+void TransceiverWindow::setStatus(const std::string& text, toolkit::Rgb color) {
+    m_ui->statusField->setText(QString::fromStdString(text));
+    toolkit::qt::setBaseColor(m_ui->statusField, toolkit::qt::toQColor(color));
+}

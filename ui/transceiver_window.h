@@ -1,0 +1,31 @@
+// The transceiver window: polls a text file into the control panel's memo and keeps sending going as it grows.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "transceiver/transceiver.h"
+
+namespace Ui {
+class TransceiverWindow;
+}
+class ControlPanel;
+
+class TransceiverWindow : public QWidget, public transceiver::TransceiverView {
+    Q_OBJECT
+public:
+    TransceiverWindow(toolkit::Scheduler& scheduler, ControlPanel& controlPanel, QWidget* parent = nullptr);
+    ~TransceiverWindow() override;
+
+    // The poll and kick logic behind the buttons.
+    transceiver::Transceiver& receiver() { return m_receiver; }
+
+    // transceiver::TransceiverView
+    std::string fileNameText() const override;
+    std::string probeText() const override;
+    void setStatus(const std::string& text, toolkit::Rgb color) override;
+
+private:
+    std::unique_ptr<Ui::TransceiverWindow> m_ui;
+    transceiver::Transceiver m_receiver;
+};

@@ -1,0 +1,22 @@
+#include "ui/windows.h"
+
+namespace ui {
+
+namespace {
+
+void showAndRaise(QWidget& window) {
+    window.show();
+    window.raise();
+}
+
+}  // namespace
+
+Windows::Windows(toolkit::Scheduler& scheduler)
+    : controlPanel(scheduler, lampWindow), transceiverWindow(scheduler, controlPanel) {
+    QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
+                     [this] { showAndRaise(controlPanel); });
+    QObject::connect(&controlPanel, &ControlPanel::transceiverRequested, &transceiverWindow,
+                     [this] { showAndRaise(transceiverWindow); });
+}
+
+}  // namespace ui
