@@ -2,6 +2,8 @@
 // panel's), and the lamp it draws on (the lamp window's).
 #pragma once
 
+#include <cstdint>
+
 #include "toolkit/colors.h"
 #include "toolkit/cp1252.h"
 
@@ -39,6 +41,20 @@ public:
     virtual void setLampWindowColor(toolkit::Rgb color) = 0;
     // Starts the click and returns at once; a click that cannot be played is silence.
     virtual void playClick() = 0;
+};
+
+// Told what the engine does, character by character; every method does nothing unless overridden.
+class SendingListener {
+public:
+    virtual ~SendingListener() = default;
+
+    // The character timer took the character at the 1-based `position` (0 is the end of the text, past it).
+    virtual void characterTaken(std::int32_t position, toolkit::Code code) {
+        (void)position;
+        (void)code;
+    }
+    // The last flash of `code` has ended (a space ends at once): the character is fully sent.
+    virtual void characterSent(toolkit::Code code) { (void)code; }
 };
 
 }  // namespace engine

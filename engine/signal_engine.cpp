@@ -34,7 +34,10 @@ SignalEngine::SignalEngine(toolkit::Scheduler& scheduler, const SendingInputs& i
     m_characterTimer.setInterval(500);
 }
 
-void SignalEngine::startSending() { m_characterTimer.setEnabled(true); }
+void SignalEngine::startSending() {
+    if (m_textPosition == 0 && isIdle()) m_sentText.clear();
+    m_characterTimer.setEnabled(true);
+}
 
 void SignalEngine::stopSending() {
     clearSequence();
@@ -94,6 +97,10 @@ void SignalEngine::onDarkTimer() {
     lampOff();
     m_darkTimer.setEnabled(false);
     m_lightTimer.setEnabled(true);
+    // The last group always sits in the last slot.
+    if (m_state.groupIndex == kDoneSlot - 1 && m_state.flashCount == m_state.groupFlashes) {
+        for (SendingListener* listener : m_listeners) listener->characterSent(m_characterInFlight);
+    }
 }
 
 void SignalEngine::takeNextCharacter() {
@@ -102,6 +109,8 @@ void SignalEngine::takeNextCharacter() {
     const toolkit::CodeText text = m_inputs.memoText();
     const auto length = static_cast<std::int32_t>(text.size());
     const toolkit::Code c = m_textPosition <= length ? text[static_cast<std::size_t>(m_textPosition - 1)] : 0;
+    const std::int32_t takenAt = m_textPosition <= length ? m_textPosition : 0;
+    for (SendingListener* listener : m_listeners) listener->characterTaken(takenAt, c);
     playCharacter(c);
 
     // The end of the text is a position past it, or a line break with nothing but line breaks after it. Reading it
@@ -118,12 +127,19 @@ void SignalEngine::takeNextCharacter() {
 
 void SignalEngine::playCharacter(toolkit::Code c) {
     m_lamp.setFeedbackCaption(c == 0 ? toolkit::CodeText() : toolkit::CodeText(1, c));
+    m_characterInFlight = c;
+    if (c == ' ' || c > 33) {  // every code above 33 flashes, as its letter or as the unmapped flash
+        m_sentText.push_back(c);
+    } else if (isLineBreak(c) && !m_sentText.empty() && m_sentText.back() != ' ') {
+        m_sentText.push_back(' ');  // a line break reads as a word break
+    }
     const std::int32_t longLength = m_inputs.longIsFourShort() ? 4 : 3;
 
     if (c == ' ') {
         clearSequence();
         m_state.groupIndex = kDoneSlot;
         startGroup(kDoneSlot);
+        for (SendingListener* listener : m_listeners) listener->characterSent(c);
     } else if (const auto programme = programmeFor(toolkit::lowerCode(c))) {
         // Looked up by its lowercase form, so a capital typed after Start is still sent as its letter.
         clearSequence();

@@ -25,7 +25,8 @@ public:
     // Starts with a unit of 50 ms, a character interval of 500 ms, nothing sent, a yellow lamp, circle mode.
     SignalEngine(toolkit::Scheduler& scheduler, const SendingInputs& inputs, LampOutput& lamp);
 
-    // Enables the character timer: the next character is taken one character interval from now.
+    // Enables the character timer: the next character is taken one character interval from now. Starting from the
+    // stopped state (position 0, idle) also begins a new record of what is sent.
     void startSending();
     // Returns to the stopped state: sequencer cleared, position 0, character timer off, lamp dark, loop off.
     void stopSending();
@@ -42,6 +43,14 @@ public:
 
     // The 1-based position in the memo of the character last taken; 0 before the first.
     std::int32_t position() const { return m_textPosition; }
+
+    // What the lamp has sent since sending began from the stopped state, in order: each character that flashed (as it
+    // stood in the text) or was a word space, and a space for each line break read. Characters that halted sending
+    // without a flash are not in it.
+    const toolkit::CodeText& sentText() const { return m_sentText; }
+
+    // `listener` is told of every character taken and sent until the engine is destroyed.
+    void addListener(SendingListener& listener) { m_listeners.push_back(&listener); }
 
     // Loop: at the end of the text, sending wraps to its first character.
     void setLoop(bool on) { m_loop = on; }
@@ -80,6 +89,9 @@ private:
     bool m_loop = false;
     toolkit::Rgb m_lampColor = toolkit::colors::yellow;
     bool m_screenMode = false;
+    toolkit::CodeText m_sentText;
+    toolkit::Code m_characterInFlight = 0;  // the character whose groups are being flashed
+    std::vector<SendingListener*> m_listeners;
 
     toolkit::Timer m_lightTimer;
     toolkit::Timer m_darkTimer;

@@ -161,4 +161,78 @@ TEST_F(Sequencer, StartUpValues) {
     EXPECT_EQ(host.flashes(), (std::vector<Flash>{{60'000 + 550, 60'000 + 650}}));
 }
 
+// Records when each character was taken and when its last flash ended.
+struct EventLog : engine::SendingListener {
+    explicit EventLog(const toolkit::Scheduler& scheduler) : clock(scheduler) {}
+    void characterTaken(std::int32_t position, toolkit::Code code) override {
+        taken.push_back({clock.now(), position, code});
+    }
+    void characterSent(toolkit::Code code) override { sent.push_back({clock.now(), code}); }
+
+    struct Taken {
+        Millis at;
+        std::int32_t position;
+        toolkit::Code code;
+        friend bool operator==(const Taken&, const Taken&) = default;
+    };
+    const toolkit::Scheduler& clock;
+    std::vector<Taken> taken;
+    std::vector<std::pair<Millis, toolkit::Code>> sent;
+};
+
+TEST_F(Sequencer, ListenersHearEachCharacterTakenAndTheEndOfItsLastFlash) {
+    EventLog log(scheduler);
+    engine.addListener(log);
+    host.memo = U"a #";
+    start(10, 50);
+    runUntilHalt();
+    const auto flashes = host.flashes();
+    ASSERT_EQ(flashes.size(), 3u);
+    EXPECT_EQ(log.taken, (std::vector<EventLog::Taken>{
+                             {50, 1, 'a'}, {170 + 50, 2, ' '}, {220 + 50, 3, '#'}, {270 + 140 + 50, 0, 0}}));
+    // "a" ends with its dash going dark, the space at once, the unmapped flash when it goes dark
+    EXPECT_EQ(log.sent, (std::vector<std::pair<Millis, toolkit::Code>>{
+                            {flashes[1].off, 'a'}, {220, ' '}, {flashes[2].off, '#'}}));
+}
+
+TEST_F(Sequencer, SentTextHoldsWhatTheLampSentSinceSendingBegan) {
+    struct Case {
+        toolkit::CodeText memo;
+        toolkit::CodeText sent;
+    };
+    const std::vector<Case> cases = {
+        {U"Ab c", U"Ab c"},          // as it stands in the text, word spaces included
+        {U"ab!cd", U"ab"},           // a halt flashes nothing
+        {U"a\u2192b", U"a\u2192b"},  // the unmapped flash is sent
+        {U"ab\r\ncd", U"ab "},       // the line break reads as a word break, then sending halts
+        {U"\r\nab", U""},            // nothing sent before the first line break: no break either
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toolkit::bytesFromCodes(c.memo));
+        EngineFixture f;
+        f.host.memo = c.memo;
+        f.start(10, 50);
+        f.runUntilHalt();
+        EXPECT_EQ(f.engine.sentText(), c.sent);
+    }
+
+    host.memo = U"ee";
+    start(10, 50);
+    runUntilHalt();
+    start(10, 50);  // the kick of a halted engine: the record goes on
+    host.memo = U"eet";
+    runUntilHalt();
+    EXPECT_EQ(engine.sentText(), U"eet");
+    engine.stopSending();
+    EXPECT_EQ(engine.sentText(), U"eet");  // kept after Stop, for the copy check
+    start(10, 50);                         // Start after Stop begins a new record
+    runUntilHalt();
+    EXPECT_EQ(engine.sentText(), U"eet");
+    host.memo = U"i";
+    engine.stopSending();
+    start(10, 50);
+    runUntilHalt();
+    EXPECT_EQ(engine.sentText(), U"i");
+}
+
 }  // namespace
