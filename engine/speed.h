@@ -1,0 +1,29 @@
+// The speed of sending in words per minute, measured on the engine itself.
+//
+// The figures come from sending "paris p" on a virtual clock with the given timing, so they are the engine's own
+// timing and can never disagree with it:
+// - effective words per minute: one minute over the time from the first flash of "p" to the first flash of the next
+//   "p", that is the standard word "paris " with its word space;
+// - character words per minute: the dot's lit time taken as the one unit of standard timing, where a word is 50
+//   units (1200 / dot milliseconds).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "toolkit/timer.h"
+
+namespace engine {
+
+struct SpeedFigures {
+    toolkit::Millis parisMilliseconds = 0;  // first flash of "p" to the next "p"
+    toolkit::Millis dotMilliseconds = 0;    // lit time of a dot
+    double effectiveWordsPerMinute = 0;
+    double characterWordsPerMinute = 0;
+};
+
+// The figures for a unit time, a character interval and the "Long = 4 x short" box, or nothing when such timing
+// sends nothing (a unit or interval of 0, or an interval too long to ever end: above 2^31 - 1 milliseconds).
+std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort);
+
+}  // namespace engine
