@@ -1,4 +1,4 @@
-# Shared set-up for scripts/run, scripts/test and scripts/bench: the Debian packages the build needs, installed when
+# Shared set-up for scripts/run, scripts/test, scripts/bench and scripts/fuzz: the Debian packages the build needs, installed when
 # missing (as root), and the CMake configure-and-build step.
 
 BLINKORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -24,6 +24,10 @@ ensure_packages() {
 
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev
     libqt6opengl6-dev libgl-dev fonts-dejavu-core)
+
+# scripts/fuzz: clang with its libFuzzer and sanitizer runtimes, and llvm-symbolizer for readable reports. The fuzz
+# build has no windows and no tests, so it needs neither Qt nor GoogleTest.
+FUZZ_PACKAGES=(cmake make g++ clang libclang-rt-14-dev llvm)
 
 # build_tree DIR CMAKE_ARGS...: configures and builds the whole project into DIR.
 build_tree() {
