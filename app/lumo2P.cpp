@@ -2,6 +2,7 @@
 // until the lamp window closes.
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "ui/lumo2.h"
@@ -13,6 +14,7 @@ TForm2* Form2 = nullptr;
 TForm3* Form3 = nullptr;
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = handleCommandLine(argc, argv)) return *status;  // --help, --version
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // closing the lamp window ends the program, nothing else
     toolkit::qt::installErrorBox();
