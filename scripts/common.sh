@@ -23,7 +23,7 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev
-    libqt6opengl6-dev libgl-dev fonts-dejavu-core)
+    libqt6opengl6-dev libgl-dev fonts-dejavu-core desktop-file-utils librsvg2-bin)
 
 # build_tree DIR CMAKE_ARGS...: configures and builds the whole project into DIR.
 build_tree() {
