@@ -1,11 +1,13 @@
 // Start-up: the three windows, only the lamp window shown, then the message loop until the lamp window closes.
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "ui/windows.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = handleCommandLine(argc, argv)) return *status;  // --help, --version
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // closing the lamp window ends the program, nothing else
     toolkit::qt::installErrorBox();

@@ -8,8 +8,14 @@
 
 namespace toolkit::qt {
 
-QString ClickPlayer::defaultSoundFile() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("click.wav"));
+QString ClickPlayer::defaultSoundFile() { return soundFileFor(QCoreApplication::applicationDirPath()); }
+
+QString ClickPlayer::soundFileFor(const QString& programDir) {
+    const QDir dir(programDir);
+    // BLINKORA_DATA_DIR is the data folder relative to the program's folder, as the build installs them.
+    const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral(BLINKORA_DATA_DIR "/click.wav")));
+    if (QFileInfo(installed).isFile()) return installed;
+    return dir.filePath(QStringLiteral("click.wav"));
 }
 
 ClickPlayer::ClickPlayer(const QString& soundFile, QObject* parent) : QObject(parent), m_soundFile(soundFile) {}

@@ -11,8 +11,12 @@ namespace toolkit::qt {
 class ClickPlayer : public QObject {
     Q_OBJECT
 public:
-    // The click.wav placed beside the program.
+    // The program's click.wav: in the installed data folder found from the program's folder
+    // (<bin>/../share/blinkora), else beside the program as in the build tree.
     static QString defaultSoundFile();
+    // The same choice for a program in programDir. When neither file exists, the one beside the program (the click
+    // then stays silent).
+    static QString soundFileFor(const QString& programDir);
 
     explicit ClickPlayer(const QString& soundFile = defaultSoundFile(), QObject* parent = nullptr);
 
