@@ -19,6 +19,7 @@ void Playback::startSteps(bool enableCharacterTimer) {
     m_engine.setUnitTime(toolkit::wrappingMultiply(speed, m_slowFactor));
     const std::int32_t space = toolkit::strToInt(m_panel.spaceText());
     m_engine.setCharacterInterval(static_cast<std::uint32_t>(toolkit::wrappingMultiply(m_engine.unitTime(), space)));
+    m_panel.timingApplied();
 }
 
 void Playback::stop() {

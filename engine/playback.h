@@ -25,6 +25,8 @@ public:
     virtual void setTimingFieldsLocked(bool locked) = 0;
     virtual void setStartEnabled(bool enabled) = 0;
     virtual void setLoopChecked(bool checked) = 0;
+    // Start or a kick has set the engine's unit and character interval from the fields.
+    virtual void timingApplied() {}
 };
 
 class Playback {

@@ -2,9 +2,19 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QTextDocument>
+#include <QVBoxLayout>
+#include <QWindow>
 
+#include "engine/sending_status.h"
+#include "engine/speed.h"
+#include "toolkit/convert.h"
+#include "toolkit/errors.h"
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/guard.h"
 #include "ui/fonts.h"
@@ -43,7 +53,41 @@ ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow
     toolkit::qt::setBaseColor(memo(), toQColor(colors::activeCaption));
     toolkit::qt::setTextColor(memo(), toQColor(colors::white));
 
+    // The status bar, below the laid-out client area: where sending stands, and the speed.
+    auto* status = new QWidget;
+    auto* rows = new QVBoxLayout(status);
+    rows->setContentsMargins(4, 1, 4, 1);
+    rows->setSpacing(0);
+    m_sendingStatus = new QLabel(QString::fromLatin1(engine::kIdleStatus));
+    m_sendingStatus->setObjectName(QStringLiteral("sendingStatus"));
+    m_sendingStatus->setToolTip(
+        tr("Sending halts at a line break, a tab, \"!\" and the end of the text; Stop, then Start, sends again"));
+    m_speedStatus = new QLabel;
+    m_speedStatus->setToolTip(
+        tr("Effective speed: the standard word \"paris \" at these settings, word space "
+           "included. Character speed: a dot's lit time as one unit"));
+    m_speedStatus->setObjectName(QStringLiteral("speedStatus"));
+    rows->addWidget(m_sendingStatus);
+    rows->addWidget(m_speedStatus);
+    statusBar()->addWidget(status, 1);
+    statusBar()->setSizeGripEnabled(false);
+    setMaximumSize(kMaxWidth, kMaxHeight + statusBar()->sizeHint().height());
+
+    // The cover that hides the memo's text while sending; typing still reaches the memo.
+    m_textCover = new QLabel(tr("Text hidden while sending: press Stop to show it"), memo()->viewport());
+    m_textCover->setObjectName(QStringLiteral("textCover"));
+    m_textCover->setAlignment(Qt::AlignCenter);
+    m_textCover->setAutoFillBackground(true);
+    m_textCover->setStyleSheet(QStringLiteral("background: %1; color: %2;")
+                                   .arg(toQColor(colors::activeCaption).name(), toQColor(colors::white).name()));
+    m_textCover->hide();
+    memo()->viewport()->installEventFilter(this);
+    memo()->installEventFilter(this);
+
+    m_engine.addListener(*this);
     connectHandlers();
+    connectKeys();
+    updateSpeedStatus();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         connect(screen, &QScreen::availableGeometryChanged, this, [this] {
             if (isVisible()) alignToWorkArea();
@@ -54,6 +98,18 @@ ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow
 ControlPanel::~ControlPanel() = default;
 
 QPlainTextEdit* ControlPanel::memo() const { return m_ui->memo; }
+
+void ControlPanel::connectKeys() {
+    // Ctrl+Return starts and Escape stops while the panel has focus, as the buttons do.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* start = new QShortcut(keys, this);
+        connectGuarded(start, &QShortcut::activated, this, [this] {
+            if (m_ui->startButton->isEnabled()) startClicked();
+        });
+    }
+    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connectGuarded(stop, &QShortcut::activated, this, [this] { stopClicked(); });
+}
 
 void ControlPanel::connectHandlers() {
     connectGuarded(m_ui->startButton, &QPushButton::clicked, this, [this] { startClicked(); });
@@ -90,6 +146,17 @@ void ControlPanel::connectHandlers() {
     }
 
     connect(m_ui->transceiverAction, &QAction::triggered, this, &ControlPanel::transceiverRequested);
+    connectGuarded(m_ui->hideTextAction, &QAction::toggled, this, [this](bool checked) { hideTextToggled(checked); });
+    connectGuarded(m_ui->feedbackAfterAction, &QAction::toggled, this,
+                   [this](bool checked) { m_lampWindow.setFeedbackAfterCharacter(checked); });
+    connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this,
+                   [] { LampWindow::showSupportedCharacters(); });
+
+    // The speed in the status bar follows every setting it depends on.
+    connect(m_ui->speedField, &QLineEdit::textChanged, this, [this] { updateSpeedStatus(); });
+    connect(m_ui->spaceField, &QLineEdit::textChanged, this, [this] { updateSpeedStatus(); });
+    connect(m_ui->slowBox, &QCheckBox::toggled, this, [this] { updateSpeedStatus(); });
+    connect(m_ui->longIsFourShortBox, &QCheckBox::toggled, this, [this] { updateSpeedStatus(); });
     const std::pair<QAction*, drills::Drill> drillItems[] = {
         {m_ui->charAZAction, drills::Drill::CharAZ},
         {m_ui->charAToAringAction, drills::Drill::CharAToAring},
@@ -115,7 +182,10 @@ void ControlPanel::deleteClicked() { memo()->clear(); }
 
 void ControlPanel::loopToggled(bool checked) { m_engine.setLoop(checked); }
 
-void ControlPanel::slowToggled(bool checked) { m_playback.setSlow(checked); }
+void ControlPanel::slowToggled(bool checked) {
+    m_playback.setSlow(checked);
+    updateSpeedStatus();
+}
 
 void ControlPanel::blackToggled(bool checked) { m_lampWindow.setBackdrop(checked ? colors::black : colors::navy); }
 
@@ -173,23 +243,120 @@ void ControlPanel::setTimingFieldsLocked(bool locked) {
     }
 }
 
-void ControlPanel::setStartEnabled(bool enabled) { m_ui->startButton->setEnabled(enabled); }
+void ControlPanel::setStartEnabled(bool enabled) {
+    m_ui->startButton->setEnabled(enabled);
+    // Start and the kick disable Start; only Stop enables it again.
+    m_sendingSession = !enabled;
+    if (enabled) setSendingStatus(QString::fromLatin1(engine::kIdleStatus));
+    updateTextCover();
+}
+
+void ControlPanel::timingApplied() {
+    updateSpeedStatus();
+    if (const auto reason = engine::nothingSentReason(m_engine.unitTime(), m_engine.characterInterval())) {
+        setSendingStatus(QString::fromStdString(*reason));
+    } else if (m_engine.position() == 0 && m_sendingStatus->text() == QString::fromLatin1(engine::kIdleStatus)) {
+        setSendingStatus(tr("Sending: the first character follows"));
+    }
+}
+
+void ControlPanel::characterTaken(std::int32_t position, toolkit::Code code) {
+    setSendingStatus(QString::fromStdString(engine::sendingStatus(memoText(), position, code)));
+}
+
+void ControlPanel::setSendingStatus(const QString& text) { m_sendingStatus->setText(text); }
+
+QString ControlPanel::sendingStatus() const { return m_sendingStatus->text(); }
+
+QString ControlPanel::speedStatus() const { return m_speedStatus->text(); }
+
+void ControlPanel::updateSpeedStatus() {
+    // While sending, the figures are the engine's own timing; otherwise what Start would set from the fields.
+    std::int32_t unit = 0;
+    std::uint32_t interval = 0;
+    if (m_sendingSession) {
+        unit = m_engine.unitTime();
+        interval = m_engine.characterInterval();
+    } else {
+        std::int32_t speed = 0;
+        std::int32_t space = 0;
+        try {
+            speed = toolkit::strToInt(speedText());
+        } catch (const toolkit::Error&) {
+            m_speedStatus->setText(tr("Speed \"%1\" is not a number: enter a digit").arg(m_ui->speedField->text()));
+            return;
+        }
+        try {
+            space = toolkit::strToInt(spaceText());
+        } catch (const toolkit::Error&) {
+            m_speedStatus->setText(tr("Space \"%1\" is not a whole number").arg(m_ui->spaceField->text()));
+            return;
+        }
+        unit = toolkit::wrappingMultiply(speed, m_playback.slowFactor());
+        interval = static_cast<std::uint32_t>(toolkit::wrappingMultiply(unit, space));
+    }
+    const auto figures = engine::measureSpeed(unit, interval, longIsFourShort());
+    const auto reason = engine::nothingSentReason(unit, interval);
+    m_speedStatus->setText(QString::fromStdString(figures ? engine::speedStatus(figures) : reason.value_or("")));
+}
+
+void ControlPanel::hideTextToggled(bool) { updateTextCover(); }
+
+void ControlPanel::updateTextCover() {
+    const bool hide = m_sendingSession && m_ui->hideTextAction->isChecked();
+    m_textCover->setGeometry(memo()->viewport()->rect());
+    m_textCover->setVisible(hide);
+}
+
+bool ControlPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (isVisible() && frameMargins() != m_alignedFrame) alignToWorkArea();
+    } else if (watched == memo()->viewport() && event->type() == QEvent::Resize) {
+        m_textCover->setGeometry(memo()->viewport()->rect());
+    } else if (watched == memo() && event->type() == QEvent::KeyPress) {
+        // Tab is typed into the memo like any character; Ctrl+Tab and Ctrl+Shift+Tab leave it.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            key->modifiers().testFlag(Qt::ControlModifier)) {
+            const bool forward = key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier);
+            focusNextPrevChild(forward);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void ControlPanel::setLoopChecked(bool checked) { m_ui->loopBox->setChecked(checked); }
 
 void ControlPanel::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // The window manager's frame is known only once the window is exposed; the panel aligns again then.
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     alignToWorkArea();
+}
+
+void ControlPanel::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager adds its frame only after the window is shown: align again once the frame is known.
+    if (isVisible() && frameMargins() != m_alignedFrame) alignToWorkArea();
+}
+
+QMargins ControlPanel::frameMargins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 void ControlPanel::alignToWorkArea() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QMargins frame = frameMargins();
+    m_alignedFrame = frame;
     const int outerWidth = std::min(width() + frame.left() + frame.right(), kMaxWidth);
-    const int outerHeight = std::min(area.height(), kMaxHeight);
-    setGeometry(area.right() + 1 - outerWidth + frame.left(), area.top() + frame.top(),
-                outerWidth - frame.left() - frame.right(), outerHeight - frame.top() - frame.bottom());
+    const int outerHeight = std::min(area.height(), kMaxHeight + statusBar()->sizeHint().height());
+    resize(outerWidth - frame.left() - frame.right(), outerHeight - frame.top() - frame.bottom());
+    // move() places the frame, title bar included, so the window manager keeps it inside the work area.
+    move(area.right() + 1 - outerWidth, area.top());
 }

@@ -1,6 +1,6 @@
 // The control panel: the memo to send, Start, Stop and Delete, the timing fields and boxes, the lamp's size and
-// colour options and the drill menu. It owns the signal engine, which reads its memo and boxes and draws on the lamp
-// window.
+// colour options, the drill and training menus, and a status bar that says how fast sending is and where it stands.
+// It owns the signal engine, which reads its memo and boxes and draws on the lamp window.
 #pragma once
 
 #include <QMainWindow>
@@ -14,9 +14,13 @@ namespace Ui {
 class ControlPanel;
 }
 class LampWindow;
+class QLabel;
 class QPlainTextEdit;
 
-class ControlPanel : public QMainWindow, public engine::PanelView, public engine::SendingInputs {
+class ControlPanel : public QMainWindow,
+                     public engine::PanelView,
+                     public engine::SendingInputs,
+                     public engine::SendingListener {
     Q_OBJECT
 public:
     ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow, QWidget* parent = nullptr);
@@ -44,6 +48,12 @@ public:
     void colorChosen(toolkit::Rgb color);
     // Random: fills the memo with a drill text; sending goes on where it was.
     void drillChosen(drills::Drill kind);
+    // Training: hide the memo's text from Start to Stop.
+    void hideTextToggled(bool checked);
+
+    // The status bar's two parts: where sending stands, and the speed of the current settings.
+    QString sendingStatus() const;
+    QString speedStatus() const;
 
     // engine::SendingInputs and engine::PanelView
     toolkit::CodeText memoText() const override;
@@ -55,11 +65,16 @@ public:
     void setTimingFieldsLocked(bool locked) override;
     void setStartEnabled(bool enabled) override;
     void setLoopChecked(bool checked) override;
+    void timingApplied() override;
+
+    // engine::SendingListener
+    void characterTaken(std::int32_t position, toolkit::Code code) override;
 
     // Puts the panel against the right edge and the top of the work area, its height stretched to the work area's
     // and both capped by the largest size.
     void alignToWorkArea();
 
+    // The largest size of the laid-out panel, frame included; the status bar comes below it.
     static constexpr int kMaxWidth = 550;
     static constexpr int kMaxHeight = 420;
 
@@ -69,12 +84,24 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectHandlers();
+    void connectKeys();
+    void updateSpeedStatus();
+    void setSendingStatus(const QString& text);
+    void updateTextCover();
+    QMargins frameMargins() const;
 
     std::unique_ptr<Ui::ControlPanel> m_ui;
     LampWindow& m_lampWindow;
     engine::SignalEngine m_engine;
     engine::Playback m_playback;
+    QLabel* m_sendingStatus;
+    QLabel* m_speedStatus;
+    QLabel* m_textCover;            // lies over the memo's text while it is hidden
+    bool m_sendingSession = false;  // from Start (or a kick) to Stop
+    QMargins m_alignedFrame;        // the window frame the last alignment allowed for
 };

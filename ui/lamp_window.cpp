@@ -16,14 +16,15 @@ using toolkit::qt::connectGuarded;
 using toolkit::qt::toQColor;
 namespace colors = toolkit::colors;
 
-// The help text is the program's own, character list included (docs/behaviour.md).
+// The help text keeps the program's own layout and notes (docs/behaviour.md); its list names exactly the characters
+// with a pattern: "w" is listed and the apostrophe is shown as "'".
 const QString LampWindow::supportedCharactersText = QStringLiteral(
     "Supported characters :\r\n"
     "\r\n"
-    "a b c d e f g h i j k l m n o p q r s t u v x y z \u00e6 \u00f8 \u00e5 \u00fc \u00e4 \u00f6 \u00f1\r\n"
+    "a b c d e f g h i j k l m n o p q r s t u v w x y z \u00e6 \u00f8 \u00e5 \u00fc \u00e4 \u00f6 \u00f1\r\n"
     "1 2 3 4 5 6 7 8 9 0 \r\n"
     " +  (end of transmission)\r\n"
-    "= (break)   ,  . ? $ ( ) : - _ @ / \" \u00b4 ");
+    "= (break)   ,  . ? $ ( ) : - _ @ / \" ' ");
 
 const QString LampWindow::aboutText =
     QStringLiteral("Blinkora V 2.3 - a signal lamp Morse trainer by the Blinkora developers");
@@ -43,8 +44,8 @@ LampWindow::LampWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
     label->adjustSize();
 
     connect(m_ui->controlPanelAction, &QAction::triggered, this, &LampWindow::controlPanelRequested);
-    connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this, [this] { showSupportedCharacters(); });
-    connectGuarded(m_ui->aboutAction, &QAction::triggered, this, [this] { showAbout(); });
+    connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this, [] { showSupportedCharacters(); });
+    connectGuarded(m_ui->aboutAction, &QAction::triggered, this, [] { showAbout(); });
 }
 
 LampWindow::~LampWindow() = default;
@@ -80,7 +81,17 @@ void LampWindow::showSupportedCharacters() {
 
 void LampWindow::showAbout() { toolkit::qt::showMessage(aboutText); }
 
+void LampWindow::setFeedbackAfterCharacter(bool after) { m_feedbackAfterCharacter = after; }
+
 void LampWindow::setFeedbackCaption(const toolkit::CodeText& caption) {
+    if (!m_feedbackAfterCharacter) showFeedbackCaption(caption);
+}
+
+void LampWindow::characterSent(toolkit::Code code) {
+    if (m_feedbackAfterCharacter) showFeedbackCaption(toolkit::CodeText(1, code));
+}
+
+void LampWindow::showFeedbackCaption(const toolkit::CodeText& caption) {
     QLabel* label = feedbackLabel();
     label->setText(QString::fromStdU32String(toolkit::unicodeFromCodes(caption)));
     if (label->isVisible()) label->adjustSize();  // a hidden label is sized when Feedback shows it

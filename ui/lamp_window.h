@@ -13,7 +13,7 @@ class LampWindow;
 class LampShape;
 class QLabel;
 
-class LampWindow : public QMainWindow, public engine::LampOutput {
+class LampWindow : public QMainWindow, public engine::LampOutput, public engine::SendingListener {
     Q_OBJECT
 public:
     explicit LampWindow(QWidget* parent = nullptr);
@@ -34,16 +34,22 @@ public:
     // The colour of the client area behind the lamp.
     void setBackdrop(toolkit::Rgb color);
     void setFeedbackVisible(bool visible);
+    // Feedback after the character: the label shows each character once its last flash has ended, instead of as
+    // its first flash begins.
+    void setFeedbackAfterCharacter(bool after);
 
-    // Help menu.
-    void showSupportedCharacters();
-    void showAbout();
+    // Help menu. The supported characters are shown from the control panel's Help menu too.
+    static void showSupportedCharacters();
+    static void showAbout();
 
     // engine::LampOutput
     void setFeedbackCaption(const toolkit::CodeText& caption) override;
     void setLampBrush(const engine::LampBrush& brush) override;
     void setLampWindowColor(toolkit::Rgb color) override;
     void playClick() override;
+
+    // engine::SendingListener
+    void characterSent(toolkit::Code code) override;
 
 signals:
     // Tools > Control panel.
@@ -55,9 +61,11 @@ protected:
 
 private:
     void fitClientArea();
+    void showFeedbackCaption(const toolkit::CodeText& caption);
 
     QSize m_clientSize;
     bool m_shownBefore = false;
+    bool m_feedbackAfterCharacter = false;
     std::unique_ptr<Ui::LampWindow> m_ui;
     toolkit::qt::ClickPlayer m_click;
 };

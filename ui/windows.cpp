@@ -13,6 +13,7 @@ void showAndRaise(QWidget& window) {
 
 Windows::Windows(toolkit::Scheduler& scheduler)
     : controlPanel(scheduler, lampWindow), transceiverWindow(scheduler, controlPanel) {
+    controlPanel.engine().addListener(lampWindow);  // feedback after the character
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
                      [this] { showAndRaise(controlPanel); });
     QObject::connect(&controlPanel, &ControlPanel::transceiverRequested, &transceiverWindow,

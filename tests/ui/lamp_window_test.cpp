@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "toolkit/errors.h"
 #include "toolkit/qt/dialogs.h"
@@ -68,10 +69,10 @@ TEST_F(Windows, SupportedCharactersShowsItsSixLines) {
     const QStringList expected = {
         "Supported characters :",
         "",
-        QString::fromUtf8("a b c d e f g h i j k l m n o p q r s t u v x y z æ ø å ü ä ö ñ"),
+        QString::fromUtf8("a b c d e f g h i j k l m n o p q r s t u v w x y z æ ø å ü ä ö ñ"),
         "1 2 3 4 5 6 7 8 9 0 ",
         " +  (end of transmission)",
-        QString::fromUtf8("= (break)   ,  . ? $ ( ) : - _ @ / \" ´ "),
+        "= (break)   ,  . ? $ ( ) : - _ @ / \" ' ",
     };
     EXPECT_EQ(lines, expected);
     closeBoxes();
@@ -99,8 +100,12 @@ TEST_F(Windows, ControlPanelSitsAgainstTheRightEdgeAndTopOfTheWorkArea) {
     const QRect frame = panel.frameGeometry();
     EXPECT_EQ(frame.right(), area.right());
     EXPECT_EQ(frame.top(), area.top());
-    EXPECT_EQ(frame.height(), std::min(area.height(), ControlPanel::kMaxHeight));
+    // The laid-out panel is at most 420 high; the status bar comes below it, and the laid-out client area keeps
+    // its height.
+    EXPECT_EQ(frame.height(),
+              std::min(area.height(), ControlPanel::kMaxHeight + panel.statusBar()->sizeHint().height()));
     EXPECT_LE(frame.width(), ControlPanel::kMaxWidth);
+    EXPECT_GE(panelChild<QWidget>("clientArea")->height(), 366);
 }
 
 TEST(ErrorBox, ShowsStopIconAndIsNotShownTwiceWhileOpen) {
