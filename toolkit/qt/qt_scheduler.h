@@ -29,6 +29,8 @@ public:
 
     // Milliseconds of the monotonic clock since the scheduler was made.
     Millis clockNow() const { return clock(); }
+    // The moment the scheduler's milliseconds count from.
+    std::chrono::steady_clock::time_point origin() const { return m_origin; }
 
 protected:
     Millis clock() const override;

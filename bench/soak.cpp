@@ -1,0 +1,203 @@
+// A real-time soak of receiving: the program's own windows on the real event loop at the fastest timing (Speed 1
+// without Slow, Space 6: u = 10 ms, K = 60 ms), click on, the transceiver polling a file every second while another
+// process appends random words to it at random moments.
+//
+//   blinkora_soak MINUTES FOLDER          runs the soak and prints its figures
+//   blinkora_soak --writer FILE SECONDS   the writer: appends to FILE for SECONDS, then ends
+//
+// Figures: each lamp edge painted against the time it was due (the scheduler's drift-free due time), the letters
+// written against those flashed, the event loop's answer time (a queued call every 100 ms, from posting to running),
+// and the process's CPU and memory over the first and the last minute.
+#include <sys/wait.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/edge_stats.h"
+#include "bench/proc_stats.h"
+#include "bench/process.h"
+#include "toolkit/qt/qt_scheduler.h"
+#include "ui/lamp_shape.h"
+#include "ui/windows.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Appends words of 1 to 7 letters, each followed by a space or now and then a line break, in bursts of one to three
+// words every 0.2 to 2 s: about 3 letters a second, below what the fastest timing sends.
+int runWriter(const std::string& path, int seconds) {
+    std::mt19937 random(20261215);
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end) {
+        std::string burst;
+        for (int word = std::uniform_int_distribution(1, 3)(random); word > 0; --word) {
+            for (int letter = std::uniform_int_distribution(1, 7)(random); letter > 0; --letter) {
+                burst += static_cast<char>('a' + std::uniform_int_distribution(0, 25)(random));
+            }
+            burst += std::uniform_int_distribution(0, 9)(random) == 0 ? '\n' : ' ';
+        }
+        std::ofstream(path, std::ios::binary | std::ios::app) << burst;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(200, 2000)(random)));
+    }
+    std::ofstream(path, std::ios::binary | std::ios::app) << '\n';
+    return 0;
+}
+
+std::string lettersOf(const std::u32string& text) {
+    std::string letters;
+    for (char32_t c : text) {
+        if (c >= 'a' && c <= 'z') letters += static_cast<char>(c);
+    }
+    return letters;
+}
+
+std::string fileLetters(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string letters;
+    for (char c; file.get(c);) {
+        if (c >= 'a' && c <= 'z') letters += c;
+    }
+    return letters;
+}
+
+template <typename T>
+T* child(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        std::fprintf(stderr, "no %s in %s\n", name, qPrintable(window.objectName()));
+        std::exit(1);
+    }
+    return found;
+}
+
+void printFigures(const char* name, std::vector<double> values) {
+    if (values.empty()) {
+        std::printf("%-34s none\n", name);
+        return;
+    }
+    std::printf("%-34s median %.2f ms, p99 %.2f ms, max %.2f ms (%zu)\n", name, bench::percentile(values, 50),
+                bench::percentile(values, 99), *std::max_element(values.begin(), values.end()), values.size());
+}
+
+struct Usage {
+    double cpuPercent = 0;
+    bench::MemorySample memory;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 4 && std::string(argv[1]) == "--writer") return runWriter(argv[2], std::stoi(argv[3]));
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: blinkora_soak MINUTES FOLDER\n");
+        return 2;
+    }
+    const int minutes = std::max(1, std::stoi(argv[1]));
+    const std::string path = std::string(argv[2]) + "/input.bk";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "soak\n";
+
+    QApplication application(argc, argv);
+    toolkit::qt::QtScheduler scheduler;
+    ui::Windows windows(scheduler);
+    windows.lampWindow.show();
+    ControlPanel& panel = windows.controlPanel;
+    TransceiverWindow& transceiver = windows.transceiverWindow;
+    child<QCheckBox>(panel, "slowBox")->setChecked(false);
+    child<QLineEdit>(panel, "speedField")->setText(QStringLiteral("1"));
+    child<QLineEdit>(panel, "spaceField")->setText(QStringLiteral("6"));
+    child<QCheckBox>(panel, "clickSoundBox")->setChecked(true);
+    child<QLineEdit>(transceiver, "fileNameField")->setText(QString::fromStdString(path));
+    child<QLineEdit>(transceiver, "probeField")->setText(QStringLiteral("1"));
+
+    auto sinceOrigin = [&scheduler] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - scheduler.origin()).count();
+    };
+    // Each change of the lamp is made by a timer handler, where the scheduler's "now" is the time it was due.
+    std::vector<double> dueAt;
+    std::vector<double> edgeErrors;
+    QObject::connect(windows.lampWindow.lamp(), &LampShape::lookChanged,
+                     [&](bool) { dueAt.push_back(static_cast<double>(scheduler.now())); });
+    QObject::connect(windows.lampWindow.lamp(), &LampShape::painted, [&] {
+        const double at = sinceOrigin();
+        for (double due : dueAt) edgeErrors.push_back(at - due);
+        dueAt.clear();
+    });
+
+    // The event loop's answer time: a queued call posted every 100 ms, measured when it runs.
+    std::vector<double> answers;
+    QTimer ping;
+    QObject::connect(&ping, &QTimer::timeout, [&] {
+        QElapsedTimer posted;
+        posted.start();
+        QMetaObject::invokeMethod(
+            qApp, [&answers, posted] { answers.push_back(static_cast<double>(posted.nsecsElapsed()) / 1e6); },
+            Qt::QueuedConnection);
+    });
+    ping.start(100);
+
+    auto usage = [](const bench::ProcessSample& from, const bench::ProcessSample& to, double seconds) {
+        Usage u;
+        u.cpuPercent = static_cast<double>(to.cpuTicks - from.cpuTicks) * bench::millisecondsPerTick() /
+                       (seconds * 1000) * 100;
+        u.memory = bench::sampleMemory(0).value_or(bench::MemorySample{});
+        return u;
+    };
+    bench::ProcessSample firstMinute{};
+    bench::ProcessSample lastMinute{};
+    Usage atStart;
+    Usage atEnd;
+    QTimer::singleShot(1000, [&] { firstMinute = bench::sampleProcess(0).value_or(bench::ProcessSample{}); });
+    QTimer::singleShot(61'000, [&] {
+        atStart = usage(firstMinute, bench::sampleProcess(0).value_or(bench::ProcessSample{}), 60);
+    });
+    const int runMs = minutes * 60'000;
+    QTimer::singleShot(runMs - 60'000, [&] { lastMinute = bench::sampleProcess(0).value_or(bench::ProcessSample{}); });
+    QTimer::singleShot(runMs, [&] { atEnd = usage(lastMinute, bench::sampleProcess(0).value_or(bench::ProcessSample{}), 60); });
+
+
+    QMetaObject::invokeMethod(child<QPushButton>(transceiver, "startButton"), "click", Qt::QueuedConnection);
+    const bench::Child writer = bench::spawnProgram(
+        {QCoreApplication::applicationFilePath().toStdString(), "--writer", path, std::to_string(runMs / 1000 - 5)},
+        {}, false);
+
+    // After the run, wait until the writer has ended and everything it wrote was flashed (or two minutes passed).
+    QElapsedTimer drain;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (!drain.isValid()) {
+            if (waitpid(writer.pid, nullptr, WNOHANG) == 0) return;
+            drain.start();
+        }
+        const bool done = lettersOf(panel.engine().sentText()) == fileLetters(path);
+        if (done || drain.elapsed() > 120'000) QCoreApplication::quit();
+    });
+    QTimer::singleShot(runMs, [&] { check.start(500); });
+    QApplication::exec();
+
+    const std::string written = fileLetters(path);
+    const std::string flashed = lettersOf(panel.engine().sentText());
+    std::printf("soak of %d min at u = 10 ms, K = 60 ms, click on, probe 1 s\n", minutes);
+    printFigures("lamp edge painted after due", edgeErrors);
+    std::printf("%-34s %zu written, %zu flashed, %s\n", "letters", written.size(), flashed.size(),
+                flashed == written ? "the same, in order" : "DIFFERENT");
+    printFigures("event loop answer time", answers);
+    std::printf("%-34s first minute %.2f %%, last minute %.2f %%\n", "CPU of one core", atStart.cpuPercent,
+                atEnd.cpuPercent);
+    std::printf("%-34s after 1 min %lld KiB, at the end %lld KiB (peak RSS %lld KiB)\n", "memory (PSS)",
+                static_cast<long long>(atStart.memory.pssKiB), static_cast<long long>(atEnd.memory.pssKiB),
+                static_cast<long long>(atEnd.memory.peakRssKiB));
+    return flashed == written ? 0 : 1;
+}
