@@ -150,8 +150,8 @@ int main(int argc, char* argv[]) {
 
     auto usage = [](const bench::ProcessSample& from, const bench::ProcessSample& to, double seconds) {
         Usage u;
-        u.cpuPercent = static_cast<double>(to.cpuTicks - from.cpuTicks) * bench::millisecondsPerTick() /
-                       (seconds * 1000) * 100;
+        u.cpuPercent =
+            static_cast<double>(to.cpuTicks - from.cpuTicks) * bench::millisecondsPerTick() / (seconds * 1000) * 100;
         u.memory = bench::sampleMemory(0).value_or(bench::MemorySample{});
         return u;
     };
@@ -160,18 +160,17 @@ int main(int argc, char* argv[]) {
     Usage atStart;
     Usage atEnd;
     QTimer::singleShot(1000, [&] { firstMinute = bench::sampleProcess(0).value_or(bench::ProcessSample{}); });
-    QTimer::singleShot(61'000, [&] {
-        atStart = usage(firstMinute, bench::sampleProcess(0).value_or(bench::ProcessSample{}), 60);
-    });
+    QTimer::singleShot(
+        61'000, [&] { atStart = usage(firstMinute, bench::sampleProcess(0).value_or(bench::ProcessSample{}), 60); });
     const int runMs = minutes * 60'000;
     QTimer::singleShot(runMs - 60'000, [&] { lastMinute = bench::sampleProcess(0).value_or(bench::ProcessSample{}); });
-    QTimer::singleShot(runMs, [&] { atEnd = usage(lastMinute, bench::sampleProcess(0).value_or(bench::ProcessSample{}), 60); });
-
+    QTimer::singleShot(
+        runMs, [&] { atEnd = usage(lastMinute, bench::sampleProcess(0).value_or(bench::ProcessSample{}), 60); });
 
     QMetaObject::invokeMethod(child<QPushButton>(transceiver, "startButton"), "click", Qt::QueuedConnection);
     const bench::Child writer = bench::spawnProgram(
-        {QCoreApplication::applicationFilePath().toStdString(), "--writer", path, std::to_string(runMs / 1000 - 5)},
-        {}, false);
+        {QCoreApplication::applicationFilePath().toStdString(), "--writer", path, std::to_string(runMs / 1000 - 5)}, {},
+        false);
 
     // After the run, wait until the writer has ended and everything it wrote was flashed (or two minutes passed).
     QElapsedTimer drain;

@@ -1,6 +1,7 @@
 #include "engine/speed.h"
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/signal_engine.h"
@@ -9,12 +10,13 @@ namespace engine {
 
 namespace {
 
-// Holds the word and records when the lamp lights and darkens.
-class WordRun : public SendingInputs, public LampOutput {
+// Holds a text and records when the lamp lights and darkens and when each character is taken.
+class TextRun : public SendingInputs, public LampOutput, public SendingListener {
 public:
-    WordRun(const toolkit::Scheduler& clock, bool longIsFour) : m_clock(clock), m_longIsFour(longIsFour) {}
+    TextRun(const toolkit::Scheduler& clock, toolkit::CodeText text, bool longIsFour)
+        : m_clock(clock), m_text(std::move(text)), m_longIsFour(longIsFour) {}
 
-    toolkit::CodeText memoText() const override { return U"paris p"; }
+    toolkit::CodeText memoText() const override { return m_text; }
     bool longIsFourShort() const override { return m_longIsFour; }
     bool clickSoundOn() const override { return false; }
     void setFeedbackCaption(const toolkit::CodeText&) override {}
@@ -23,14 +25,36 @@ public:
     }
     void setLampWindowColor(toolkit::Rgb) override {}
     void playClick() override {}
+    void characterTaken(std::int32_t, toolkit::Code) override { takenAt.push_back(m_clock.now()); }
 
     std::vector<toolkit::Millis> litAt;
     std::vector<toolkit::Millis> darkAt;
+    std::vector<toolkit::Millis> takenAt;
 
 private:
     const toolkit::Scheduler& m_clock;
+    toolkit::CodeText m_text;
     bool m_longIsFour;
 };
+
+bool sendsNothing(std::int32_t unitTime, std::uint32_t characterInterval) {
+    constexpr auto kLongest = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
+    return unitTime <= 0 || characterInterval == 0 || characterInterval > kLongest;
+}
+
+// Runs the engine on `run`'s text until `done` or nothing more is due.
+template <typename Done>
+void sendOnVirtualClock(toolkit::VirtualScheduler& clock, TextRun& run, std::int32_t unitTime,
+                        std::uint32_t characterInterval, std::size_t eventLimit, Done done) {
+    SignalEngine engine(clock, run, run);
+    engine.addListener(run);
+    engine.setUnitTime(unitTime);
+    engine.setCharacterInterval(characterInterval);
+    engine.startSending();
+    for (std::size_t events = 0; !done() && events < eventLimit; ++events) {
+        if (!clock.advanceToNext(std::numeric_limits<toolkit::Millis>::max() / 4)) break;
+    }
+}
 
 // Flashes of "paris " before the next "p" lights: p 4, a 2, r 3, i 2, s 3.
 constexpr std::size_t kWordFlashes = 14;
@@ -38,19 +62,11 @@ constexpr std::size_t kWordFlashes = 14;
 }  // namespace
 
 std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort) {
-    constexpr auto kLongest = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
-    if (unitTime <= 0 || characterInterval == 0 || characterInterval > kLongest) return std::nullopt;
-
+    if (sendsNothing(unitTime, characterInterval)) return std::nullopt;
     toolkit::VirtualScheduler clock;
-    WordRun run(clock, longIsFourShort);
-    SignalEngine engine(clock, run, run);
-    engine.setUnitTime(unitTime);
-    engine.setCharacterInterval(characterInterval);
-    engine.startSending();
+    TextRun run(clock, U"paris p", longIsFourShort);
     // The word takes some sixty events; the bound only guards against a timing that never ends.
-    for (int events = 0; run.litAt.size() <= kWordFlashes && events < 1000; ++events) {
-        if (!clock.advanceToNext(std::numeric_limits<toolkit::Millis>::max() / 4)) break;
-    }
+    sendOnVirtualClock(clock, run, unitTime, characterInterval, 1000, [&] { return run.litAt.size() > kWordFlashes; });
     if (run.litAt.size() <= kWordFlashes || run.darkAt.empty()) return std::nullopt;
 
     SpeedFigures figures;
@@ -59,6 +75,19 @@ std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t ch
     figures.effectiveWordsPerMinute = 60'000.0 / static_cast<double>(figures.parisMilliseconds);
     figures.characterWordsPerMinute = 1'200.0 / static_cast<double>(figures.dotMilliseconds);
     return figures;
+}
+
+std::optional<toolkit::Millis> sendingTime(const toolkit::CodeText& text, std::int32_t unitTime,
+                                           std::uint32_t characterInterval, bool longIsFourShort) {
+    if (sendsNothing(unitTime, characterInterval) || text.empty()) return std::nullopt;
+    toolkit::VirtualScheduler clock;
+    TextRun run(clock, text + U"e", longIsFourShort);
+    const std::size_t taken = text.size() + 1;
+    // A character takes at most some twenty events (".-.-.-": six groups of one flash).
+    sendOnVirtualClock(clock, run, unitTime, characterInterval, 32 * taken,
+                       [&] { return run.takenAt.size() >= taken; });
+    if (run.takenAt.size() < taken) return std::nullopt;
+    return run.takenAt[taken - 1] - run.takenAt[0];
 }
 
 }  // namespace engine

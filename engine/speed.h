@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "toolkit/cp1252.h"
 #include "toolkit/timer.h"
 
 namespace engine {
@@ -25,5 +26,10 @@ struct SpeedFigures {
 // The figures for a unit time, a character interval and the "Long = 4 x short" box, or nothing when such timing
 // sends nothing (a unit or interval of 0, or an interval too long to ever end: above 2^31 - 1 milliseconds).
 std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort);
+
+// How long the engine takes to send `text` with this timing: from taking its first character to taking the character
+// after it, measured on a virtual clock. Nothing when the timing sends nothing or the text halts sending.
+std::optional<toolkit::Millis> sendingTime(const toolkit::CodeText& text, std::int32_t unitTime,
+                                           std::uint32_t characterInterval, bool longIsFourShort);
 
 }  // namespace engine

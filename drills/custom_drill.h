@@ -1,0 +1,51 @@
+// Drills built by the learner: a Koch lesson or a picked set of characters, groups of any length, as many groups as
+// asked or as fill a number of minutes, and a weighting towards characters the learner gets wrong.
+//
+// The text has the Random menu's form: groups separated by one space, the last one followed by a space too.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string_view>
+
+#include "toolkit/cp1252.h"
+
+namespace drills {
+
+// The Koch order: the letters, digits and punctuation of the trainer's code in the order lessons add them.
+extern const std::u32string_view kKochOrder;
+
+inline constexpr int kFirstLesson = 1;
+// The lesson that holds every character of the Koch order.
+int lastLesson();
+
+// The characters of Koch lesson `lesson` (clamped to 1 .. lastLesson()): the first lesson + 1 of the order.
+toolkit::CodeText kochLessonSet(int lesson);
+
+// The lesson whose set is exactly the first characters of the Koch order equal to `set`, if any.
+std::optional<int> lessonOf(const toolkit::CodeText& set);
+
+struct CustomDrill {
+    toolkit::CodeText characters;  // drawn from; each character once (repeats count as extra weight)
+    int groupLength = 5;           // 1 to 10
+    // Characters drawn this many times as often as the others (weak characters weigh at least 2).
+    toolkit::CodeText weakCharacters;
+    double weakWeight = 3.0;
+};
+
+inline constexpr int kMinGroupLength = 1;
+inline constexpr int kMaxGroupLength = 10;
+
+// `count` groups drawn from `random`.
+toolkit::CodeText drillGroups(const CustomDrill& drill, int count, std::mt19937& random);
+
+// As many groups as fill `milliseconds` of sending, given the time one character takes (`characterTime(c)`: from
+// taking it to taking the next one, the space between groups included as ' '): groups are added until the text
+// lasts at least that long.
+toolkit::CodeText drillForDuration(const CustomDrill& drill, std::int64_t milliseconds,
+                                   const std::function<std::int64_t(toolkit::Code)>& characterTime,
+                                   std::mt19937& random);
+
+}  // namespace drills
