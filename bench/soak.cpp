@@ -36,21 +36,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Appends words of 1 to 7 letters, each followed by a space or now and then a line break, in bursts of one to three
-// words every 0.2 to 2 s: about 3 letters a second, below what the fastest timing sends.
+// Appends words of 1 to 7 letters, each followed by a space or now and then a line break, in bursts of one or two
+// words every 0.5 to 3 s: about 3.5 letters a second, below the 4 or so that the fastest timing sends.
 int runWriter(const std::string& path, int seconds) {
     std::mt19937 random(20261215);
     const auto end = Clock::now() + std::chrono::seconds(seconds);
     while (Clock::now() < end) {
         std::string burst;
-        for (int word = std::uniform_int_distribution(1, 3)(random); word > 0; --word) {
+        for (int word = std::uniform_int_distribution(1, 2)(random); word > 0; --word) {
             for (int letter = std::uniform_int_distribution(1, 7)(random); letter > 0; --letter) {
                 burst += static_cast<char>('a' + std::uniform_int_distribution(0, 25)(random));
             }
             burst += std::uniform_int_distribution(0, 9)(random) == 0 ? '\n' : ' ';
         }
         std::ofstream(path, std::ios::binary | std::ios::app) << burst;
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(200, 2000)(random)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(500, 3000)(random)));
     }
     std::ofstream(path, std::ios::binary | std::ios::app) << '\n';
     return 0;
