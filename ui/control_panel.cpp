@@ -146,6 +146,7 @@ void ControlPanel::connectHandlers() {
     }
 
     connect(m_ui->transceiverAction, &QAction::triggered, this, &ControlPanel::transceiverRequested);
+    connect(m_ui->customDrillAction, &QAction::triggered, this, &ControlPanel::customDrillRequested);
     connectGuarded(m_ui->hideTextAction, &QAction::toggled, this, [this](bool checked) { hideTextToggled(checked); });
     connectGuarded(m_ui->feedbackAfterAction, &QAction::toggled, this,
                    [this](bool checked) { m_lampWindow.setFeedbackAfterCharacter(checked); });
@@ -203,9 +204,11 @@ void ControlPanel::screenChosen() {
 
 void ControlPanel::colorChosen(toolkit::Rgb color) { m_engine.setLampColor(color); }
 
-void ControlPanel::drillChosen(drills::Drill kind) {
+void ControlPanel::drillChosen(drills::Drill kind) { fillMemo(drills::drillText(kind)); }
+
+void ControlPanel::fillMemo(const toolkit::CodeText& drill) {
     memo()->clear();
-    setMemoText(drills::drillText(kind));
+    setMemoText(drill);
 }
 
 toolkit::CodeText ControlPanel::memoText() const {
@@ -270,33 +273,36 @@ QString ControlPanel::sendingStatus() const { return m_sendingStatus->text(); }
 
 QString ControlPanel::speedStatus() const { return m_speedStatus->text(); }
 
-void ControlPanel::updateSpeedStatus() {
-    // While sending, the figures are the engine's own timing; otherwise what Start would set from the fields.
-    std::int32_t unit = 0;
-    std::uint32_t interval = 0;
-    if (m_sendingSession) {
-        unit = m_engine.unitTime();
-        interval = m_engine.characterInterval();
-    } else {
-        std::int32_t speed = 0;
-        std::int32_t space = 0;
-        try {
-            speed = toolkit::strToInt(speedText());
-        } catch (const toolkit::Error&) {
-            m_speedStatus->setText(tr("Speed \"%1\" is not a number: enter a digit").arg(m_ui->speedField->text()));
-            return;
-        }
-        try {
-            space = toolkit::strToInt(spaceText());
-        } catch (const toolkit::Error&) {
-            m_speedStatus->setText(tr("Space \"%1\" is not a whole number").arg(m_ui->spaceField->text()));
-            return;
-        }
-        unit = toolkit::wrappingMultiply(speed, m_playback.slowFactor());
-        interval = static_cast<std::uint32_t>(toolkit::wrappingMultiply(unit, space));
+std::optional<ControlPanel::Timing> ControlPanel::timing(QString* problem) const {
+    // While sending, the engine's own timing; otherwise what Start would set from the fields.
+    if (m_sendingSession) return Timing{m_engine.unitTime(), m_engine.characterInterval(), longIsFourShort()};
+    std::int32_t speed = 0;
+    std::int32_t space = 0;
+    try {
+        speed = toolkit::strToInt(speedText());
+    } catch (const toolkit::Error&) {
+        if (problem) *problem = tr("Speed \"%1\" is not a number: enter a digit").arg(m_ui->speedField->text());
+        return std::nullopt;
     }
-    const auto figures = engine::measureSpeed(unit, interval, longIsFourShort());
-    const auto reason = engine::nothingSentReason(unit, interval);
+    try {
+        space = toolkit::strToInt(spaceText());
+    } catch (const toolkit::Error&) {
+        if (problem) *problem = tr("Space \"%1\" is not a whole number").arg(m_ui->spaceField->text());
+        return std::nullopt;
+    }
+    const std::int32_t unit = toolkit::wrappingMultiply(speed, m_playback.slowFactor());
+    return Timing{unit, static_cast<std::uint32_t>(toolkit::wrappingMultiply(unit, space)), longIsFourShort()};
+}
+
+void ControlPanel::updateSpeedStatus() {
+    QString problem;
+    const auto settings = timing(&problem);
+    if (!settings) {
+        m_speedStatus->setText(problem);
+        return;
+    }
+    const auto figures = engine::measureSpeed(settings->unit, settings->interval, settings->longIsFourShort);
+    const auto reason = engine::nothingSentReason(settings->unit, settings->interval);
     m_speedStatus->setText(QString::fromStdString(figures ? engine::speedStatus(figures) : reason.value_or("")));
 }
 

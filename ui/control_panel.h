@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "drills/drills.h"
 #include "engine/playback.h"
@@ -48,6 +49,17 @@ public:
     void colorChosen(toolkit::Rgb color);
     // Random: fills the memo with a drill text; sending goes on where it was.
     void drillChosen(drills::Drill kind);
+    // Fills the memo with `drill` as the Random items do, changing nothing else.
+    void fillMemo(const toolkit::CodeText& drill);
+
+    // The timing Start would set from the fields now (the engine's own while sending), or nothing with the field's
+    // problem in words when one does not convert.
+    struct Timing {
+        std::int32_t unit = 0;
+        std::uint32_t interval = 0;
+        bool longIsFourShort = false;
+    };
+    std::optional<Timing> timing(QString* problem = nullptr) const;
     // Training: hide the memo's text from Start to Stop.
     void hideTextToggled(bool checked);
 
@@ -81,6 +93,8 @@ public:
 signals:
     // File > Transceiver.
     void transceiverRequested();
+    // Random > Custom drill...
+    void customDrillRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -12,12 +12,16 @@ void showAndRaise(QWidget& window) {
 }  // namespace
 
 Windows::Windows(toolkit::Scheduler& scheduler)
-    : controlPanel(scheduler, lampWindow), transceiverWindow(scheduler, controlPanel) {
+    : controlPanel(scheduler, lampWindow),
+      transceiverWindow(scheduler, controlPanel),
+      drillBuilderWindow(controlPanel) {
     controlPanel.engine().addListener(lampWindow);  // feedback after the character
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
                      [this] { showAndRaise(controlPanel); });
     QObject::connect(&controlPanel, &ControlPanel::transceiverRequested, &transceiverWindow,
                      [this] { showAndRaise(transceiverWindow); });
+    QObject::connect(&controlPanel, &ControlPanel::customDrillRequested, &drillBuilderWindow,
+                     [this] { showAndRaise(drillBuilderWindow); });
 }
 
 }  // namespace ui

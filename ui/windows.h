@@ -5,6 +5,7 @@
 
 #include "toolkit/timer.h"
 #include "ui/control_panel.h"
+#include "ui/drill_builder_window.h"
 #include "ui/lamp_window.h"
 #include "ui/transceiver_window.h"
 
@@ -20,6 +21,7 @@ public:
     LampWindow lampWindow;
     ControlPanel controlPanel;
     TransceiverWindow transceiverWindow;
+    DrillBuilderWindow drillBuilderWindow;
 };
 
 }  // namespace ui

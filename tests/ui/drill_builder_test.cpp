@@ -1,0 +1,64 @@
+// The drill builder window, opened from the Random menu, filling the memo.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "engine/speed.h"
+#include "windows_fixture.h"
+
+namespace {
+
+using ui_testing::childOf;
+using ui_testing::Windows;
+
+TEST_F(Windows, DrillBuilderFillsTheMemoWithALessonOrPickedCharacters) {
+    DrillBuilderWindow& builder = windows.drillBuilderWindow;
+    panelChild<QAction>("customDrillAction")->trigger();
+    ASSERT_TRUE(builder.isVisible());
+    EXPECT_TRUE(builder.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(childOf<QSpinBox>(builder, "groupLengthField")->value(), 5);
+
+    childOf<QSpinBox>(builder, "lessonField")->setValue(2);
+    EXPECT_EQ(childOf<QLabel>(builder, "lessonSet")->text(), "kmu");
+    childOf<QSpinBox>(builder, "groupLengthField")->setValue(3);
+    childOf<QSpinBox>(builder, "groupsField")->setValue(4);
+    builder.seedRandom(5);
+    QTest::mouseClick(childOf<QAbstractButton>(builder, "fillButton"), Qt::LeftButton);
+    std::mt19937 random(5);
+    const toolkit::CodeText expected = drills::drillGroups({U"kmu", 3, {}, 3.0}, 4, random);
+    EXPECT_EQ(panel.memoText(), expected);
+    EXPECT_EQ(panel.memo()->toPlainText().size(), 16);
+
+    // picked characters, lowercased, each once; Start is not touched
+    QTest::keyClicks(childOf<QLineEdit>(builder, "pickedField"), "AB!a");
+    EXPECT_TRUE(childOf<QRadioButton>(builder, "pickedOption")->isChecked());
+    EXPECT_EQ(builder.drill().characters, U"ab");
+    QTest::mouseClick(childOf<QAbstractButton>(builder, "fillButton"), Qt::LeftButton);
+    for (QChar c : panel.memo()->toPlainText()) EXPECT_TRUE(c == 'a' || c == 'b' || c == ' ');
+    EXPECT_TRUE(startButton()->isEnabled());
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(Windows, DrillBuilderMinutesFollowTheCurrentSettings) {
+    DrillBuilderWindow& builder = windows.drillBuilderWindow;
+    childOf<QSpinBox>(builder, "minutesField")->setValue(2);
+    ASSERT_TRUE(childOf<QRadioButton>(builder, "minutesOption")->isChecked());
+    ASSERT_TRUE(builder.fillMemo());
+    const auto at = [&] { return engine::sendingTime(panel.memoText(), 120, 720, false).value_or(0); };
+    EXPECT_GE(at(), 120'000);
+    EXPECT_LT(at(), 120'000 + 6 * 23 * 120 + 6 * 720);  // within one group of the longest characters
+
+    click("slowBox");  // twice as fast: about twice as many characters for the same minutes
+    const auto slowSize = panel.memoText().size();
+    ASSERT_TRUE(builder.fillMemo());
+    EXPECT_GT(panel.memoText().size(), slowSize * 3 / 2);
+
+    speedField()->setText("0");  // a timing that sends nothing cannot fill minutes
+    EXPECT_FALSE(builder.fillMemo());
+    EXPECT_FALSE(childOf<QLabel>(builder, "problem")->text().isEmpty());
+}
+
+}  // namespace

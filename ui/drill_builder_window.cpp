@@ -1,0 +1,167 @@
+#include "ui/drill_builder_window.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <chrono>
+#include <map>
+
+#include "engine/speed.h"
+#include "toolkit/qt/guard.h"
+#include "ui/control_panel.h"
+#include "ui/fonts.h"
+
+namespace {
+
+QString textOf(const toolkit::CodeText& codes) { return QString::fromStdU32String(toolkit::unicodeFromCodes(codes)); }
+
+// The characters of `text` that have a pattern, lowercased, each once, in their order.
+toolkit::CodeText pickedCharacters(const QString& text) {
+    toolkit::CodeText picked;
+    for (toolkit::Code c : toolkit::lowerText(toolkit::codesFromUnicode(text.toStdU32String()))) {
+        if (c > ' ' && c <= 255 && c != '!' && picked.find(c) == toolkit::CodeText::npos) picked.push_back(c);
+    }
+    return picked;
+}
+
+template <typename T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+DrillBuilderWindow::DrillBuilderWindow(ControlPanel& controlPanel, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      m_panel(controlPanel),
+      m_random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+    setObjectName(QStringLiteral("DrillBuilderWindow"));
+    setWindowTitle(tr("Custom drill"));
+    setFont(ui::sansSerif(12));
+
+    m_lessonOption = named(new QRadioButton(tr("Koch &lesson")), "lessonOption");
+    m_lessonField = named(new QSpinBox, "lessonField");
+    m_lessonField->setRange(drills::kFirstLesson, drills::lastLesson());
+    m_lessonSet = named(new QLabel, "lessonSet");
+    m_pickedOption = named(new QRadioButton(tr("&Characters")), "pickedOption");
+    m_pickedField = named(new QLineEdit, "pickedField");
+    m_pickedField->setPlaceholderText(tr("type the characters to drill"));
+    m_groupLengthField = named(new QSpinBox, "groupLengthField");
+    m_groupLengthField->setRange(drills::kMinGroupLength, drills::kMaxGroupLength);
+    m_groupLengthField->setValue(5);
+    m_groupsOption = named(new QRadioButton(tr("&Groups")), "groupsOption");
+    m_groupsField = named(new QSpinBox, "groupsField");
+    m_groupsField->setRange(1, 5000);
+    m_groupsField->setValue(50);
+    m_minutesOption = named(new QRadioButton(tr("&Minutes")), "minutesOption");
+    m_minutesField = named(new QSpinBox, "minutesField");
+    m_minutesField->setRange(1, 240);
+    m_minutesField->setValue(5);
+    m_weakLabel = named(new QLabel, "weakCharacters");
+    m_problem = named(new QLabel, "problem");
+    m_problem->setWordWrap(true);
+    auto* fill = named(new QPushButton(tr("&Fill memo")), "fillButton");
+
+    auto* characters = new QButtonGroup(this);
+    characters->addButton(m_lessonOption);
+    characters->addButton(m_pickedOption);
+    m_lessonOption->setChecked(true);
+    auto* size = new QButtonGroup(this);
+    size->addButton(m_groupsOption);
+    size->addButton(m_minutesOption);
+    m_groupsOption->setChecked(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(m_lessonOption, m_lessonField);
+    form->addRow(QString(), m_lessonSet);
+    form->addRow(m_pickedOption, m_pickedField);
+    form->addRow(tr("Group &length"), m_groupLengthField);
+    form->addRow(m_groupsOption, m_groupsField);
+    form->addRow(m_minutesOption, m_minutesField);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_weakLabel);
+    layout->addWidget(m_problem);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(fill);
+    layout->addLayout(buttons);
+
+    connect(m_lessonField, &QSpinBox::valueChanged, this, [this] {
+        m_lessonOption->setChecked(true);
+        updateLessonSet();
+    });
+    connect(m_pickedField, &QLineEdit::textEdited, this, [this] { m_pickedOption->setChecked(true); });
+    connect(m_groupsField, &QSpinBox::valueChanged, this, [this] { m_groupsOption->setChecked(true); });
+    connect(m_minutesField, &QSpinBox::valueChanged, this, [this] { m_minutesOption->setChecked(true); });
+    toolkit::qt::connectGuarded(fill, &QPushButton::clicked, this, [this] { fillMemo(); });
+    updateLessonSet();
+    setWeakCharacters({});
+}
+
+drills::CustomDrill DrillBuilderWindow::drill() const {
+    drills::CustomDrill drill;
+    drill.characters = m_lessonOption->isChecked() ? drills::kochLessonSet(m_lessonField->value())
+                                                   : pickedCharacters(m_pickedField->text());
+    drill.groupLength = m_groupLengthField->value();
+    drill.weakCharacters = m_weak;
+    return drill;
+}
+
+bool DrillBuilderWindow::fillMemo() {
+    const drills::CustomDrill wanted = drill();
+    if (wanted.characters.empty()) {
+        m_problem->setText(tr("Type the characters to drill, or choose a lesson."));
+        return false;
+    }
+    toolkit::CodeText text;
+    if (m_groupsOption->isChecked()) {
+        text = drills::drillGroups(wanted, m_groupsField->value(), m_random);
+    } else {
+        QString problem;
+        const auto timing = m_panel.timing(&problem);
+        if (!timing || !engine::measureSpeed(timing->unit, timing->interval, timing->longIsFourShort)) {
+            m_problem->setText(tr("Minutes need a timing that sends: %1")
+                                   .arg(problem.isEmpty() ? tr("check Speed and Space") : problem));
+            return false;
+        }
+        std::map<toolkit::Code, std::int64_t> perCharacter;
+        auto characterTime = [&](toolkit::Code code) {
+            auto [it, added] = perCharacter.try_emplace(code, 0);
+            if (added) {
+                it->second =
+                    engine::sendingTime({code}, timing->unit, timing->interval, timing->longIsFourShort).value_or(0);
+            }
+            return it->second;
+        };
+        text =
+            drills::drillForDuration(wanted, std::int64_t{m_minutesField->value()} * 60'000, characterTime, m_random);
+    }
+    m_problem->clear();
+    m_panel.fillMemo(text);
+    return true;
+}
+
+void DrillBuilderWindow::setWeakCharacters(const toolkit::CodeText& characters) {
+    m_weak = characters;
+    m_weakLabel->setText(m_weak.empty() ? tr("Every character equally often")
+                                        : tr("Drawn more often: %1").arg(textOf(m_weak)));
+}
+
+int DrillBuilderWindow::lesson() const { return m_lessonField->value(); }
+
+void DrillBuilderWindow::setLesson(int lesson) {
+    m_lessonField->setValue(lesson);
+    m_lessonOption->setChecked(true);
+}
+
+void DrillBuilderWindow::updateLessonSet() {
+    m_lessonSet->setText(textOf(drills::kochLessonSet(m_lessonField->value())));
+}

@@ -1,0 +1,54 @@
+// The drill builder: a drill of a Koch lesson or of characters the learner picks, in groups of any length, as many
+// groups or as many minutes of sending at the current settings as asked; "Fill memo" puts it in the control panel's
+// memo as the Random items do. "Drill my mistakes" weights it towards the characters the copy checks found weak.
+#pragma once
+
+#include <QWidget>
+#include <random>
+
+#include "drills/custom_drill.h"
+
+class ControlPanel;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+
+class DrillBuilderWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DrillBuilderWindow(ControlPanel& controlPanel, QWidget* parent = nullptr);
+
+    // The generator the drills are drawn from: seeded from the clock, or fixed by tests.
+    void seedRandom(std::uint32_t seed) { m_random.seed(seed); }
+
+    // The drill as the window's fields describe it now.
+    drills::CustomDrill drill() const;
+    // Fills the memo with a drill of the fields' size; false, with the reason shown, when it cannot.
+    bool fillMemo();
+
+    // Characters to draw more often (the copy checks' weak characters); empty for an even drill.
+    void setWeakCharacters(const toolkit::CodeText& characters);
+    // The Koch lesson in the fields, and setting it (the copy check offers the next one).
+    int lesson() const;
+    void setLesson(int lesson);
+
+private:
+    void updateLessonSet();
+
+    ControlPanel& m_panel;
+    std::mt19937 m_random;
+    QRadioButton* m_lessonOption;
+    QSpinBox* m_lessonField;
+    QLabel* m_lessonSet;
+    QRadioButton* m_pickedOption;
+    QLineEdit* m_pickedField;
+    QSpinBox* m_groupLengthField;
+    QRadioButton* m_groupsOption;
+    QSpinBox* m_groupsField;
+    QRadioButton* m_minutesOption;
+    QSpinBox* m_minutesField;
+    QLabel* m_weakLabel;
+    QLabel* m_problem;
+    toolkit::CodeText m_weak;
+};
