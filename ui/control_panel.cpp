@@ -90,6 +90,7 @@ void ControlPanel::connectHandlers() {
     }
 
     connect(m_ui->transceiverAction, &QAction::triggered, this, &ControlPanel::transceiverRequested);
+    connect(m_ui->checkCopyAction, &QAction::triggered, this, &ControlPanel::copyCheckRequested);
     const std::pair<QAction*, drills::Drill> drillItems[] = {
         {m_ui->charAZAction, drills::Drill::CharAZ},
         {m_ui->charAToAringAction, drills::Drill::CharAToAring},

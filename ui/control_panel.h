@@ -66,6 +66,8 @@ public:
 signals:
     // File > Transceiver.
     void transceiverRequested();
+    // File > Check copy.
+    void copyCheckRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -12,11 +12,15 @@ void showAndRaise(QWidget& window) {
 }  // namespace
 
 Windows::Windows(toolkit::Scheduler& scheduler)
-    : controlPanel(scheduler, lampWindow), transceiverWindow(scheduler, controlPanel) {
+    : controlPanel(scheduler, lampWindow),
+      transceiverWindow(scheduler, controlPanel),
+      copyCheckWindow(controlPanel.engine()) {
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
                      [this] { showAndRaise(controlPanel); });
     QObject::connect(&controlPanel, &ControlPanel::transceiverRequested, &transceiverWindow,
                      [this] { showAndRaise(transceiverWindow); });
+    QObject::connect(&controlPanel, &ControlPanel::copyCheckRequested, &copyCheckWindow,
+                     [this] { showAndRaise(copyCheckWindow); });
 }
 
 }  // namespace ui
