@@ -39,7 +39,7 @@ toolkit::Code signOf(toolkit::Code c) {
 // The last `limit` characters of `text`, without a word break at their start; `skipped` counts what is left out.
 std::u32string_view lastChecked(std::u32string_view text, std::size_t limit, std::size_t& skipped) {
     skipped = text.size() > limit ? text.size() - limit : 0;
-    if (skipped > 0 && text[skipped] == kWordBreak) ++skipped;
+    if (skipped > 0 && skipped < text.size() && text[skipped] == kWordBreak) ++skipped;
     return text.substr(skipped);
 }
 
@@ -74,6 +74,8 @@ std::size_t fillGrid(std::u32string_view sent, std::u32string_view typed, StepGr
     const std::size_t m = typed.size();
     std::vector<std::size_t> below(m + 1);  // row i + 1
     std::vector<std::size_t> row(m + 1);    // row i
+    std::vector<toolkit::Code> typedSigns(m);
+    std::transform(typed.begin(), typed.end(), typedSigns.begin(), signOf);
     for (std::size_t j = m + 1; j-- > 0;) {
         below[j] = m - j;
         if (j < m) steps.set(n, j, Step::Extra);
@@ -83,7 +85,7 @@ std::size_t fillGrid(std::u32string_view sent, std::u32string_view typed, StepGr
         steps.set(i, m, Step::Missed);
         const toolkit::Code sentSign = signOf(sent[i]);
         for (std::size_t j = m; j-- > 0;) {
-            const std::size_t paired = below[j + 1] + (sentSign == signOf(typed[j]) ? 0 : 1);
+            const std::size_t paired = below[j + 1] + (sentSign == typedSigns[j] ? 0 : 1);
             const std::size_t missed = below[j] + 1;
             const std::size_t extra = row[j + 1] + 1;
             if (paired <= missed && paired <= extra) {

@@ -126,6 +126,10 @@ TEST(CopyCheck, ChecksOnlyTheLastCharactersWithinTheBound) {
     EXPECT_EQ(check.charactersSent, 4u);
     EXPECT_EQ(check.editDistance, 0u);
 
+    const auto nothingChecked = checkCopy(U"ab", U"ab", 0);
+    EXPECT_EQ(nothingChecked.sentSkipped, 2u);
+    EXPECT_FALSE(nothingChecked.accuracyPercent.has_value());
+
     const std::u32string longSent(trainer::kMaxChecked + 2000, U'e');
     const auto bounded = checkCopy(longSent, U"eeee");
     EXPECT_EQ(bounded.charactersSent, trainer::kMaxChecked);
