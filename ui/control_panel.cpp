@@ -146,6 +146,7 @@ void ControlPanel::connectHandlers() {
     }
 
     connect(m_ui->transceiverAction, &QAction::triggered, this, &ControlPanel::transceiverRequested);
+    connect(m_ui->checkCopyAction, &QAction::triggered, this, &ControlPanel::copyCheckRequested);
     connect(m_ui->customDrillAction, &QAction::triggered, this, &ControlPanel::customDrillRequested);
     connectGuarded(m_ui->hideTextAction, &QAction::toggled, this, [this](bool checked) { hideTextToggled(checked); });
     connectGuarded(m_ui->feedbackAfterAction, &QAction::toggled, this,

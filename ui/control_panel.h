@@ -95,6 +95,8 @@ signals:
     void transceiverRequested();
     // Random > Custom drill...
     void customDrillRequested();
+    // File > Check copy.
+    void copyCheckRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

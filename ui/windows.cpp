@@ -14,7 +14,8 @@ void showAndRaise(QWidget& window) {
 Windows::Windows(toolkit::Scheduler& scheduler)
     : controlPanel(scheduler, lampWindow),
       transceiverWindow(scheduler, controlPanel),
-      drillBuilderWindow(controlPanel) {
+      drillBuilderWindow(controlPanel),
+      copyCheckWindow(controlPanel.engine()) {
     controlPanel.engine().addListener(lampWindow);  // feedback after the character
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
                      [this] { showAndRaise(controlPanel); });
@@ -22,6 +23,8 @@ Windows::Windows(toolkit::Scheduler& scheduler)
                      [this] { showAndRaise(transceiverWindow); });
     QObject::connect(&controlPanel, &ControlPanel::customDrillRequested, &drillBuilderWindow,
                      [this] { showAndRaise(drillBuilderWindow); });
+    QObject::connect(&controlPanel, &ControlPanel::copyCheckRequested, &copyCheckWindow,
+                     [this] { showAndRaise(copyCheckWindow); });
 }
 
 }  // namespace ui

@@ -1,11 +1,12 @@
-// The program's three windows, built and connected in one place: the lamp window, the control panel that sends on
-// it, and the transceiver window that feeds the panel's memo. `main`, the window tests and the benchmark all build
-// them here.
+// The program's windows, built and connected in one place: the lamp window, the control panel that sends on it, the
+// transceiver window that feeds the panel's memo, and the copy check window that scores what the learner read.
+// `main`, the window tests and the benchmark all build them here.
 #pragma once
 
 #include "toolkit/timer.h"
 #include "ui/control_panel.h"
 #include "ui/drill_builder_window.h"
+#include "ui/copy_check_window.h"
 #include "ui/lamp_window.h"
 #include "ui/transceiver_window.h"
 
@@ -13,7 +14,7 @@ namespace ui {
 
 class Windows {
 public:
-    // Builds the lamp window, then the control panel, then the transceiver window, all hidden.
+    // Builds the lamp window, then the control panel, then the transceiver and copy check windows, all hidden.
     explicit Windows(toolkit::Scheduler& scheduler);
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
@@ -22,6 +23,8 @@ public:
     ControlPanel controlPanel;
     TransceiverWindow transceiverWindow;
     DrillBuilderWindow drillBuilderWindow;
+    // Last, so it is destroyed first, while the engine it listens to still exists.
+    CopyCheckWindow copyCheckWindow;
 };
 
 }  // namespace ui

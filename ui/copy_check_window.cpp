@@ -1,0 +1,238 @@
+#include "ui/copy_check_window.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "toolkit/qt/guard.h"
+#include "ui/fonts.h"
+
+using trainer::Mark;
+
+namespace {
+
+constexpr int kColumnsPerLine = 60;
+constexpr std::size_t kMistakesShown = 8;
+
+// The look of a character by its mark, on the sent row and on the typed row. Dark tones on light tints stay readable
+// for a reader who cannot tell red from green by hue alone: wrong is also bold, missed also underlined.
+QString styleOf(Mark mark) {
+    switch (mark) {
+        case Mark::Correct:
+            return QStringLiteral("color:#1a7f37;");
+        case Mark::Wrong:
+            return QStringLiteral("color:#cf222e;background-color:#ffd8d3;font-weight:bold;");
+        case Mark::Missed:
+            return QStringLiteral("color:#a04100;background-color:#ffe2c4;text-decoration:underline;");
+        case Mark::Extra:
+            return QStringLiteral("color:#0550ae;background-color:#d4ecff;");
+    }
+    return {};
+}
+
+QString textOf(toolkit::Code code) {
+    const char32_t unicode = toolkit::unicodeFromCode(code);
+    return QString::fromUcs4(&unicode, 1);
+}
+
+// One side of a column: the character, "·" where this side has none, and a visible "␣" for a word break that is not
+// copied right.
+QString cellOf(const trainer::AlignedPair& pair, bool sentSide) {
+    const toolkit::Code code = sentSide ? pair.sent : pair.typed;
+    if ((sentSide && pair.mark == Mark::Extra) || (!sentSide && pair.mark == Mark::Missed)) return QStringLiteral("·");
+    if (code == ' ' && pair.mark != Mark::Correct) return QStringLiteral("\u2423");
+    return textOf(code);
+}
+
+// One row of one line: runs of equal marks in one span each.
+QString rowHtml(const std::vector<trainer::AlignedPair>& pairs, std::size_t begin, std::size_t end, bool sentSide) {
+    QString html;
+    std::size_t run = begin;
+    while (run < end) {
+        const Mark mark = pairs[run].mark;
+        QString text;
+        std::size_t i = run;
+        for (; i < end && pairs[i].mark == mark; ++i) text += cellOf(pairs[i], sentSide);
+        html += QStringLiteral("<span style=\"%1\">%2</span>").arg(styleOf(mark), text.toHtmlEscaped());
+        run = i;
+    }
+    return html;
+}
+
+QString alignmentHtml(const std::vector<trainer::AlignedPair>& pairs) {
+    const QString label = QStringLiteral("<span style=\"color:#57606a\">%1</span>");
+    QStringList lines;  // a sent row, its typed row and a blank line between pairs of rows
+    for (std::size_t begin = 0; begin < pairs.size(); begin += kColumnsPerLine) {
+        const std::size_t end = std::min(pairs.size(), begin + kColumnsPerLine);
+        if (begin > 0) lines << QString();
+        lines << label.arg(QStringLiteral("sent  ")) + rowHtml(pairs, begin, end, true);
+        lines << label.arg(QStringLiteral("typed ")) + rowHtml(pairs, begin, end, false);
+    }
+    return QStringLiteral("<pre style=\"margin:0\">") + lines.join(QLatin1Char('\n')) + QStringLiteral("</pre>");
+}
+
+QString nameOf(toolkit::Code code) { return code == ' ' ? QStringLiteral("word break") : textOf(code); }
+
+QString mistakesText(const std::vector<trainer::Mistake>& mistakes) {
+    if (mistakes.empty()) return QStringLiteral("No mistakes.");
+    QStringList items;
+    for (std::size_t i = 0; i < mistakes.size() && i < kMistakesShown; ++i) {
+        const trainer::Mistake& mistake = mistakes[i];
+        QString what;
+        switch (mistake.mark) {
+            case Mark::Wrong:
+                what = nameOf(mistake.sent) + QStringLiteral(" -> ") + nameOf(mistake.typed);
+                break;
+            case Mark::Missed:
+                what = QStringLiteral("missed ") + nameOf(mistake.sent);
+                break;
+            case Mark::Extra:
+                what = QStringLiteral("extra ") + nameOf(mistake.typed);
+                break;
+            case Mark::Correct:
+                break;
+        }
+        items << (mistake.count == 1 ? QStringLiteral("%1 once").arg(what)
+                                     : QStringLiteral("%1 %2 times").arg(what).arg(mistake.count));
+    }
+    return QStringLiteral("Most often: ") + items.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString accuracyText(const trainer::CopyCheck& check) {
+    if (!check.accuracyPercent) return QStringLiteral("Nothing sent yet");
+    return QStringLiteral("Accuracy %1 %").arg(*check.accuracyPercent, 0, 'f', 1);
+}
+
+QString countsText(const trainer::CopyCheck& check) {
+    if (!check.accuracyPercent) return QStringLiteral("Press Start on the control panel, then Check.");
+    QString text = QStringLiteral("%1 in %2 characters sent, word breaks included")
+                       .arg(check.editDistance == 1 ? QStringLiteral("1 error")
+                                                    : QStringLiteral("%1 errors").arg(check.editDistance))
+                       .arg(check.charactersSent);
+    if (check.sentSkipped > 0) {
+        text += QStringLiteral("; only the last %1 checked").arg(trainer::kMaxChecked);
+    }
+    return text;
+}
+
+QMargins frameMarginsOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The window manager's frame around `window`; before it is first shown, the frame of another of the program's windows.
+QMargins expectedFrameOf(const QWidget& window) {
+    QMargins frame = frameMarginsOf(window);
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (!frame.isNull()) break;
+        if (other != &window && other->isVisible()) frame = frameMarginsOf(*other);
+    }
+    return frame;
+}
+
+}  // namespace
+
+CopyCheckWindow::CopyCheckWindow(engine::SignalEngine& engine, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      m_flashed(engine),
+      m_copyField(new QPlainTextEdit(this)),
+      m_checkButton(new QPushButton(QStringLiteral("Check"), this)),
+      m_accuracyLabel(new QLabel(this)),
+      m_countsLabel(new QLabel(this)),
+      m_alignmentView(new QTextEdit(this)),
+      m_mistakesLabel(new QLabel(this)) {
+    setObjectName(QStringLiteral("CopyCheckWindow"));
+    setWindowTitle(QStringLiteral("Check copy"));
+    setFont(ui::sansSerif(13));
+    QFont monospace = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    monospace.setPixelSize(14);
+
+    auto* prompt = new QLabel(QStringLiteral("Type what you read from the lamp, then press Check (Ctrl+Return). It "
+                                             "compares your copy with what the lamp has sent since Start; you can "
+                                             "check at any time."),
+                              this);
+    prompt->setWordWrap(true);
+    m_copyField->setObjectName(QStringLiteral("copyField"));
+    m_copyField->setFont(monospace);
+    m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    m_accuracyLabel->setObjectName(QStringLiteral("accuracyLabel"));
+    QFont bold = font();
+    bold.setBold(true);
+    m_accuracyLabel->setFont(bold);
+    m_countsLabel->setObjectName(QStringLiteral("countsLabel"));
+    m_countsLabel->setWordWrap(true);
+    m_alignmentView->setObjectName(QStringLiteral("alignmentView"));
+    m_alignmentView->setReadOnly(true);
+    m_alignmentView->setFont(monospace);
+    m_alignmentView->setLineWrapMode(QTextEdit::NoWrap);
+    auto* legend =
+        new QLabel(QStringLiteral("<span style=\"%1\">right</span> &nbsp; <span style=\"%2\">wrong</span> "
+                                  "&nbsp; <span style=\"%3\">missed</span> &nbsp; "
+                                  "<span style=\"%4\">extra</span> &nbsp; \u2423 a word break, \u00B7 nothing")
+                       .arg(styleOf(Mark::Correct), styleOf(Mark::Wrong), styleOf(Mark::Missed), styleOf(Mark::Extra)),
+                   this);
+    legend->setObjectName(QStringLiteral("legendLabel"));
+    m_mistakesLabel->setObjectName(QStringLiteral("mistakesLabel"));
+    m_mistakesLabel->setWordWrap(true);
+
+    auto* checkRow = new QHBoxLayout;
+    checkRow->addWidget(m_checkButton);
+    checkRow->addWidget(m_accuracyLabel);
+    checkRow->addSpacing(8);
+    checkRow->addWidget(m_countsLabel, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(m_copyField, 2);
+    layout->addLayout(checkRow);
+    layout->addWidget(m_alignmentView, 3);
+    layout->addWidget(legend);
+    layout->addWidget(m_mistakesLabel);
+    resize(640, 520);
+
+    toolkit::qt::connectGuarded(m_checkButton, &QPushButton::clicked, this, [this] { check(); });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+    connect(shortcut, &QShortcut::activated, m_checkButton, &QPushButton::click);
+}
+
+void CopyCheckWindow::check() {
+    const std::u32string typed = m_copyField->toPlainText().toStdU32String();
+    m_lastCheck = trainer::checkCopy(m_flashed.text(), toolkit::codesFromUnicode(typed));
+    showResult(*m_lastCheck);
+}
+
+void CopyCheckWindow::showResult(const trainer::CopyCheck& check) {
+    m_accuracyLabel->setText(accuracyText(check));
+    m_countsLabel->setText(countsText(check));
+    m_alignmentView->setHtml(alignmentHtml(check.alignment));
+    m_mistakesLabel->setText(check.accuracyPercent ? mistakesText(check.mistakes) : QString());
+}
+
+void CopyCheckWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_placed) return;
+    m_placed = true;
+    placeInWorkArea();
+}
+
+void CopyCheckWindow::placeInWorkArea() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = expectedFrameOf(*this);
+    const QSize size(std::min(width(), area.width() - frame.left() - frame.right()),
+                     std::min(height(), area.height() - frame.top() - frame.bottom()));
+    // A window's position is its frame's: the window manager places the frame there, before and after mapping.
+    resize(size);
+    move(area.right() + 1 - frame.left() - size.width() - frame.right(),
+         area.bottom() + 1 - frame.top() - size.height() - frame.bottom());
+}

@@ -1,0 +1,46 @@
+// The copy check window: the learner types what they read from the lamp and presses Check, which compares it with
+// what the lamp has sent since Start (trainer/copy_check.h says how). It can check at any time, part-way through a
+// drill too. Nothing is saved.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "trainer/copy_check.h"
+#include "trainer/flashed_text.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+
+class CopyCheckWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Listens to `engine`, which must send nothing once the window is destroyed.
+    explicit CopyCheckWindow(engine::SignalEngine& engine, QWidget* parent = nullptr);
+
+    // Check: the copy against the characters whose flashes have ended, shown in the window.
+    void check();
+
+    // The figures of the last check, or nothing before the first.
+    const std::optional<trainer::CopyCheck>& lastCheck() const { return m_lastCheck; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showResult(const trainer::CopyCheck& check);
+    // At the first showing: the bottom-right corner of the work area, below the control panel, frame included.
+    void placeInWorkArea();
+
+    trainer::FlashedText m_flashed;
+    std::optional<trainer::CopyCheck> m_lastCheck;
+    QPlainTextEdit* m_copyField;
+    QPushButton* m_checkButton;
+    QLabel* m_accuracyLabel;
+    QLabel* m_countsLabel;
+    QTextEdit* m_alignmentView;
+    QLabel* m_mistakesLabel;
+    bool m_placed = false;
+};
