@@ -68,17 +68,11 @@ void Transceiver::poll() {
 }
 
 void Transceiver::kick() {
-    if (!m_panel.memoText().empty()) {
-        m_playback.kick();
-        // Only the first kick after a reload restarts polling; the later ones find poll timer enabled.
-        if (!m_pollTimer.enabled()) startPolling();
-    }
-    // The memo may have been emptied meanwhile (an empty file, or Delete): polling then goes dormant. An empty memo
-    // needs no clearing.
-    if (m_panel.memoText().empty()) {
-        m_pollTimer.setEnabled(false);
-        m_kickTimer.setEnabled(false);
-    }
+    // An empty memo (an empty file, or Delete) is not kicked, but polling goes on: what the file receives later is
+    // sent.
+    if (!m_panel.memoText().empty()) m_playback.kick();
+    // Only the first kick after a reload restarts polling; the later ones find the poll timer enabled.
+    if (!m_pollTimer.enabled()) startPolling();
 }
 
 }  // namespace transceiver

@@ -76,19 +76,40 @@ TEST_F(Transceiver, MultiLineFileIsSentLineAfterLineAndReloadedQuietly) {
     EXPECT_TRUE(transceiver.pollTimer().armed() || transceiver.kickTimer().armed());
 }
 
-TEST_F(Transceiver, EmptyFileEndsPollingAtTheNextKick) {
-    writeInput("");
-    transceiver.start();
-    scheduler.advance(5000);
-    EXPECT_EQ(host.memo, U"");
-    EXPECT_TRUE(transceiver.kickTimer().enabled());
-    scheduler.advance(kKick);
-    EXPECT_FALSE(transceiver.pollTimer().enabled());
-    EXPECT_FALSE(transceiver.kickTimer().enabled());
-    EXPECT_EQ(view.status, "  Running");
-    EXPECT_TRUE(panel.startEnabled);  // no kick happened
-    scheduler.advance(60'000);
-    EXPECT_TRUE(host.edges.empty());
+// Polling goes on while the transceiver runs, whatever the file holds: a receiver started on an empty file, or on
+// one emptied later, sends what is written afterwards. An empty memo is not kicked: Start stays as it was.
+TEST_F(Transceiver, PollingGoesOnWhileTheFileIsEmpty) {
+    struct Case {
+        const char* name;
+        const char* first;  // the file when polling starts
+        bool startButton;   // Start, else "read"
+        const char* status;
+        bool startEnabledWhileEmpty;
+    };
+    const std::vector<Case> cases = {
+        {"Start on an empty file", "", true, "  Running", true},
+        {"read on an empty file", "", false, "  Waiting", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransceiverFixture f;
+        f.writeInput(c.first);
+        c.startButton ? f.transceiver.start() : f.transceiver.read();
+        f.scheduler.advance(60'000);
+        f.writeInput("");
+        f.scheduler.advance(60'000);
+        EXPECT_EQ(f.host.memo, U"");
+        EXPECT_EQ(f.panel.startEnabled, c.startEnabledWhileEmpty);
+        const auto sentBefore = f.engine.sentText().size();
+        const auto flashesBefore = f.host.flashes().size();
+
+        f.writeInput("sos\n");
+        f.scheduler.advance(60'000);
+        EXPECT_EQ(f.engine.sentText().substr(sentBefore), U"sos ");
+        EXPECT_EQ(f.host.flashes().size(), flashesBefore + 9);
+        EXPECT_EQ(f.view.status, c.status);
+        EXPECT_TRUE(f.errors.empty());
+    }
 }
 
 // "te": the first kick comes at 7000, "t" is taken at 7720 and lit 7840-8560, "e" is taken at 9400 and lit from 9520.
