@@ -1,5 +1,7 @@
 #include "engine/playback.h"
 
+#include <algorithm>
+
 #include "toolkit/convert.h"
 
 namespace engine {
@@ -26,6 +28,17 @@ void Playback::stop() {
     m_panel.setStartEnabled(true);
     m_engine.stopSending();
     m_panel.setLoopChecked(false);
+}
+
+void Playback::reload(const toolkit::CodeText& text) {
+    const toolkit::CodeText memo = m_panel.memoText();
+    if (text == memo) return;
+    // Compared as sent: a capital is sent as its lowercase letter, and Start has lowercased the memo.
+    const toolkit::CodeText sent = toolkit::lowerText(memo);
+    const toolkit::CodeText next = toolkit::lowerText(text);
+    const auto [changed, _] = std::mismatch(sent.begin(), sent.end(), next.begin(), next.end());
+    if (changed != sent.end()) m_engine.rewindTo(static_cast<std::int32_t>(changed - sent.begin()));
+    m_panel.setMemoText(text);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // What the control panel's Start and Stop do to the engine and to the panel's controls, independent of the widgets,
-// so that the transceiver's kick and Stop do exactly the same.
+// so that the transceiver's kick and Stop do exactly the same; and the transceiver's reload of the memo under a
+// running player.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,10 @@ public:
     void kick();
     // Stop: unlock the fields, enable Start, return the engine to its stopped state with the lamp dark, loop off.
     void stop();
+    // The transceiver's reload: puts `text` in the memo unless it equals the memo's text. When it does not extend the
+    // memo's text, sending continues from the first position where the two differ: what was sent and is unchanged is
+    // not sent again.
+    void reload(const toolkit::CodeText& text);
 
     // Slow: 20 milliseconds per Speed step when on (as at start-up), 10 when off.
     void setSlow(bool on) { m_slowFactor = on ? 20 : 10; }

@@ -60,9 +60,8 @@ void Transceiver::stop() {
 }
 
 void Transceiver::poll() {
-    const toolkit::CodeText text = memoTextFromLines(loadInputFile(m_view.fileNameText()));
     // An unchanged reload leaves the memo alone, so the user's caret and scroll position survive polling.
-    if (text != m_panel.memoText()) m_panel.setMemoText(text);
+    m_playback.reload(memoTextFromLines(loadInputFile(m_view.fileNameText())));
     m_kickTimer.setEnabled(true);
     m_pollTimer.setEnabled(false);
 }

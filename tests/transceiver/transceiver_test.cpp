@@ -89,6 +89,7 @@ TEST_F(Transceiver, PollingGoesOnWhileTheFileIsEmpty) {
     const std::vector<Case> cases = {
         {"Start on an empty file", "", true, "  Running", true},
         {"read on an empty file", "", false, "  Waiting", true},
+        {"emptied after sending", "ee\n", true, "  Running", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +155,21 @@ TEST_F(StopWhileSending, PanelStopLeavesPollingToStartAgainFromTheFirstCharacter
     EXPECT_EQ(sentAfter(9600), (Morse{"-", "."}));
     // "t" lit for 6 units, then the character gap, then "e"
     EXPECT_EQ(host.flashes().back().on, 11'000 + kCharacterTimer + kUnit + 6 * kUnit + kUnit + kCharacterTimer + kUnit);
+}
+
+// A file rewritten while it is being sent: what was sent and is unchanged ("ttt") is not sent again, and sending
+// continues with the first changed character, after the "t" being flashed.
+TEST_F(Transceiver, RewriteWhileSendingContinuesFromTheFirstChange) {
+    writeInput("tttttttttt\n");
+    transceiver.start();
+    while (engine.sentText().size() < 5) scheduler.advanceToNext(10'000);
+    writeInput("ttteee\n");
+    scheduler.advance(60'000);
+    const toolkit::CodeText text = engine.sentText();
+    const auto ts = text.find_first_not_of(U't');
+    EXPECT_GE(ts, 5u);
+    EXPECT_EQ(text.substr(ts), U"eee ");
+    EXPECT_EQ(sent(), testing_support::morseOf(text));  // the "t" being flashed at the rewind was not cut short
 }
 
 TEST_F(Transceiver, ProbeFieldSetsThePollPeriod) {
