@@ -31,11 +31,10 @@ void Playback::stop() {
 }
 
 void Playback::reload(const toolkit::CodeText& text) {
-    const toolkit::CodeText memo = m_panel.memoText();
-    if (text == memo) return;
-    // Compared as sent: a capital is sent as its lowercase letter, and Start has lowercased the memo.
-    const toolkit::CodeText sent = toolkit::lowerText(memo);
+    // Compared as sent: a capital is sent as its lowercase letter, and the kick lowercases the memo anyway.
+    const toolkit::CodeText sent = toolkit::lowerText(m_panel.memoText());
     const toolkit::CodeText next = toolkit::lowerText(text);
+    if (next == sent) return;
     const auto [changed, _] = std::mismatch(sent.begin(), sent.end(), next.begin(), next.end());
     if (changed != sent.end()) m_engine.rewindTo(static_cast<std::int32_t>(changed - sent.begin()));
     m_panel.setMemoText(text);

@@ -40,9 +40,9 @@ public:
     void kick();
     // Stop: unlock the fields, enable Start, return the engine to its stopped state with the lamp dark, loop off.
     void stop();
-    // The transceiver's reload: puts `text` in the memo unless it equals the memo's text. When it does not extend the
-    // memo's text, sending continues from the first position where the two differ: what was sent and is unchanged is
-    // not sent again.
+    // The transceiver's reload: puts `text` in the memo unless the two are equal once lowercased, so that the caret
+    // and scroll position survive polling. When `text` does not extend the memo's text, sending continues from the
+    // first position where the two differ: what was sent and is unchanged is not sent again.
     void reload(const toolkit::CodeText& text);
 
     // Slow: 20 milliseconds per Speed step when on (as at start-up), 10 when off.

@@ -60,7 +60,6 @@ void Transceiver::stop() {
 }
 
 void Transceiver::poll() {
-    // An unchanged reload leaves the memo alone, so the user's caret and scroll position survive polling.
     m_playback.reload(memoTextFromLines(loadInputFile(m_view.fileNameText())));
     m_kickTimer.setEnabled(true);
     m_pollTimer.setEnabled(false);

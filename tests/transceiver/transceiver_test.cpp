@@ -157,6 +157,16 @@ TEST_F(StopWhileSending, PanelStopLeavesPollingToStartAgainFromTheFirstCharacter
     EXPECT_EQ(host.flashes().back().on, 11'000 + kCharacterTimer + kUnit + 6 * kUnit + kUnit + kCharacterTimer + kUnit);
 }
 
+// The first kick lowercases the memo; the later reloads, equal to it once lowercased, leave it alone.
+TEST_F(Transceiver, FileWithCapitalsIsLoadedOnce) {
+    writeInput("Paris\nROME\n");
+    transceiver.start();
+    scheduler.advance(600'000);
+    EXPECT_EQ(host.memo, U"paris\r\nrome\r\n");
+    EXPECT_EQ(panel.memoWrites, 2);  // loaded, then lowercased
+    EXPECT_EQ(engine.sentText(), U"paris rome ");
+}
+
 // A file rewritten while it is being sent: what was sent and is unchanged ("ttt") is not sent again, and sending
 // continues with the first changed character, after the "t" being flashed.
 TEST_F(Transceiver, RewriteWhileSendingContinuesFromTheFirstChange) {
