@@ -1,7 +1,6 @@
 #include "transceiver/transceiver.h"
 
 #include "toolkit/errors.h"
-#include "transceiver/input_file.h"
 
 namespace transceiver {
 
@@ -60,7 +59,7 @@ void Transceiver::stop() {
 }
 
 void Transceiver::poll() {
-    m_playback.reload(memoTextFromLines(loadInputFile(m_view.fileNameText())));
+    m_playback.reload(memoTextFromLines(m_reader.read(m_view.fileNameText())));
     m_kickTimer.setEnabled(true);
     m_pollTimer.setEnabled(false);
 }

@@ -16,6 +16,7 @@
 #include "engine/playback.h"
 #include "toolkit/colors.h"
 #include "toolkit/timer.h"
+#include "transceiver/input_file.h"
 
 namespace transceiver {
 
@@ -71,6 +72,7 @@ private:
     engine::Playback& m_playback;
     engine::PanelView& m_panel;
     TransceiverView& m_view;
+    InputFileReader m_reader;
     toolkit::Timer m_pollTimer;  // 6000 ms until the Probe field is read
     toolkit::Timer m_kickTimer;  // 2000 ms
 };

@@ -167,6 +167,21 @@ TEST_F(Transceiver, FileWithCapitalsIsLoadedOnce) {
     EXPECT_EQ(engine.sentText(), U"paris rome ");
 }
 
+// A poll in the middle of a character's bytes loads nothing of it; the next poll loads it whole, as UTF-8 still.
+TEST_F(Transceiver, Utf8CharacterCutByAPollIsLoadedWhenComplete) {
+    writeInput("\xC3\xA9\xC3\xA9\xC3\xA9\n");  // "ééé"
+    transceiver.start();
+    scheduler.advance(60'000);
+    ASSERT_EQ(engine.sentText(), U"\u00E9\u00E9\u00E9 ");
+    appendInput("\xC3");
+    scheduler.advance(10'000);  // a poll finds the first byte of "é"
+    EXPECT_EQ(host.memo, U"\u00E9\u00E9\u00E9\r\n");
+    appendInput("\xA9x\n");
+    scheduler.advance(60'000);
+    EXPECT_EQ(engine.sentText(), U"\u00E9\u00E9\u00E9 \u00E9x ");
+    EXPECT_EQ(sent(), testing_support::morseOf(engine.sentText()));
+}
+
 // A file rewritten while it is being sent: what was sent and is unchanged ("ttt") is not sent again, and sending
 // continues with the first changed character, after the "t" being flashed.
 TEST_F(Transceiver, RewriteWhileSendingContinuesFromTheFirstChange) {
