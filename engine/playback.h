@@ -18,6 +18,7 @@ public:
 
     virtual toolkit::CodeText memoText() const = 0;
     // Replaces the memo's text. Callers skip a text equal to the memo's, so the caret and scroll position survive.
+    // memoText() then gives back `text` as it was given, every line break as CR LF.
     virtual void setMemoText(const toolkit::CodeText& text) = 0;
     // The Speed and Space fields as typed (UTF-8).
     virtual std::string speedText() const = 0;
