@@ -197,6 +197,81 @@ TEST_F(Transceiver, RewriteWhileSendingContinuesFromTheFirstChange) {
     EXPECT_EQ(sent(), testing_support::morseOf(text));  // the "t" being flashed at the rewind was not cut short
 }
 
+// Whatever way the writer changes the file, the lamp flashes what it wrote after the last character already sent, in
+// order, none lost, none repeated. The file is polled between the writer's steps.
+TEST(WriterPatterns, TheLampFlashesWhatWasWrittenAfterWhatWasSent) {
+    enum class Write { Append, Rewrite, Truncate, RenameOver, DeleteAndRecreate };
+    struct Step {
+        Write write;
+        const char* bytes;
+    };
+    struct Case {
+        const char* name;
+        const char* first;  // the file at Start, sent whole before the writer's steps
+        std::vector<Step> steps;
+        toolkit::CodeText flashed;  // each line break read after a character is a word space
+    };
+    const std::vector<Case> cases = {
+        {"append", "paris\n", {{Write::Append, "rome\n"}}, U"rome "},
+        {"append mid-line", "par", {{Write::Append, "is\n"}}, U"is "},
+        {"append mid-character",
+         "t\xC3\xA9\n",
+         {{Write::Append, "\xC3"},
+          {Write::Append,
+           "\xA9"
+           "e\n"}},
+         U"\u00E9e "},
+        {"append mid-character, the first beyond ASCII",
+         "paris\n",
+         {{Write::Append, "\xC3"}, {Write::Append, "\xA9\n"}},
+         U"\u00E9 "},
+        {"truncate then write", "paris\n", {{Write::Truncate, ""}, {Write::Append, "paris\n"}}, U"paris "},
+        {"rewrite shorter", "paris rome\n", {{Write::Rewrite, "oslo\n"}}, U"oslo "},
+        {"rewrite shorter, the start kept", "paris rome\n", {{Write::Rewrite, "paris\n"}}, U""},
+        {"rewrite longer, the start kept", "paris\n", {{Write::Rewrite, "parasol\n"}}, U"asol "},
+        {"rewrite with capitals", "paris\n", {{Write::Rewrite, "PARIS\nROME\n"}}, U"rome "},
+        {"rename over", "paris\n", {{Write::RenameOver, "paris\nrome\n"}}, U"rome "},
+        {"delete and recreate", "paris\n", {{Write::DeleteAndRecreate, "oslo\n"}}, U"oslo "},
+        {"empty at start", "", {{Write::Append, "sos\n"}}, U"sos "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransceiverFixture f;
+        f.writeInput(c.first);
+        f.transceiver.start();
+        f.scheduler.advance(60'000);
+        const auto sentBefore = f.engine.sentText().size();
+        const Millis writerStarted = f.scheduler.now();
+        for (const auto& step : c.steps) {
+            const std::string_view bytes = step.bytes;
+            switch (step.write) {
+                case Write::Append:
+                    f.appendInput(bytes);
+                    break;
+                case Write::Rewrite:
+                case Write::Truncate:
+                    f.writeInput(bytes);
+                    break;
+                case Write::RenameOver:
+                    f.renameOverInput(bytes);
+                    break;
+                case Write::DeleteAndRecreate:
+                    f.deleteAndRecreateInput(bytes);
+                    break;
+            }
+            f.scheduler.advance(10'000);  // a poll at least
+        }
+        f.scheduler.advance(60'000);
+        EXPECT_EQ(f.engine.sentText().substr(sentBefore), c.flashed);
+        std::vector<testing_support::Flash> later;
+        for (const auto& flash : f.host.flashes()) {
+            if (flash.on > writerStarted) later.push_back(flash);
+        }
+        EXPECT_EQ(readMorse(later, kUnit), testing_support::morseOf(c.flashed));
+        EXPECT_TRUE(f.errors.empty());
+    }
+}
+
 TEST_F(Transceiver, ProbeFieldSetsThePollPeriod) {
     struct Case {
         const char* probe;
