@@ -55,8 +55,9 @@ public:
     // "Start": starts polling, status "  Running" on red.
     void start();
 
-    // Poll: loads the named file into the memo, then enables the kick timer and disables the poll timer. A file that
-    // cannot be read throws before the memo is touched; the poll timer then stays enabled and tries again.
+    // Poll: loads the named file into the memo (Playback::reload: a rewritten file is sent from its first change),
+    // then enables the kick timer and disables the poll timer. A file that cannot be read throws before the memo is
+    // touched; the poll timer then stays enabled and tries again.
     void poll();
     // Kick: when the memo holds text, does what the panel's Start does without cutting a character short; then
     // enables the poll timer again. Polling goes on whatever the file holds, until Stop.
