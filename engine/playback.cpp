@@ -1,5 +1,7 @@
 #include "engine/playback.h"
 
+#include <algorithm>
+
 #include "toolkit/convert.h"
 
 namespace engine {
@@ -27,6 +29,16 @@ void Playback::stop() {
     m_panel.setStartEnabled(true);
     m_engine.stopSending();
     m_panel.setLoopChecked(false);
+}
+
+void Playback::reload(const toolkit::CodeText& text) {
+    // Compared as sent: a capital is sent as its lowercase letter, and the kick lowercases the memo anyway.
+    const toolkit::CodeText sent = toolkit::lowerText(m_panel.memoText());
+    const toolkit::CodeText next = toolkit::lowerText(text);
+    if (next == sent) return;
+    const auto [changed, _] = std::mismatch(sent.begin(), sent.end(), next.begin(), next.end());
+    if (changed != sent.end()) m_engine.rewindTo(static_cast<std::int32_t>(changed - sent.begin()));
+    m_panel.setMemoText(text);
 }
 
 }  // namespace engine

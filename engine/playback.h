@@ -1,5 +1,6 @@
 // What the control panel's Start and Stop do to the engine and to the panel's controls, independent of the widgets,
-// so that the transceiver's kick and Stop do exactly the same.
+// so that the transceiver's kick and Stop do exactly the same; and the transceiver's reload of the memo under a
+// running player.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ public:
 
     virtual toolkit::CodeText memoText() const = 0;
     // Replaces the memo's text. Callers skip a text equal to the memo's, so the caret and scroll position survive.
+    // memoText() then gives back `text` as it was given, every line break as CR LF.
     virtual void setMemoText(const toolkit::CodeText& text) = 0;
     // The Speed and Space fields as typed (UTF-8).
     virtual std::string speedText() const = 0;
@@ -41,6 +43,10 @@ public:
     void kick();
     // Stop: unlock the fields, enable Start, return the engine to its stopped state with the lamp dark, loop off.
     void stop();
+    // The transceiver's reload: puts `text` in the memo unless the two are equal once lowercased, so that the caret
+    // and scroll position survive polling. When `text` does not extend the memo's text, sending continues from the
+    // first position where the two differ: what was sent and is unchanged is not sent again.
+    void reload(const toolkit::CodeText& text);
 
     // Slow: 20 milliseconds per Speed step when on (as at start-up), 10 when off.
     void setSlow(bool on) { m_slowFactor = on ? 20 : 10; }

@@ -35,7 +35,8 @@ SignalEngine::SignalEngine(toolkit::Scheduler& scheduler, const SendingInputs& i
 }
 
 void SignalEngine::startSending() {
-    if (m_textPosition == 0 && isIdle()) m_sentText.clear();
+    if (m_stopped) m_sentText.clear();
+    m_stopped = false;
     m_characterTimer.setEnabled(true);
 }
 
@@ -46,6 +47,11 @@ void SignalEngine::stopSending() {
     m_state.groupIndex = 0;
     lampOff();
     m_loop = false;
+    m_stopped = true;
+}
+
+void SignalEngine::rewindTo(std::int32_t position) {
+    if (position >= 0 && position < m_textPosition) m_textPosition = position;
 }
 
 bool SignalEngine::isIdle() const {

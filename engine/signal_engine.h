@@ -6,8 +6,8 @@
 // code 34 (a control character, "!", the end of the text) re-arms nothing, so sending halts there
 // (docs/behaviour.md says why "!" halts).
 //
-// Callers see a few verbs: start and stop sending, set the timing, and whether the engine is idle. The timers and
-// the sequencer's state stay inside.
+// Callers see a few verbs: start and stop sending, move the position back, set the timing, and whether the engine is
+// idle. The timers and the sequencer's state stay inside.
 #pragma once
 
 #include <array>
@@ -26,7 +26,7 @@ public:
     SignalEngine(toolkit::Scheduler& scheduler, const SendingInputs& inputs, LampOutput& lamp);
 
     // Enables the character timer: the next character is taken one character interval from now. Starting from the
-    // stopped state (position 0, idle) also begins a new record of what is sent.
+    // stopped state (at construction, or after stopSending) also begins a new record of what is sent.
     void startSending();
     // Returns to the stopped state: sequencer cleared, position 0, character timer off, lamp dark, loop off.
     void stopSending();
@@ -43,6 +43,10 @@ public:
 
     // The 1-based position in the memo of the character last taken; 0 before the first.
     std::int32_t position() const { return m_textPosition; }
+    // Moves the position back to `position`, so that the next character taken is the one after it: used when the text
+    // before the position was replaced. A position at or after the current one changes nothing. A character being
+    // flashed is finished first, and a halted engine stays halted until sending is started again.
+    void rewindTo(std::int32_t position);
 
     // What the lamp has sent since sending began from the stopped state, in order: each character that flashed (as it
     // stood in the text) or was a word space, and a space for each line break read. Characters that halted sending
@@ -90,6 +94,7 @@ private:
     toolkit::Rgb m_lampColor = toolkit::colors::yellow;
     bool m_screenMode = false;
     toolkit::CodeText m_sentText;
+    bool m_stopped = true;                  // nothing started since construction or the last stopSending()
     toolkit::Code m_characterInFlight = 0;  // the character whose groups are being flashed
     std::vector<SendingListener*> m_listeners;
 

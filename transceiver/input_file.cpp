@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 
 #include "toolkit/errors.h"
 
@@ -19,16 +18,21 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 struct Utf8Sequence {
-    char32_t unicode;
-    std::size_t length;
+    enum Kind {
+        WellFormed,
+        CutOff,  // the bytes end before the sequence does, and every byte there fits it
+        Malformed,
+    };
+    Kind kind;
+    char32_t unicode = 0;
+    std::size_t length = 0;
 };
 
-// The well-formed UTF-8 sequence starting at `at`, if there is one: no overlong forms, no surrogates, nothing
-// above U+10FFFF.
-std::optional<Utf8Sequence> utf8SequenceAt(std::string_view bytes, std::size_t at) {
+// The UTF-8 sequence starting at `at`. Well-formed means no overlong forms, no surrogates, nothing above U+10FFFF.
+Utf8Sequence utf8SequenceAt(std::string_view bytes, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char lead = byte(at);
-    if (lead < 0x80) return Utf8Sequence{lead, 1};
+    if (lead < 0x80) return {Utf8Sequence::WellFormed, lead, 1};
     std::size_t length = 0;
     char32_t unicode = 0;
     unsigned char low = 0x80;  // the range allowed for the second byte
@@ -47,15 +51,15 @@ std::optional<Utf8Sequence> utf8SequenceAt(std::string_view bytes, std::size_t a
         if (lead == 0xF0) low = 0x90;
         if (lead == 0xF4) high = 0x8F;
     } else {
-        return std::nullopt;
+        return {Utf8Sequence::Malformed};
     }
-    if (bytes.size() - at < length) return std::nullopt;
     for (std::size_t i = 1; i < length; ++i) {
+        if (at + i == bytes.size()) return {Utf8Sequence::CutOff};
         const unsigned char next = byte(at + i);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return std::nullopt;
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return {Utf8Sequence::Malformed};
         unicode = (unicode << 6) | (next & 0x3F);
     }
-    return Utf8Sequence{unicode, length};
+    return {Utf8Sequence::WellFormed, unicode, length};
 }
 
 struct Utf8Reading {
@@ -64,15 +68,18 @@ struct Utf8Reading {
     bool multiByte = false;
 };
 
-// Decodes `bytes` as UTF-8, each byte that starts no well-formed sequence becoming U+FFFD.
+// Decodes `bytes` as UTF-8, each byte that starts no well-formed sequence becoming U+FFFD. A sequence cut off by the
+// end of the bytes is left out: the rest of it has not been written yet.
 Utf8Reading readUtf8(std::string_view bytes) {
     Utf8Reading reading;
     reading.codes.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
-        if (const auto sequence = utf8SequenceAt(bytes, at)) {
-            reading.codes.push_back(toolkit::codeFromUnicode(sequence->unicode));
-            reading.multiByte = reading.multiByte || sequence->length > 1;
-            at += sequence->length;
+        const Utf8Sequence sequence = utf8SequenceAt(bytes, at);
+        if (sequence.kind == Utf8Sequence::CutOff) break;
+        if (sequence.kind == Utf8Sequence::WellFormed) {
+            reading.codes.push_back(toolkit::codeFromUnicode(sequence.unicode));
+            reading.multiByte = reading.multiByte || sequence.length > 1;
+            at += sequence.length;
         } else {
             reading.codes.push_back(kReplacementCharacter);
             reading.wellFormed = false;
@@ -81,6 +88,22 @@ Utf8Reading readUtf8(std::string_view bytes) {
     }
     return reading;
 }
+
+// The encoding of a file read for the first time, or rewritten.
+FileEncoding encodingOf(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) return FileEncoding::Utf8;
+    const Utf8Reading utf8 = readUtf8(bytes);
+    if (!utf8.wellFormed) return FileEncoding::Windows1252;
+    return utf8.multiByte ? FileEncoding::Utf8 : FileEncoding::Undecided;
+}
+
+toolkit::CodeText decode(std::string_view bytes, FileEncoding encoding) {
+    if (encoding == FileEncoding::Windows1252) return toolkit::codesFromBytes(bytes);
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+    return readUtf8(bytes).codes;  // plain ASCII so far reads the same in both encodings
+}
+
+std::string_view textOf(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
 Lines splitLines(const toolkit::CodeText& text) {
     Lines lines;
@@ -122,11 +145,8 @@ private:
 }  // namespace
 
 toolkit::CodeText decodeFileText(std::string_view bytes) {
-    bytes = bytes.substr(0, bytes.find('\0'));
-    if (bytes.starts_with(kByteOrderMark)) return readUtf8(bytes.substr(kByteOrderMark.size())).codes;
-    Utf8Reading utf8 = readUtf8(bytes);
-    if (utf8.wellFormed && utf8.multiByte) return std::move(utf8.codes);
-    return toolkit::codesFromBytes(bytes);
+    bytes = textOf(bytes);
+    return decode(bytes, encodingOf(bytes));
 }
 
 Lines linesFromBytes(std::string_view bytes) { return splitLines(decodeFileText(bytes)); }
@@ -163,6 +183,15 @@ std::string readInputFile(const std::string& path) {
     return bytes;
 }
 
-Lines loadInputFile(const std::string& path) { return linesFromBytes(readInputFile(path)); }
+Lines InputFileReader::read(const std::string& path) {
+    std::string bytes(textOf(readInputFile(path)));
+    // The one place that tells a file that only grew from a rewritten one (or another file): the first keeps the
+    // encoding it was read in, the others are judged afresh. Plain ASCII so far is judged again as it grows.
+    const bool grew = path == m_path && bytes.starts_with(m_bytes);
+    if (!grew || m_encoding == FileEncoding::Undecided) m_encoding = encodingOf(bytes);
+    m_path = path;
+    m_bytes = std::move(bytes);
+    return splitLines(decode(m_bytes, m_encoding));
+}
 
 }  // namespace transceiver

@@ -1,7 +1,6 @@
 #include "transceiver/transceiver.h"
 
 #include "toolkit/errors.h"
-#include "transceiver/input_file.h"
 
 namespace transceiver {
 
@@ -60,25 +59,17 @@ void Transceiver::stop() {
 }
 
 void Transceiver::poll() {
-    const toolkit::CodeText text = memoTextFromLines(loadInputFile(m_view.fileNameText()));
-    // An unchanged reload leaves the memo alone, so the user's caret and scroll position survive polling.
-    if (text != m_panel.memoText()) m_panel.setMemoText(text);
+    m_playback.reload(memoTextFromLines(m_reader.read(m_view.fileNameText())));
     m_kickTimer.setEnabled(true);
     m_pollTimer.setEnabled(false);
 }
 
 void Transceiver::kick() {
-    if (!m_panel.memoText().empty()) {
-        m_playback.kick();
-        // Only the first kick after a reload restarts polling; the later ones find poll timer enabled.
-        if (!m_pollTimer.enabled()) startPolling();
-    }
-    // The memo may have been emptied meanwhile (an empty file, or Delete): polling then goes dormant. An empty memo
-    // needs no clearing.
-    if (m_panel.memoText().empty()) {
-        m_pollTimer.setEnabled(false);
-        m_kickTimer.setEnabled(false);
-    }
+    // An empty memo (an empty file, or Delete) is not kicked, but polling goes on: what the file receives later is
+    // sent.
+    if (!m_panel.memoText().empty()) m_playback.kick();
+    // Only the first kick after a reload restarts polling; the later ones find the poll timer enabled.
+    if (!m_pollTimer.enabled()) startPolling();
 }
 
 }  // namespace transceiver

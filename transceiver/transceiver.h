@@ -1,9 +1,10 @@
 // The transceiver window's poll and kick logic, without the window.
 //
 // The poll timer loads the input file into the control panel's memo, then hands over to the kick timer, which every
-// 2 seconds while the memo holds text resumes a halted player with the panel's timing and re-enables polling. So text
-// appended to the file is flashed as it arrives, and a multi-line file is sent line after line. Stop here ends both
-// polling and sending; the panel's own Stop ends only sending, and the next kick starts again from the first position.
+// 2 seconds resumes a halted player with the panel's timing (when the memo holds text) and re-enables polling. So text
+// written to the file is flashed as it arrives, even when the file was empty for a while, and a multi-line file is
+// sent line after line. Stop here ends both polling and sending; the panel's own Stop ends only sending, and the next
+// kick starts again from the first position.
 //
 // The "Probe (sec)" field sets the poll period: whole seconds from 1 to 3600, read whenever polling starts (read,
 // Start) or restarts (the kick that enables the poll timer again). Another value throws and polling does not start.
@@ -15,6 +16,7 @@
 #include "engine/playback.h"
 #include "toolkit/colors.h"
 #include "toolkit/timer.h"
+#include "transceiver/input_file.h"
 
 namespace transceiver {
 
@@ -53,11 +55,12 @@ public:
     // "Start": starts polling, status "  Running" on red.
     void start();
 
-    // Poll: loads the named file into the memo, then enables the kick timer and disables the poll timer. A file that
-    // cannot be read throws before the memo is touched; the poll timer then stays enabled and tries again.
+    // Poll: loads the named file into the memo (Playback::reload: a rewritten file is sent from its first change),
+    // then enables the kick timer and disables the poll timer. A file that cannot be read throws before the memo is
+    // touched; the poll timer then stays enabled and tries again.
     void poll();
-    // Kick: while the memo holds text, does what the panel's Start does without cutting a character short, then
-    // enables the poll timer again; once the memo is empty, ends both timers (the status is left as it is).
+    // Kick: when the memo holds text, does what the panel's Start does without cutting a character short; then
+    // enables the poll timer again. Polling goes on whatever the file holds, until Stop.
     void kick();
 
     const toolkit::Timer& pollTimer() const { return m_pollTimer; }
@@ -70,6 +73,7 @@ private:
     engine::Playback& m_playback;
     engine::PanelView& m_panel;
     TransceiverView& m_view;
+    InputFileReader m_reader;
     toolkit::Timer m_pollTimer;  // 6000 ms until the Probe field is read
     toolkit::Timer m_kickTimer;  // 2000 ms
 };

@@ -7,9 +7,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <vector>
 
 #include "engine/sending_status.h"
 #include "engine/speed.h"
@@ -24,6 +27,20 @@
 using toolkit::qt::connectGuarded;
 using toolkit::qt::toQColor;
 namespace colors = toolkit::colors;
+
+namespace {
+
+// Characters that the memo's document cannot hold as themselves: it makes paragraph breaks of U+2029 and of its frame
+// markers U+FDD0 and U+FDD1, and U+2028 is what Shift+Enter types, a line break. Text given to the memo (a loaded
+// file) holds them as characters, so the memo shows each as a stand-in whose format keeps the character.
+constexpr char32_t kStandIn = 0xFFFD;
+constexpr int kStoodInForProperty = QTextFormat::UserProperty;
+
+bool needsStandIn(char32_t c) {
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == 0xFDD0 || c == 0xFDD1;
+}
+
+}  // namespace
 
 ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint),
@@ -213,27 +230,67 @@ void ControlPanel::fillMemo(const toolkit::CodeText& drill) {
 }
 
 toolkit::CodeText ControlPanel::memoText() const {
-    // The document keeps its line breaks as paragraph and line separators; the engine sees CR LF. The raw text keeps
-    // a no-break space as typed, where the plain text would turn it into a space.
-    const std::u32string unicode = memo()->document()->toRawText().toStdU32String();
+    // The document keeps its line breaks as blocks, and as line separators where Shift+Enter was typed; the engine
+    // sees CR LF. The fragments' raw text keeps a no-break space as typed, where the plain text would turn it into a
+    // space.
     toolkit::CodeText codes;
-    codes.reserve(unicode.size() + unicode.size() / 16);
-    for (char32_t c : unicode) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == U'\n') {
-            codes.push_back(toolkit::kCarriageReturn);
-            codes.push_back(toolkit::kLineFeed);
-        } else {
-            codes.push_back(toolkit::codeFromUnicode(c));
+    const auto addLineBreak = [&codes] {
+        codes.push_back(toolkit::kCarriageReturn);
+        codes.push_back(toolkit::kLineFeed);
+    };
+    const QTextDocument* document = memo()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin()) addLineBreak();
+        for (auto fragments = block.begin(); !fragments.atEnd(); ++fragments) {
+            const QTextFragment fragment = fragments.fragment();
+            const QVariant stoodInFor = fragment.charFormat().property(kStoodInForProperty);
+            for (const char32_t c : fragment.text().toStdU32String()) {
+                if (c == kStandIn && stoodInFor.isValid()) {
+                    codes.push_back(toolkit::codeFromUnicode(stoodInFor.toUInt()));
+                } else if (c == QChar::LineSeparator || c == U'\n') {
+                    addLineBreak();
+                } else {
+                    codes.push_back(toolkit::codeFromUnicode(c));
+                }
+            }
         }
     }
     return codes;
 }
 
 void ControlPanel::setMemoText(const toolkit::CodeText& text) {
-    QString plain = QString::fromStdU32String(toolkit::unicodeFromCodes(text));
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const std::u32string unicode = toolkit::unicodeFromCodes(text);
+    QString plain;
+    plain.reserve(static_cast<qsizetype>(unicode.size()));
+    std::vector<std::pair<qsizetype, char32_t>> standIns;  // where each stands in the text, and for what
+    for (std::size_t i = 0; i < unicode.size(); ++i) {
+        const char32_t c = unicode[i];
+        if (c == U'\r' || c == U'\n') {
+            plain.append(QLatin1Char('\n'));
+            if (c == U'\r' && i + 1 < unicode.size() && unicode[i + 1] == U'\n') ++i;
+        } else if (needsStandIn(c)) {
+            standIns.emplace_back(plain.size(), c);
+            plain.append(QChar(kStandIn));
+        } else {
+            plain.append(QString::fromUcs4(&c, 1));
+        }
+    }
     memo()->setPlainText(plain);
+    if (standIns.empty()) return;
+
+    // A text position is a UTF-16 unit of the plain text, each line break one block separator.
+    QTextDocument* document = memo()->document();
+    const bool undoRedo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);  // the history begins with the new text, as setPlainText left it
+    QTextCursor cursor(document);
+    for (const auto& [at, c] : standIns) {
+        cursor.setPosition(static_cast<int>(at));
+        cursor.setPosition(static_cast<int>(at + 1), QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setProperty(kStoodInForProperty, static_cast<uint>(c));
+        cursor.mergeCharFormat(format);
+    }
+    document->setUndoRedoEnabled(undoRedo);
 }
 
 std::string ControlPanel::speedText() const { return m_ui->speedField->text().toStdString(); }

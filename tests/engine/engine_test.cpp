@@ -235,4 +235,50 @@ TEST_F(Sequencer, SentTextHoldsWhatTheLampSentSinceSendingBegan) {
     EXPECT_EQ(engine.sentText(), U"i");
 }
 
+// "abcd" with "c" just taken: a rewind behind the position makes the character after the target the next one taken,
+// once "c" has been flashed whole; a rewind to the position or ahead of it changes nothing.
+TEST_F(Sequencer, RewindMovesThePositionOnlyBack) {
+    struct Case {
+        const char* name;
+        std::int32_t target;
+        toolkit::CodeText sent;
+    };
+    const std::vector<Case> cases = {
+        {"to the start", 0, U"abcabcd"},
+        {"behind the character being flashed", 1, U"abcbcd"},
+        {"to the character being flashed", 2, U"abccd"},
+        {"to the position", 3, U"abcd"},
+        {"ahead", 4, U"abcd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture f;
+        f.host.memo = U"abcd";
+        f.start(10, 50);
+        while (f.engine.position() < 3) f.scheduler.advanceToNext(10'000);
+        f.engine.rewindTo(c.target);
+        EXPECT_EQ(f.engine.position(), std::min(c.target, 3));
+        f.runUntilHalt();
+        EXPECT_EQ(f.engine.sentText(), c.sent);
+        // every character flashed whole
+        EXPECT_EQ(testing_support::readMorse(f.host.flashes(), 10), testing_support::morseOf(c.sent));
+    }
+}
+
+// A halted engine stays halted after a rewind; started again, it goes on from the character after the target and
+// its record of what was sent goes on too.
+TEST_F(Sequencer, RewindOfAHaltedEngineWaitsForTheNextStart) {
+    host.memo = U"ab";
+    start(10, 50);
+    runUntilHalt();
+    engine.rewindTo(0);
+    EXPECT_TRUE(idle());
+    scheduler.advance(10'000);
+    EXPECT_EQ(engine.sentText(), U"ab");
+    start(10, 50);
+    runUntilHalt();
+    EXPECT_EQ(engine.sentText(), U"abab");
+    EXPECT_EQ(engine.position(), 2);
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // Reads a recorded flash timeline back as Morse: lit lengths become dots and dashes, gaps split characters.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/programmes.h"
 #include "support/recording_host.h"
 
 namespace testing_support {
@@ -23,6 +25,22 @@ inline std::vector<std::string> readMorse(const std::vector<Flash>& flashes, too
             symbol = '#';
         if (i == 0 || flashes[i].on - flashes[i - 1].off > 2 * unit) characters.emplace_back();
         characters.back() += symbol;
+    }
+    return characters;
+}
+
+// What readMorse() gives back for the lamp sending `text`: each character's pattern, looked up by its lowercase form,
+// "#" for a character without one above code 33; spaces and halting characters flash nothing.
+inline std::vector<std::string> morseOf(const toolkit::CodeText& text) {
+    std::vector<std::string> characters;
+    for (const toolkit::Code c : text) {
+        const auto entry = std::find_if(engine::kPatterns.begin(), engine::kPatterns.end(),
+                                        [&](const engine::PatternEntry& e) { return e.code == toolkit::lowerCode(c); });
+        if (entry != engine::kPatterns.end()) {
+            if (!entry->pattern.empty()) characters.emplace_back(entry->pattern);
+        } else if (c > 33) {
+            characters.emplace_back("#");
+        }
     }
     return characters;
 }

@@ -34,10 +34,13 @@ TEST(InputFile, BytesToLines) {
         {"byte-order mark skipped", "\xEF\xBB\xBFhi\r\n", {U"hi"}},
         {"byte-order mark alone", "\xEF\xBB\xBF", {}},
         {"byte-order mark, then a broken sequence", "\xEF\xBB\xBF\xE6x", {U"\uFFFDx"}},
-        {"broken UTF-8 is Windows-1252", "\xC3\xA6\xE6", {U"\u00C3\u00A6\u00E6"}},
+        {"broken UTF-8 is Windows-1252", "\xC3\xA6\xE6x", {U"\u00C3\u00A6\u00E6x"}},
         {"overlong UTF-8 is Windows-1252", "\xC0\xAF\xE0\x80\xAF", {U"\u00C0\u00AF\u00E0\x80\u00AF"}},
         {"a surrogate is Windows-1252", "\xED\xA0\x80", {U"\u00ED\u00A0\x80"}},
-        {"a cut-off sequence is Windows-1252", "\xC3\xA6\xE2\x82", {U"\u00C3\u00A6\u00E2\x82"}},
+        {"a sequence cut off by the end waits for the rest", "\xC3\xA6\r\n\xE2\x82", {U"\u00E6"}},
+        {"a lead byte ending plain text waits for the rest", "caf\xE9", {U"caf"}},
+        {"a cut-off sequence before more text is Windows-1252", "\xC3\xA6\xE2\x82x", {U"\u00C3\u00A6\u00E2\x82x"}},
+        {"a byte-order mark cut off", "\xEF\xBB", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,6 +51,52 @@ TEST(InputFile, BytesToLines) {
 TEST(InputFile, MemoTextEndsEveryLine) {
     EXPECT_EQ(transceiver::memoTextFromLines({}), U"");
     EXPECT_EQ(transceiver::memoTextFromLines({U"ab", U"", U"c"}), U"ab\r\n\r\nc\r\n");
+}
+
+// The reader remembers what it read: a file that only grew keeps its encoding, and a character cut off by the end of
+// the file is loaded when its last byte has been written; a rewritten file, or another one, is judged afresh.
+TEST(InputFile, ReaderKeepsTheEncodingWhileTheFileGrows) {
+    struct Step {
+        std::string bytes;
+        Lines lines;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"a character completed",
+         {{"\xC3\xA9\n\xE2\x82", {U"\u00E9"}}, {"\xC3\xA9\n\xE2\x82\xAC", {U"\u00E9", U"\x80"}}}},
+        {"the first character beyond ASCII completed", {{"ab\xC3", {U"ab"}}, {"ab\xC3\xA9", {U"ab\u00E9"}}}},
+        {"a Windows-1252 letter ending plain text, then a line break",
+         {{"caf\xE9", {U"caf"}}, {"caf\xE9\n", {U"caf\u00E9"}}}},
+        {"UTF-8 stays UTF-8 while the file grows",
+         {{"\xC3\xA9\n", {U"\u00E9"}}, {"\xC3\xA9\n\xE9t\xE9\n", {U"\u00E9", U"\uFFFDt\uFFFD"}}}},
+        {"Windows-1252 stays Windows-1252 while the file grows",
+         {{"caf\xE9\n", {U"caf\u00E9"}}, {"caf\xE9\n\xC3\xA9\n", {U"caf\u00E9", U"\u00C3\u00A9"}}}},
+        {"a rewritten file is judged afresh",
+         {{"caf\xE9\n", {U"caf\u00E9"}}, {"\xC3\xA9t\xC3\xA9\n", {U"\u00E9t\u00E9"}}, {"caf\xE9\n", {U"caf\u00E9"}}}},
+        {"an emptied file is judged afresh", {{"\xC3\xA9\n", {U"\u00E9"}}, {"", {}}, {"\xE9\n", {U"\u00E9"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransceiverFixture f;
+        transceiver::InputFileReader reader;
+        for (const auto& step : c.steps) {
+            f.writeInput(step.bytes);
+            EXPECT_EQ(reader.read(f.inputPath().string()), step.lines);
+        }
+    }
+}
+
+TEST(InputFile, ReaderJudgesAnotherFileAfresh) {
+    TransceiverFixture f;
+    transceiver::InputFileReader reader;
+    f.writeInput("\xC3\xA9\n");
+    EXPECT_EQ(reader.read(f.inputPath().string()), Lines{U"\u00E9"});
+    const std::string other = (f.folder.path() / "other.bk").string();
+    std::ofstream(other, std::ios::binary) << "\xC3\xA9\n\xE9\n";  // grown from the first file's bytes
+    EXPECT_EQ(reader.read(other), (Lines{U"\u00C3\u00A9", U"\u00E9"}));
 }
 
 class UnreadableFile : public ::testing::Test, public TransceiverFixture {};

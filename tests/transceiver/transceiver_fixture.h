@@ -63,8 +63,19 @@ struct TransceiverFixture : EngineFixture {
 
     std::filesystem::path inputPath() const { return folder.path() / "input.bk"; }
 
+    // The ways a writer changes the input file.
     void writeInput(std::string_view bytes) { std::ofstream(inputPath(), std::ios::binary) << bytes; }
     void appendInput(std::string_view bytes) { std::ofstream(inputPath(), std::ios::binary | std::ios::app) << bytes; }
+    // Writes another file and renames it over the input file.
+    void renameOverInput(std::string_view bytes) {
+        const auto written = folder.path() / "input.bk.new";
+        std::ofstream(written, std::ios::binary) << bytes;
+        std::filesystem::rename(written, inputPath());
+    }
+    void deleteAndRecreateInput(std::string_view bytes) {
+        std::filesystem::remove(inputPath());
+        writeInput(bytes);
+    }
 
     TemporaryFolder folder;
     FakePanel panel{host};

@@ -76,19 +76,41 @@ TEST_F(Transceiver, MultiLineFileIsSentLineAfterLineAndReloadedQuietly) {
     EXPECT_TRUE(transceiver.pollTimer().armed() || transceiver.kickTimer().armed());
 }
 
-TEST_F(Transceiver, EmptyFileEndsPollingAtTheNextKick) {
-    writeInput("");
-    transceiver.start();
-    scheduler.advance(5000);
-    EXPECT_EQ(host.memo, U"");
-    EXPECT_TRUE(transceiver.kickTimer().enabled());
-    scheduler.advance(kKick);
-    EXPECT_FALSE(transceiver.pollTimer().enabled());
-    EXPECT_FALSE(transceiver.kickTimer().enabled());
-    EXPECT_EQ(view.status, "  Running");
-    EXPECT_TRUE(panel.startEnabled);  // no kick happened
-    scheduler.advance(60'000);
-    EXPECT_TRUE(host.edges.empty());
+// Polling goes on while the transceiver runs, whatever the file holds: a receiver started on an empty file, or on
+// one emptied later, sends what is written afterwards. An empty memo is not kicked: Start stays as it was.
+TEST_F(Transceiver, PollingGoesOnWhileTheFileIsEmpty) {
+    struct Case {
+        const char* name;
+        const char* first;  // the file when polling starts
+        bool startButton;   // Start, else "read"
+        const char* status;
+        bool startEnabledWhileEmpty;
+    };
+    const std::vector<Case> cases = {
+        {"Start on an empty file", "", true, "  Running", true},
+        {"read on an empty file", "", false, "  Waiting", true},
+        {"emptied after sending", "ee\n", true, "  Running", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransceiverFixture f;
+        f.writeInput(c.first);
+        c.startButton ? f.transceiver.start() : f.transceiver.read();
+        f.scheduler.advance(60'000);
+        f.writeInput("");
+        f.scheduler.advance(60'000);
+        EXPECT_EQ(f.host.memo, U"");
+        EXPECT_EQ(f.panel.startEnabled, c.startEnabledWhileEmpty);
+        const auto sentBefore = f.engine.sentText().size();
+        const auto flashesBefore = f.host.flashes().size();
+
+        f.writeInput("sos\n");
+        f.scheduler.advance(60'000);
+        EXPECT_EQ(f.engine.sentText().substr(sentBefore), U"sos ");
+        EXPECT_EQ(f.host.flashes().size(), flashesBefore + 9);
+        EXPECT_EQ(f.view.status, c.status);
+        EXPECT_TRUE(f.errors.empty());
+    }
 }
 
 // "te": the first kick comes at 7000, "t" is taken at 7720 and lit 7840-8560, "e" is taken at 9400 and lit from 9520.
@@ -133,6 +155,121 @@ TEST_F(StopWhileSending, PanelStopLeavesPollingToStartAgainFromTheFirstCharacter
     EXPECT_EQ(sentAfter(9600), (Morse{"-", "."}));
     // "t" lit for 6 units, then the character gap, then "e"
     EXPECT_EQ(host.flashes().back().on, 11'000 + kCharacterTimer + kUnit + 6 * kUnit + kUnit + kCharacterTimer + kUnit);
+}
+
+// The first kick lowercases the memo; the later reloads, equal to it once lowercased, leave it alone.
+TEST_F(Transceiver, FileWithCapitalsIsLoadedOnce) {
+    writeInput("Paris\nROME\n");
+    transceiver.start();
+    scheduler.advance(600'000);
+    EXPECT_EQ(host.memo, U"paris\r\nrome\r\n");
+    EXPECT_EQ(panel.memoWrites, 2);  // loaded, then lowercased
+    EXPECT_EQ(engine.sentText(), U"paris rome ");
+}
+
+// A poll in the middle of a character's bytes loads nothing of it; the next poll loads it whole, as UTF-8 still.
+TEST_F(Transceiver, Utf8CharacterCutByAPollIsLoadedWhenComplete) {
+    writeInput("\xC3\xA9\xC3\xA9\xC3\xA9\n");  // "ééé"
+    transceiver.start();
+    scheduler.advance(60'000);
+    ASSERT_EQ(engine.sentText(), U"\u00E9\u00E9\u00E9 ");
+    appendInput("\xC3");
+    scheduler.advance(10'000);  // a poll finds the first byte of "é"
+    EXPECT_EQ(host.memo, U"\u00E9\u00E9\u00E9\r\n");
+    appendInput("\xA9x\n");
+    scheduler.advance(60'000);
+    EXPECT_EQ(engine.sentText(), U"\u00E9\u00E9\u00E9 \u00E9x ");
+    EXPECT_EQ(sent(), testing_support::morseOf(engine.sentText()));
+}
+
+// A file rewritten while it is being sent: what was sent and is unchanged ("ttt") is not sent again, and sending
+// continues with the first changed character, after the "t" being flashed.
+TEST_F(Transceiver, RewriteWhileSendingContinuesFromTheFirstChange) {
+    writeInput("tttttttttt\n");
+    transceiver.start();
+    while (engine.sentText().size() < 5) scheduler.advanceToNext(10'000);
+    writeInput("ttteee\n");
+    scheduler.advance(60'000);
+    const toolkit::CodeText text = engine.sentText();
+    const auto ts = text.find_first_not_of(U't');
+    EXPECT_GE(ts, 5u);
+    EXPECT_EQ(text.substr(ts), U"eee ");
+    EXPECT_EQ(sent(), testing_support::morseOf(text));  // the "t" being flashed at the rewind was not cut short
+}
+
+// Whatever way the writer changes the file, the lamp flashes what it wrote after the last character already sent, in
+// order, none lost, none repeated. The file is polled between the writer's steps.
+TEST(WriterPatterns, TheLampFlashesWhatWasWrittenAfterWhatWasSent) {
+    enum class Write { Append, Rewrite, Truncate, RenameOver, DeleteAndRecreate };
+    struct Step {
+        Write write;
+        const char* bytes;
+    };
+    struct Case {
+        const char* name;
+        const char* first;  // the file at Start, sent whole before the writer's steps
+        std::vector<Step> steps;
+        toolkit::CodeText flashed;  // each line break read after a character is a word space
+    };
+    const std::vector<Case> cases = {
+        {"append", "paris\n", {{Write::Append, "rome\n"}}, U"rome "},
+        {"append mid-line", "par", {{Write::Append, "is\n"}}, U"is "},
+        {"append mid-character",
+         "t\xC3\xA9\n",
+         {{Write::Append, "\xC3"},
+          {Write::Append,
+           "\xA9"
+           "e\n"}},
+         U"\u00E9e "},
+        {"append mid-character, the first beyond ASCII",
+         "paris\n",
+         {{Write::Append, "\xC3"}, {Write::Append, "\xA9\n"}},
+         U"\u00E9 "},
+        {"truncate then write", "paris\n", {{Write::Truncate, ""}, {Write::Append, "paris\n"}}, U"paris "},
+        {"rewrite shorter", "paris rome\n", {{Write::Rewrite, "oslo\n"}}, U"oslo "},
+        {"rewrite shorter, the start kept", "paris rome\n", {{Write::Rewrite, "paris\n"}}, U""},
+        {"rewrite longer, the start kept", "paris\n", {{Write::Rewrite, "parasol\n"}}, U"asol "},
+        {"rewrite with capitals", "paris\n", {{Write::Rewrite, "PARIS\nROME\n"}}, U"rome "},
+        {"rename over", "paris\n", {{Write::RenameOver, "paris\nrome\n"}}, U"rome "},
+        {"delete and recreate", "paris\n", {{Write::DeleteAndRecreate, "oslo\n"}}, U"oslo "},
+        {"empty at start", "", {{Write::Append, "sos\n"}}, U"sos "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransceiverFixture f;
+        f.writeInput(c.first);
+        f.transceiver.start();
+        f.scheduler.advance(60'000);
+        const auto sentBefore = f.engine.sentText().size();
+        const Millis writerStarted = f.scheduler.now();
+        for (const auto& step : c.steps) {
+            const std::string_view bytes = step.bytes;
+            switch (step.write) {
+                case Write::Append:
+                    f.appendInput(bytes);
+                    break;
+                case Write::Rewrite:
+                case Write::Truncate:
+                    f.writeInput(bytes);
+                    break;
+                case Write::RenameOver:
+                    f.renameOverInput(bytes);
+                    break;
+                case Write::DeleteAndRecreate:
+                    f.deleteAndRecreateInput(bytes);
+                    break;
+            }
+            f.scheduler.advance(10'000);  // a poll at least
+        }
+        f.scheduler.advance(60'000);
+        EXPECT_EQ(f.engine.sentText().substr(sentBefore), c.flashed);
+        std::vector<testing_support::Flash> later;
+        for (const auto& flash : f.host.flashes()) {
+            if (flash.on > writerStarted) later.push_back(flash);
+        }
+        EXPECT_EQ(readMorse(later, kUnit), testing_support::morseOf(c.flashed));
+        EXPECT_TRUE(f.errors.empty());
+    }
 }
 
 TEST_F(Transceiver, ProbeFieldSetsThePollPeriod) {

@@ -1,12 +1,15 @@
-// The transceiver window on the real event loop: opened from the control panel, polling a file that another process
-// writes, and flashing what arrives.
+// The transceiver window: opened from the control panel, polling a file that another process writes, and flashing
+// what arrives (on the real event loop); characters that a text document turns into structure, through the real memo
+// (on the virtual clock).
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <fstream>
 
 #include "toolkit/qt/qt_scheduler.h"
 #include "windows_fixture.h"
@@ -52,6 +55,65 @@ TEST(TransceiverWindow, PollsAFileWrittenByAnotherProcessAndFlashesIt) {
     EXPECT_FALSE(transceiver.receiver().pollTimer().enabled());
     EXPECT_FALSE(transceiver.receiver().kickTimer().enabled());
     EXPECT_TRUE(childOf<QPushButton>(panel, "startButton")->isEnabled());
+}
+
+using ui_testing::Windows;
+
+// "e" followed by each character that a text document would hold as a line or paragraph break, then "e" again: in a
+// file only CR and LF break lines.
+constexpr const char* kSeparatorsFile = "e\u2028e\u2029e\uFDD0e\uFDD1e\n";
+const toolkit::CodeText kSeparatorsText = U"e\u2028e\u2029e\uFDD0e\uFDD1e";
+
+class TransceiverOnTheVirtualClock : public Windows {
+protected:
+    // Starts the transceiver on a file holding `bytes`, polling every 5 seconds.
+    void receive(const char* bytes) {
+        std::ofstream(m_folder.filePath("input.bk").toStdString(), std::ios::binary) << bytes;
+        ui_testing::childOf<QLineEdit>(windows.transceiverWindow, "fileNameField")
+            ->setText(m_folder.filePath("input.bk"));
+        QTest::mouseClick(ui_testing::childOf<QPushButton>(windows.transceiverWindow, "startButton"), Qt::LeftButton);
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(TransceiverOnTheVirtualClock, SeparatorsInAFileAreUnmappedFlashesNotLineBreaks) {
+    receive(kSeparatorsFile);
+    scheduler.advance(120'000);
+    EXPECT_EQ(panel.memoText(), kSeparatorsText + U"\r\n");
+    EXPECT_EQ(panel.memo()->toPlainText().count('\n'), 1);  // one line in the memo
+    EXPECT_EQ(engine().sentText(), kSeparatorsText + U" ");
+    EXPECT_EQ(sentMorse(120), (std::vector<std::string>{".", "#", ".", "#", ".", "#", ".", "#", "."}));
+}
+
+TEST_F(TransceiverOnTheVirtualClock, MemoHoldingSeparatorsIsNotRewrittenAtEveryPoll) {
+    receive(kSeparatorsFile);
+    scheduler.advance(10'000);  // loaded, then kicked
+    ASSERT_EQ(panel.memoText(), kSeparatorsText + U"\r\n");
+    QSignalSpy writes(panel.memo(), &QPlainTextEdit::textChanged);
+    scheduler.advance(600'000);
+    EXPECT_EQ(writes.count(), 0);
+}
+
+// The memo gives back the text it was given, separators included, while a Shift+Enter typed in it stays a line break.
+TEST_F(Windows, MemoKeepsSeparatorsItWasGivenAndBreaksLinesAtShiftEnter) {
+    const std::vector<toolkit::CodeText> texts = {
+        kSeparatorsText + U"\r\n",
+        U"\u2028",
+        U"\u2029\u2029\r\n\uFDD1\uFDD0\r\n\r\n",
+        U"A\uFFFD\u2028\uFFFDb",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(toolkit::bytesFromCodes(text));
+        panel.setMemoText(text);
+        EXPECT_EQ(panel.memoText(), text);
+    }
+    panel.setMemoText(U"a\u2028");
+    QTest::keyClick(panel.memo(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(panel.memo(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(panel.memo(), "b");
+    EXPECT_EQ(panel.memoText(), U"a\u2028\r\nb");
 }
 
 }  // namespace
