@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "drills/custom_drill.h"
 #include "toolkit/qt/guard.h"
 #include "ui/fonts.h"
 
@@ -197,7 +198,28 @@ CopyCheckWindow::CopyCheckWindow(engine::SignalEngine& engine, QWidget* parent)
     layout->addWidget(m_alignmentView, 3);
     layout->addWidget(legend);
     layout->addWidget(m_mistakesLabel);
-    resize(640, 520);
+    // Lessons: the lesson's accuracy over its checks, the next lesson once it is passed, and a drill of the
+    // characters missed or confused in the checks since start-up.
+    m_lessonLabel = new QLabel(this);
+    m_lessonLabel->setObjectName(QStringLiteral("lessonLabel"));
+    m_lessonLabel->setWordWrap(true);
+    m_nextLessonButton = new QPushButton(this);
+    m_nextLessonButton->setObjectName(QStringLiteral("nextLessonButton"));
+    m_nextLessonButton->hide();
+    m_mistakesDrillButton = new QPushButton(QStringLiteral("&Drill my mistakes"), this);
+    m_mistakesDrillButton->setObjectName(QStringLiteral("mistakesDrillButton"));
+    m_mistakesDrillButton->setEnabled(false);
+    auto* lessonRow = new QHBoxLayout;
+    lessonRow->addWidget(m_lessonLabel, 1);
+    lessonRow->addWidget(m_nextLessonButton);
+    lessonRow->addWidget(m_mistakesDrillButton);
+    layout->addLayout(lessonRow);
+    resize(640, 560);
+    toolkit::qt::connectGuarded(m_mistakesDrillButton, &QPushButton::clicked, this,
+                                [this] { emit mistakesDrillRequested(m_record.weakCharacters()); });
+    toolkit::qt::connectGuarded(m_nextLessonButton, &QPushButton::clicked, this, [this] {
+        if (m_lesson) emit nextLessonRequested(*m_lesson + 1);
+    });
 
     toolkit::qt::connectGuarded(m_checkButton, &QPushButton::clicked, this, [this] { check(); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
@@ -206,8 +228,56 @@ CopyCheckWindow::CopyCheckWindow(engine::SignalEngine& engine, QWidget* parent)
 
 void CopyCheckWindow::check() {
     const std::u32string typed = m_copyField->toPlainText().toStdU32String();
-    m_lastCheck = trainer::checkCopy(m_flashed.text(), toolkit::codesFromUnicode(typed));
+    const toolkit::CodeText sent = m_flashed.text();
+    m_lastCheck = trainer::checkCopy(sent, toolkit::codesFromUnicode(typed));
+    if (m_lastCheck->accuracyPercent) m_record.add(sent, *m_lastCheck, m_lesson);
     showResult(*m_lastCheck);
+    showProgress();
+}
+
+void CopyCheckWindow::setLesson(std::optional<int> lesson) {
+    m_lesson = lesson;
+    showProgress();
+}
+
+void CopyCheckWindow::showProgress() {
+    const toolkit::CodeText weak = m_record.weakCharacters();
+    m_mistakesDrillButton->setEnabled(!weak.empty());
+    m_mistakesDrillButton->setToolTip(weak.empty()
+                                          ? QStringLiteral("No mistakes yet")
+                                          : QStringLiteral("A drill with more of: %1")
+                                                .arg(QString::fromStdU32String(toolkit::unicodeFromCodes(weak))));
+    trainer::LessonAccuracy accuracy;
+    bool checked = false;
+    if (m_lesson) {
+        if (const auto lesson = m_record.lessonAccuracy(*m_lesson)) {
+            accuracy = *lesson;
+            checked = true;
+        }
+    }
+    if (!m_lesson) {
+        m_lessonLabel->clear();
+    } else if (!checked) {
+        m_lessonLabel->setText(QStringLiteral("Lesson %1: not checked yet").arg(*m_lesson));
+    } else {
+        m_lessonLabel->setText(QStringLiteral("Lesson %1: %2 % over %3 characters%4")
+                                   .arg(*m_lesson)
+                                   .arg(accuracy.percent, 0, 'f', 1)
+                                   .arg(accuracy.charactersSent)
+                                   .arg(accuracy.passed() ? QStringLiteral(" - passed")
+                                                          : QStringLiteral(" (pass: %1 % over %2)")
+                                                                .arg(trainer::kPassPercent, 0, 'f', 0)
+                                                                .arg(trainer::kPassCharacters)));
+    }
+    const bool offerNext = checked && accuracy.passed() && *m_lesson < drills::lastLesson();
+    if (offerNext) {
+        const toolkit::Code added = drills::kochLessonSet(*m_lesson + 1).back();
+        m_nextLessonButton->setText(
+            QStringLiteral("&Next lesson: %1, adds \"%2\"")
+                .arg(*m_lesson + 1)
+                .arg(QString::fromStdU32String(toolkit::unicodeFromCodes(toolkit::CodeText(1, added)))));
+    }
+    m_nextLessonButton->setVisible(offerNext);
 }
 
 void CopyCheckWindow::showResult(const trainer::CopyCheck& check) {

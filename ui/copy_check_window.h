@@ -8,6 +8,7 @@
 
 #include "trainer/copy_check.h"
 #include "trainer/flashed_text.h"
+#include "trainer/training_record.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -26,11 +27,22 @@ public:
     // The figures of the last check, or nothing before the first.
     const std::optional<trainer::CopyCheck>& lastCheck() const { return m_lastCheck; }
 
+    // The Koch lesson being drilled (the drill builder says when it fills the memo), or nothing.
+    void setLesson(std::optional<int> lesson);
+    const trainer::TrainingRecord& record() const { return m_record; }
+
+signals:
+    // "Drill my mistakes": a drill weighted towards these characters.
+    void mistakesDrillRequested(const toolkit::CodeText& weakCharacters);
+    // The lesson is passed and the learner takes the next one.
+    void nextLessonRequested(int lesson);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void showResult(const trainer::CopyCheck& check);
+    void showProgress();
     // At the first showing: the bottom-right corner of the work area, below the control panel, frame included.
     void placeInWorkArea();
 
@@ -43,4 +55,9 @@ private:
     QTextEdit* m_alignmentView;
     QLabel* m_mistakesLabel;
     bool m_placed = false;
+    trainer::TrainingRecord m_record;
+    std::optional<int> m_lesson;
+    QLabel* m_lessonLabel = nullptr;
+    QPushButton* m_nextLessonButton = nullptr;
+    QPushButton* m_mistakesDrillButton = nullptr;
 };

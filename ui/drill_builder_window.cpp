@@ -112,6 +112,9 @@ drills::CustomDrill DrillBuilderWindow::drill() const {
                                                    : pickedCharacters(m_pickedField->text());
     drill.groupLength = m_groupLengthField->value();
     drill.weakCharacters = m_weak;
+    for (toolkit::Code c : m_weak) {
+        if (drill.characters.find(c) == toolkit::CodeText::npos) drill.characters.push_back(c);  // weak ones always in
+    }
     return drill;
 }
 
@@ -146,6 +149,7 @@ bool DrillBuilderWindow::fillMemo() {
     }
     m_problem->clear();
     m_panel.fillMemo(text);
+    emit memoFilled(m_lessonOption->isChecked() ? std::optional<int>(m_lessonField->value()) : std::nullopt);
     return true;
 }
 

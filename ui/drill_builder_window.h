@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <random>
 
 #include "drills/custom_drill.h"
@@ -32,6 +33,10 @@ public:
     // The Koch lesson in the fields, and setting it (the copy check offers the next one).
     int lesson() const;
     void setLesson(int lesson);
+
+signals:
+    // The memo was filled with a drill of Koch lesson `lesson`, or of picked characters (nothing).
+    void memoFilled(std::optional<int> lesson);
 
 private:
     void updateLessonSet();

@@ -1,5 +1,7 @@
 #include "ui/windows.h"
 
+#include "toolkit/errors.h"
+
 namespace ui {
 
 namespace {
@@ -25,6 +27,22 @@ Windows::Windows(toolkit::Scheduler& scheduler)
                      [this] { showAndRaise(drillBuilderWindow); });
     QObject::connect(&controlPanel, &ControlPanel::copyCheckRequested, &copyCheckWindow,
                      [this] { showAndRaise(copyCheckWindow); });
+
+    // Lessons: the builder tells the check which lesson is drilled; the check asks the builder for the next lesson or
+    // for a drill of the learner's mistakes.
+    QObject::connect(&drillBuilderWindow, &DrillBuilderWindow::memoFilled, &copyCheckWindow,
+                     [this](std::optional<int> lesson) { copyCheckWindow.setLesson(lesson); });
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::mistakesDrillRequested, &drillBuilderWindow,
+                     [this](const toolkit::CodeText& weak) {
+                         drillBuilderWindow.setWeakCharacters(weak);
+                         showAndRaise(drillBuilderWindow);
+                         toolkit::guarded([this] { drillBuilderWindow.fillMemo(); });
+                     });
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::nextLessonRequested, &drillBuilderWindow, [this](int lesson) {
+        drillBuilderWindow.setWeakCharacters({});
+        drillBuilderWindow.setLesson(lesson);
+        showAndRaise(drillBuilderWindow);
+    });
 }
 
 }  // namespace ui

@@ -1,0 +1,71 @@
+// What the copy checks since start-up add up to: weak characters and a lesson's accuracy.
+#include "trainer/training_record.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using trainer::TrainingRecord;
+
+void addCheck(TrainingRecord& record, const toolkit::CodeText& sent, const toolkit::CodeText& typed,
+              std::optional<int> lesson) {
+    record.add(sent, trainer::checkCopy(sent, typed), lesson);
+}
+
+TEST(TrainingRecord, WeakCharactersAreThoseMissedOrConfusedMostOften) {
+    TrainingRecord record;
+    EXPECT_TRUE(record.weakCharacters().empty());
+    addCheck(record, U"sss kkk", U"shs kkk", 1);     // s -> h
+    addCheck(record, U"mmm uuu", U"mm uuuu x", 2);   // m missed; u and x extra: not weak
+    addCheck(record, U"sas", U"hah", std::nullopt);  // s -> h twice
+    EXPECT_EQ(record.weakCharacters(), U"sm");
+    EXPECT_EQ(record.weakCharacters(1), U"s");
+}
+
+TEST(TrainingRecord, CheckingTheSameTextAgainCountsItOnce) {
+    TrainingRecord record;
+    addCheck(record, U"kmkmk", U"kmkmk", 1);
+    addCheck(record, U"kmkmk mkkm", U"kmkmk mkkk", 1);  // the same drill, further on
+    const auto accuracy = record.lessonAccuracy(1);
+    ASSERT_TRUE(accuracy.has_value());
+    EXPECT_EQ(accuracy->charactersSent, 10u);
+    EXPECT_DOUBLE_EQ(accuracy->percent, 90.0);
+    addCheck(record, U"mm", U"mm", 1);  // another text: added
+    EXPECT_EQ(record.lessonAccuracy(1)->charactersSent, 12u);
+    EXPECT_FALSE(record.lessonAccuracy(2).has_value());
+}
+
+TEST(TrainingRecord, ALessonIsPassedAtNinetyPercentOverAHundredCharacters) {
+    struct Case {
+        const char* name;
+        int groups;
+        int wrongGroups;
+        bool passed;
+    };
+    // groups of five with their word breaks: six characters each, a wrong group holds one wrong character
+    const std::vector<Case> cases = {
+        {"all right, too few", 15, 0, false},  // 89 characters
+        {"all right, enough", 17, 0, true},    // 101
+        {"just above 90 %", 20, 11, true},     // 119 characters, 11 wrong: 90.8 %
+        {"just below 90 %", 20, 12, false},    // 12 wrong: 89.9 %
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolkit::CodeText sent;
+        toolkit::CodeText typed;
+        for (int i = 0; i < c.groups; ++i) {
+            if (i > 0) sent += U" ", typed += U" ";
+            sent += U"kmkmk";
+            typed += i < c.wrongGroups ? U"kmkmm" : U"kmkmk";
+        }
+        TrainingRecord record;
+        addCheck(record, sent, typed, 1);
+        const auto accuracy = record.lessonAccuracy(1);
+        ASSERT_TRUE(accuracy.has_value());
+        EXPECT_EQ(accuracy->charactersSent, static_cast<std::size_t>(c.groups * 6 - 1));
+        EXPECT_DOUBLE_EQ(accuracy->percent, 100.0 * (1.0 - c.wrongGroups / (c.groups * 6.0 - 1)));
+        EXPECT_EQ(accuracy->passed(), c.passed);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Lessons across the drill builder and the copy check: the lesson's accuracy, the next lesson, a drill of mistakes.
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "windows_fixture.h"
+
+namespace {
+
+using ui_testing::childOf;
+using ui_testing::Windows;
+
+class Lessons : public Windows {
+protected:
+    Lessons() {
+        click("slowBox");  // the fastest timing: u = 10 ms
+        speedField()->setText("1");
+        windows.drillBuilderWindow.seedRandom(9);
+    }
+    // Fills the memo from the builder with `groups` groups of lesson `lesson`, sends it all and checks `copy(sent)`.
+    void drillAndCheck(int lesson, int groups, const std::function<QString(QString)>& copy) {
+        DrillBuilderWindow& builder = windows.drillBuilderWindow;
+        childOf<QSpinBox>(builder, "lessonField")->setValue(lesson);
+        childOf<QSpinBox>(builder, "groupsField")->setValue(groups);
+        ASSERT_TRUE(builder.fillMemo());
+        click("stopButton");
+        click("startButton");
+        runUntilHalt();
+        const QString sent = QString::fromStdU32String(toolkit::unicodeFromCodes(engine().sentText()));
+        childOf<QPlainTextEdit>(windows.copyCheckWindow, "copyField")->setPlainText(copy(sent));
+        QTest::mouseClick(childOf<QPushButton>(windows.copyCheckWindow, "checkButton"), Qt::LeftButton);
+    }
+    QString lessonText() { return childOf<QLabel>(windows.copyCheckWindow, "lessonLabel")->text(); }
+    QPushButton* nextLesson() { return childOf<QPushButton>(windows.copyCheckWindow, "nextLessonButton"); }
+};
+
+TEST_F(Lessons, NinetyPercentOverAHundredCharactersOffersTheNextLesson) {
+    windows.copyCheckWindow.show();
+    drillAndCheck(1, 10, [](QString sent) { return sent; });  // 59 characters: too few
+    EXPECT_EQ(lessonText(), "Lesson 1: 100.0 % over 59 characters (pass: 90 % over 100)");
+    EXPECT_FALSE(nextLesson()->isVisibleTo(&windows.copyCheckWindow));
+
+    drillAndCheck(1, 10, [](QString sent) { return sent; });  // another drill: 118 characters in all
+    EXPECT_EQ(lessonText(), "Lesson 1: 100.0 % over 118 characters - passed");
+    ASSERT_TRUE(nextLesson()->isVisibleTo(&windows.copyCheckWindow));
+    EXPECT_EQ(nextLesson()->text(), "&Next lesson: 2, adds \"u\"");
+    QTest::mouseClick(nextLesson(), Qt::LeftButton);
+    EXPECT_EQ(windows.drillBuilderWindow.lesson(), 2);
+    EXPECT_TRUE(windows.drillBuilderWindow.isVisible());
+
+    drillAndCheck(2, 20, [](QString sent) { return sent.replace('u', 'k'); });  // every "u" wrong: below 90 %
+    EXPECT_TRUE(lessonText().startsWith("Lesson 2: "));
+    EXPECT_TRUE(lessonText().endsWith("(pass: 90 % over 100)"));
+    EXPECT_FALSE(nextLesson()->isVisibleTo(&windows.copyCheckWindow));
+}
+
+TEST_F(Lessons, DrillMyMistakesWeightsTheDrillTowardsThem) {
+    auto* drillMistakes = childOf<QPushButton>(windows.copyCheckWindow, "mistakesDrillButton");
+    EXPECT_FALSE(drillMistakes->isEnabled());
+    drillAndCheck(3, 20, [](QString sent) { return sent.replace('r', 'e'); });  // "r" copied as "e"
+    ASSERT_TRUE(drillMistakes->isEnabled());
+    QTest::mouseClick(drillMistakes, Qt::LeftButton);
+    EXPECT_EQ(windows.drillBuilderWindow.drill().weakCharacters, U"r");
+    // the memo now holds a drill of lesson 3 with "r" drawn at least twice as often as each other character
+    const QString drill = panel.memo()->toPlainText();
+    EXPECT_EQ(drill.size(), 20 * 6);
+    const auto count = [&](QChar c) { return drill.count(c); };
+    EXPECT_GT(count('r'), (count('k') + count('m') + count('u')) / 3);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "trainer/training_record.h"
+
+#include <algorithm>
+
+namespace trainer {
+
+void TrainingRecord::add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson) {
+    // The same text still being sent: the new check covers the old one.
+    if (!m_checks.empty() && m_checks.back().lesson == lesson && !m_checks.back().sent.empty() &&
+        sent.starts_with(m_checks.back().sent)) {
+        m_checks.back() = {sent, check, lesson};
+        return;
+    }
+    m_checks.push_back({sent, check, lesson});
+}
+
+toolkit::CodeText TrainingRecord::weakCharacters(std::size_t most) const {
+    std::map<toolkit::Code, std::int32_t> misses;
+    std::vector<toolkit::Code> firstSeen;
+    for (const Entry& entry : m_checks) {
+        for (const Mistake& mistake : entry.check.mistakes) {
+            if (mistake.mark == Mark::Extra || mistake.sent == ' ' || mistake.sent == 0) continue;
+            if (misses[mistake.sent] == 0) firstSeen.push_back(mistake.sent);
+            misses[mistake.sent] += mistake.count;
+        }
+    }
+    std::stable_sort(firstSeen.begin(), firstSeen.end(),
+                     [&](toolkit::Code a, toolkit::Code b) { return misses[a] > misses[b]; });
+    if (firstSeen.size() > most) firstSeen.resize(most);
+    return toolkit::CodeText(firstSeen.begin(), firstSeen.end());
+}
+
+std::optional<LessonAccuracy> TrainingRecord::lessonAccuracy(int lesson) const {
+    std::size_t sent = 0;
+    std::size_t edits = 0;
+    bool any = false;
+    for (const Entry& entry : m_checks) {
+        if (entry.lesson != lesson || !entry.check.accuracyPercent) continue;
+        any = true;
+        sent += entry.check.charactersSent;
+        edits += entry.check.editDistance;
+    }
+    if (!any || sent == 0) return std::nullopt;
+    const double percent = std::max(0.0, 100.0 * (1.0 - static_cast<double>(edits) / static_cast<double>(sent)));
+    return LessonAccuracy{percent, sent};
+}
+
+}  // namespace trainer
