@@ -1,6 +1,7 @@
 #include "engine/speed.h"
 
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "engine/signal_engine.h"
@@ -9,12 +10,15 @@ namespace engine {
 
 namespace {
 
+constexpr std::u32string_view kWord = U"paris p";
+
 // Holds the word and records when the lamp lights and darkens.
 class WordRun : public SendingInputs, public LampOutput {
 public:
     WordRun(const toolkit::Scheduler& clock, bool longIsFour) : m_clock(clock), m_longIsFour(longIsFour) {}
 
-    toolkit::CodeText memoText() const override { return U"paris p"; }
+    std::int32_t memoLength() const override { return static_cast<std::int32_t>(kWord.size()); }
+    toolkit::Code memoCode(std::int32_t index) const override { return kWord[static_cast<std::size_t>(index)]; }
     bool longIsFourShort() const override { return m_longIsFour; }
     bool clickSoundOn() const override { return false; }
     void setFeedbackCaption(const toolkit::CodeText&) override {}

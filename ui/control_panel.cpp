@@ -9,6 +9,7 @@
 #include "toolkit/qt/guard.h"
 #include "ui/fonts.h"
 #include "ui/lamp_window.h"
+#include "ui/memo_codes.h"
 #include "ui_control_panel.h"
 
 using toolkit::qt::connectGuarded;
@@ -22,6 +23,7 @@ ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow
       m_engine(scheduler, *this, lampWindow),
       m_playback(m_engine, *this) {
     m_ui->setupUi(this);
+    m_memoCodes = std::make_unique<ui::MemoCodes>(*memo()->document());
 
     memo()->setPlainText(QStringLiteral(" \n"));  // a space and a line break (uic would trim it from the layout)
     setMaximumSize(kMaxWidth, kMaxHeight);
@@ -138,28 +140,32 @@ void ControlPanel::drillChosen(drills::Drill kind) {
     setMemoText(drills::drillText(kind));
 }
 
-toolkit::CodeText ControlPanel::memoText() const {
-    // The document keeps its line breaks as paragraph and line separators; the engine sees CR LF. The raw text keeps
-    // a no-break space as typed, where the plain text would turn it into a space.
-    const std::u32string unicode = memo()->document()->toRawText().toStdU32String();
-    toolkit::CodeText codes;
-    codes.reserve(unicode.size() + unicode.size() / 16);
-    for (char32_t c : unicode) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == U'\n') {
-            codes.push_back(toolkit::kCarriageReturn);
-            codes.push_back(toolkit::kLineFeed);
-        } else {
-            codes.push_back(toolkit::codeFromUnicode(c));
-        }
-    }
-    return codes;
+std::int32_t ControlPanel::memoLength() const { return static_cast<std::int32_t>(m_memoCodes->codes().size()); }
+
+toolkit::Code ControlPanel::memoCode(std::int32_t index) const {
+    return m_memoCodes->codes()[static_cast<std::size_t>(index)];
 }
 
+// The codes follow the document's changes (ui/memo_codes.h holds the mapping of its characters), so a read costs
+// nothing while the text stands still.
+const toolkit::CodeText& ControlPanel::memoText() const { return m_memoCodes->codes(); }
+
+bool ControlPanel::memoHasCapitals() const { return m_memoCodes->hasCapitals(); }
+
 void ControlPanel::setMemoText(const toolkit::CodeText& text) {
-    QString plain = QString::fromStdU32String(toolkit::unicodeFromCodes(text));
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    memo()->setPlainText(plain);
+    // A CR LF pair, a lone CR and a lone LF each become one line break, '\n', in a single pass over the text.
+    std::u32string plain = toolkit::unicodeFromCodes(text);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        char32_t c = plain[i];
+        if (c == U'\r') {
+            c = U'\n';
+            if (i + 1 < plain.size() && plain[i + 1] == U'\n') ++i;
+        }
+        plain[kept++] = c;
+    }
+    plain.resize(kept);
+    memo()->setPlainText(QString::fromStdU32String(plain));
 }
 
 std::string ControlPanel::speedText() const { return m_ui->speedField->text().toStdString(); }

@@ -15,6 +15,9 @@ class ControlPanel;
 }
 class LampWindow;
 class QPlainTextEdit;
+namespace ui {
+class MemoCodes;
+}
 
 class ControlPanel : public QMainWindow, public engine::PanelView, public engine::SendingInputs {
     Q_OBJECT
@@ -46,7 +49,10 @@ public:
     void drillChosen(drills::Drill kind);
 
     // engine::SendingInputs and engine::PanelView
-    toolkit::CodeText memoText() const override;
+    std::int32_t memoLength() const override;
+    toolkit::Code memoCode(std::int32_t index) const override;
+    const toolkit::CodeText& memoText() const override;
+    bool memoHasCapitals() const override;
     bool longIsFourShort() const override;
     bool clickSoundOn() const override;
     void setMemoText(const toolkit::CodeText& text) override;
@@ -74,6 +80,7 @@ private:
     void connectHandlers();
 
     std::unique_ptr<Ui::ControlPanel> m_ui;
+    std::unique_ptr<ui::MemoCodes> m_memoCodes;  // the memo's text as codes, kept from the document's changes
     LampWindow& m_lampWindow;
     engine::SignalEngine m_engine;
     engine::Playback m_playback;

@@ -2,6 +2,8 @@
 // virtual time, which gives the flash timeline.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -27,7 +29,15 @@ class RecordingHost : public engine::SendingInputs, public engine::LampOutput {
 public:
     explicit RecordingHost(const toolkit::Scheduler& scheduler) : m_scheduler(scheduler) {}
 
-    toolkit::CodeText memoText() const override { return memo; }
+    std::int32_t memoLength() const override { return static_cast<std::int32_t>(memo.size()); }
+    toolkit::Code memoCode(std::int32_t index) const override {
+        ++memoReads;
+        if (index < 0 || index >= memoLength()) {
+            ADD_FAILURE() << "the engine read index " << index << " of a memo of " << memo.size() << " codes";
+            return 0;
+        }
+        return memo[static_cast<std::size_t>(index)];
+    }
     bool longIsFourShort() const override { return longIsFour; }
     bool clickSoundOn() const override { return clickOn; }
 
@@ -51,6 +61,7 @@ public:
     }
 
     toolkit::CodeText memo;
+    mutable std::int64_t memoReads = 0;  // codes the engine has read
     bool longIsFour = false;
     bool clickOn = false;
 
