@@ -153,19 +153,25 @@ const toolkit::CodeText& ControlPanel::memoText() const { return m_memoCodes->co
 bool ControlPanel::memoHasCapitals() const { return m_memoCodes->hasCapitals(); }
 
 void ControlPanel::setMemoText(const toolkit::CodeText& text) {
-    // A CR LF pair, a lone CR and a lone LF each become one line break, '\n', in a single pass over the text.
-    std::u32string plain = toolkit::unicodeFromCodes(text);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        char32_t c = plain[i];
-        if (c == U'\r') {
-            c = U'\n';
-            if (i + 1 < plain.size() && plain[i + 1] == U'\n') ++i;
+    // Converted a piece at a time, so a long text needs no second copy of itself before the memo takes it. A CR LF
+    // pair, a lone CR and a lone LF each become one line break, '\n'.
+    constexpr std::size_t kPiece = 1 << 16;
+    QString plain;
+    plain.reserve(static_cast<qsizetype>(text.size()));
+    std::u32string piece;
+    for (std::size_t i = 0; i < text.size();) {
+        piece.clear();
+        for (; i < text.size() && piece.size() < kPiece; ++i) {
+            char32_t c = toolkit::unicodeFromCode(text[i]);
+            if (c == U'\r') {
+                c = U'\n';
+                if (i + 1 < text.size() && toolkit::unicodeFromCode(text[i + 1]) == U'\n') ++i;
+            }
+            piece.push_back(c);
         }
-        plain[kept++] = c;
+        plain += QString::fromStdU32String(piece);
     }
-    plain.resize(kept);
-    memo()->setPlainText(QString::fromStdU32String(plain));
+    memo()->setPlainText(plain);
 }
 
 std::string ControlPanel::speedText() const { return m_ui->speedField->text().toStdString(); }

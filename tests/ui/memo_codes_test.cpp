@@ -199,6 +199,24 @@ TEST_F(MemoCodes, FollowTheDocumentThroughEveryKindOfEdit) {
     }
 }
 
+TEST_F(MemoCodes, SettingTheTextMakesEachKindOfLineBreakOneBlockBreak) {
+    const QString pairAtAPieceBoundary = QString(65'535, 'e') + QChar::ParagraphSeparator + "t";
+    const std::vector<std::pair<toolkit::CodeText, QString>> cases = {
+        {U"a\r\nb\rc\nd", QString::fromUtf8("a\u2029b\u2029c\u2029d")},
+        {U"\n\r\r\n\r", QString::fromUtf8("\u2029\u2029\u2029\u2029")},
+        {U"\u00A0\u0142\U0001F600", QString::fromUtf8("\u00A0\u0142\U0001F600")},
+        {toolkit::CodeText(65'535, U'e') + U"\r\nt",
+         pairAtAPieceBoundary},  // CR ends the first 64 K, LF begins the next
+        {U"", QString()},
+    };
+    for (const auto& [codes, raw] : cases) {
+        SCOPED_TRACE(raw.left(20).toStdString());
+        panel.setMemoText(codes);
+        EXPECT_EQ(memo().document()->toRawText(), raw);
+        expectCodesFollowTheDocument();
+    }
+}
+
 TEST_F(MemoCodes, FastestTimingDecodesExactlyWithAnEightMegabyteMemo) {
     click("slowBox");  // Slow off, Speed 1, Space 6: u = 10 ms, K = 60 ms
     speedField()->setText("1");
