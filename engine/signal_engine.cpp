@@ -53,6 +53,11 @@ bool SignalEngine::isIdle() const {
     return !m_lightTimer.enabled() && !m_darkTimer.enabled() && !m_characterTimer.enabled();
 }
 
+bool SignalEngine::invariantsHold() const {
+    return !(m_lightTimer.enabled() && m_darkTimer.enabled()) && m_state.groupIndex >= 0 &&
+           m_state.groupIndex <= kDoneSlot && m_state.flashCount >= 0 && m_state.flashCount <= m_state.groupFlashes;
+}
+
 void SignalEngine::setUnitTime(std::int32_t milliseconds) { m_state.unitTime = milliseconds; }
 
 void SignalEngine::setCharacterInterval(std::uint32_t milliseconds) { m_characterTimer.setInterval(milliseconds); }

@@ -87,10 +87,12 @@ struct EngineFixture {
 
     bool idle() const { return engine.isIdle(); }
 
-    // Runs until the engine is idle (sending halted), nothing more is due, or `limit` milliseconds passed.
+    // Runs until the engine is idle (sending halted), nothing more is due, or `limit` milliseconds passed, checking
+    // the sequencer's consistency after every event.
     void runUntilHalt(toolkit::Millis limit = 10'000'000) {
         const toolkit::Millis end = scheduler.now() + limit;
         while (!idle() && scheduler.now() < end && scheduler.advanceToNext(end - scheduler.now())) {
+            if (!engine.invariantsHold()) ADD_FAILURE() << "inconsistent sequencer at " << scheduler.now() << " ms";
         }
     }
 
