@@ -120,6 +120,29 @@ void startUpAndMemoryRows(const Figures& f, std::vector<Row>& rows) {
     }
 }
 
+void memoRows(const Figures& f, std::vector<Row>& rows) {
+    const double small = value(f, "memo_step_us_1k");
+    const double large = value(f, "memo_step_us_8m");
+    rows.push_back({"Character step through the control panel, memo of 1 kB / 1 MB / 8 MB: median (p99)",
+                    format("%.2f / %.2f / %.2f us", small, value(f, "memo_step_us_1m"), large) +
+                        format(" (%.2f / %.2f / %.2f us)", value(f, "memo_step_p99_us_1k"),
+                               value(f, "memo_step_p99_us_1m"), value(f, "memo_step_p99_us_8m")),
+                    "flat: 8 MB <= 1 kB + 10 us", large <= small + 10});
+    const double kick = value(f, "memo_kick_ms_8m");
+    rows.push_back({"Kick of the halted engine, memo of 8 MB", format("%.3f ms", kick), "<= 1 ms", kick <= 1});
+    const double lowercase = value(f, "memo_start_ms_10m_lowercase");
+    rows.push_back({"Start, lowercase memo of 10 MB", format("%.2f ms", lowercase), "<= 10 ms", lowercase <= 10});
+    rows.push_back(
+        {"Start, memo of 10 MB with capitals: the click / the first step after it",
+         format("%.0f / %.0f ms", value(f, "memo_start_ms_10m_capitals"), value(f, "memo_first_step_ms_10m_capitals")),
+         "",
+         {}});
+    rows.push_back({"First read of a memo of 10 MB just filled (its conversion to codes)",
+                    format("%.0f ms", value(f, "memo_read_ms_10m_lowercase")),
+                    "",
+                    {}});
+}
+
 }  // namespace
 
 std::vector<Row> tableRows(const Figures& figures) {
@@ -128,6 +151,7 @@ std::vector<Row> tableRows(const Figures& figures) {
     recoveryRows(figures, rows);
     loadRows(figures, rows);
     startUpAndMemoryRows(figures, rows);
+    memoRows(figures, rows);
     return rows;
 }
 
@@ -189,7 +213,14 @@ std::string document(const Machine& machine, const Figures& figures, const std::
         << "- Memory after start-up: PSS from `/proc/<pid>/smaps_rollup` and peak RSS (VmHWM) of the real program "
            "and of the bare window, each running alone, 3 s after its start.\n"
         << "- Memory over the timing run: the same two figures of `timing_bench` itself, once the lamp window has "
-           "settled before Start and again after the last edge and Stop.\n\n"
+           "settled before Start and again after the last edge and Stop.\n"
+        << "- Memo size: `memo_bench` builds the windows on the `VirtualScheduler` at Speed 1 without Slow and Space "
+           "6, "
+           "fills the memo with lines of drill groups (1024, 1024^2 and 8 x 1024^2 codes), clicks Start and times "
+           "300 character steps, each the `advanceToNext()` in which the engine takes a character, reading the memo "
+           "through the control panel; sending halts at each line break, and the kick that resumes it is timed "
+           "apart. Start on 10 MB is timed after a first read of the freshly filled memo, and the first step after "
+           "Start beside it; the median of three runs.\n\n"
         << "## Where the time goes\n\n"
         << "- The scheduler wakes the event loop with a timerfd set to the due time in nanoseconds, so timer "
            "events run within tens of microseconds of their due time; the rest of the edge error is the paint and "
@@ -208,6 +239,9 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "round trips (the X connection's reader thread wakes for each reply and completion event). The bare "
            "window flashing a 40 x 40 circle at the same rate from one periodic QTimer shows that floor beside the "
            "program's figures.\n"
+        << "- Start on a memo with capitals rewrites the memo: most of that is the text widget taking the new text "
+           "(`QPlainTextEdit::setPlainText` lays out a block per line), and the first step after it converts the "
+           "new text to codes once. A lowercase memo is left alone, so Start and the kick cost microseconds.\n"
         << "- The naive chain loses time at every event: each wake-up comes late by the event loop's rounding of "
            "its wait to whole milliseconds plus the wake-up latency, and every countdown starts from that late "
            "moment.\n";

@@ -23,8 +23,11 @@ class SendingInputs {
 public:
     virtual ~SendingInputs() = default;
 
-    // The memo's whole text as it stands now, one code per character, each line break a carriage return and line feed.
-    virtual toolkit::CodeText memoText() const = 0;
+    // The memo's text as it stands now, one code per character, each line break a carriage return and line feed: its
+    // length, and the code at a 0-based index from 0 to memoLength() - 1. The engine reads only the codes it needs,
+    // so neither call may cost in proportion to the text's size.
+    virtual std::int32_t memoLength() const = 0;
+    virtual toolkit::Code memoCode(std::int32_t index) const = 0;
     // "Long = 4 x short".
     virtual bool longIsFourShort() const = 0;
     // The click-sound box.

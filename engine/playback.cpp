@@ -11,9 +11,9 @@ void Playback::start() { startSteps(true); }
 void Playback::kick() { startSteps(m_engine.isIdle()); }
 
 void Playback::startSteps(bool enableCharacterTimer) {
-    const toolkit::CodeText text = m_panel.memoText();
-    const toolkit::CodeText lowered = toolkit::lowerText(text);
-    if (lowered != text) m_panel.setMemoText(lowered);
+    // The memo is rewritten only when lowercasing changes it, so the caret and scroll position survive a Start on
+    // lowercase text.
+    if (m_panel.memoHasCapitals()) m_panel.setMemoText(toolkit::lowerText(m_panel.memoText()));
     if (enableCharacterTimer) m_engine.startSending();
     m_panel.setTimingFieldsLocked(true);
     m_panel.setStartEnabled(false);

@@ -16,7 +16,10 @@ class PanelView {
 public:
     virtual ~PanelView() = default;
 
-    virtual toolkit::CodeText memoText() const = 0;
+    // The memo's whole text, as SendingInputs reads it; the reference holds until the memo next changes.
+    virtual const toolkit::CodeText& memoText() const = 0;
+    // True when lowercasing would change the memo's text (it holds a code toolkit::lowerCode changes).
+    virtual bool memoHasCapitals() const = 0;
     // Replaces the memo's text. Callers skip a text equal to the memo's, so the caret and scroll position survive.
     // memoText() then gives back `text` as it was given, every line break as CR LF.
     virtual void setMemoText(const toolkit::CodeText& text) = 0;
@@ -35,8 +38,9 @@ class Playback {
 public:
     Playback(SignalEngine& engine, PanelView& panel) : m_engine(engine), m_panel(panel) {}
 
-    // Start: lowercase the memo, enable the character timer, lock Speed and Space, disable Start, then set the unit
-    // and the character interval from the fields. A field that does not convert throws after the first four steps.
+    // Start: lowercase the memo (rewritten only when it holds a capital), enable the character timer, lock Speed and
+    // Space, disable Start, then set the unit and the character interval from the fields. A field that does not convert
+    // throws after the first four steps.
     void start();
     // The transceiver's kick: as start(), but the character timer is enabled only when the engine is idle, so a
     // character being flashed is never cut short.

@@ -14,10 +14,11 @@ constexpr std::int32_t kUnmappedLength = 6;
 
 bool isLineBreak(toolkit::Code c) { return c == toolkit::kCarriageReturn || c == toolkit::kLineFeed; }
 
-// True when every character from the 1-based `position` to the end is a line break.
-bool onlyLineBreaksFrom(const toolkit::CodeText& text, std::int32_t position) {
-    for (auto i = static_cast<std::size_t>(position - 1); i < text.size(); ++i) {
-        if (!isLineBreak(text[i])) return false;
+// True when every character after the 1-based `position` of the memo is a line break. The scan stops at the first
+// other character, which in any text but a run of line breaks is the next one or the one after a CR LF.
+bool onlyLineBreaksAfter(const SendingInputs& memo, std::int32_t position, std::int32_t length) {
+    for (std::int32_t i = position; i < length; ++i) {
+        if (!isLineBreak(memo.memoCode(i))) return false;
     }
     return true;
 }
@@ -56,6 +57,11 @@ void SignalEngine::rewindTo(std::int32_t position) {
 
 bool SignalEngine::isIdle() const {
     return !m_lightTimer.enabled() && !m_darkTimer.enabled() && !m_characterTimer.enabled();
+}
+
+bool SignalEngine::invariantsHold() const {
+    return !(m_lightTimer.enabled() && m_darkTimer.enabled()) && m_state.groupIndex >= 0 &&
+           m_state.groupIndex <= kDoneSlot && m_state.flashCount >= 0 && m_state.flashCount <= m_state.groupFlashes;
 }
 
 void SignalEngine::setUnitTime(std::int32_t milliseconds) { m_state.unitTime = milliseconds; }
@@ -112,18 +118,23 @@ void SignalEngine::onDarkTimer() {
 void SignalEngine::takeNextCharacter() {
     m_characterTimer.setEnabled(false);
     ++m_textPosition;
-    const toolkit::CodeText text = m_inputs.memoText();
-    const auto length = static_cast<std::int32_t>(text.size());
-    const toolkit::Code c = m_textPosition <= length ? text[static_cast<std::size_t>(m_textPosition - 1)] : 0;
-    const std::int32_t takenAt = m_textPosition <= length ? m_textPosition : 0;
-    for (SendingListener* listener : m_listeners) listener->characterTaken(takenAt, c);
-    playCharacter(c);
+    // Only the character at the position is read, and the ones after it up to the first that is not a line break.
+    const std::int32_t length = m_inputs.memoLength();
+    const bool inText = m_textPosition <= length;
+    const toolkit::Code c = inText ? m_inputs.memoCode(m_textPosition - 1) : 0;
+    const std::int32_t takenAt = inText ? m_textPosition : 0;
 
     // The end of the text is a position past it, or a line break with nothing but line breaks after it. Reading it
     // halts; the position then stays just before that end, so text added there later is sent from its first
-    // character. With loop on, sending wraps after the last character before the end.
-    const bool readEnd = m_textPosition > length || (isLineBreak(c) && onlyLineBreaksFrom(text, m_textPosition));
-    const bool lastBeforeEnd = !readEnd && onlyLineBreaksFrom(text, m_textPosition + 1);
+    // character. With loop on, sending wraps after the last character before the end. Both are decided on the text
+    // as it was read, before the listeners and the lamp hear of the character.
+    const bool onlyBreaksAfter = inText && onlyLineBreaksAfter(m_inputs, m_textPosition, length);
+    const bool readEnd = !inText || (isLineBreak(c) && onlyBreaksAfter);
+    const bool lastBeforeEnd = !readEnd && onlyBreaksAfter;
+
+    for (SendingListener* listener : m_listeners) listener->characterTaken(takenAt, c);
+    playCharacter(c);
+
     if (m_loop && (readEnd || lastBeforeEnd)) {
         m_textPosition = 0;
     } else if (readEnd) {

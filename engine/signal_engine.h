@@ -48,6 +48,10 @@ public:
     // flashed is finished first, and a halted engine stays halted until sending is started again.
     void rewindTo(std::int32_t position);
 
+    // The sequencer's consistency, for the fuzz target and tests: at most one of the light and dark timers enabled,
+    // the group slot from 0 to 6, and no more flashes lit than the current group has.
+    bool invariantsHold() const;
+
     // What the lamp has sent since sending began from the stopped state, in order: each character that flashed (as it
     // stood in the text) or was a word space, and a space for each line break read. Characters that halted sending
     // without a flash are not in it.

@@ -16,7 +16,8 @@ public:
     TextRun(const toolkit::Scheduler& clock, toolkit::CodeText text, bool longIsFour)
         : m_clock(clock), m_text(std::move(text)), m_longIsFour(longIsFour) {}
 
-    toolkit::CodeText memoText() const override { return m_text; }
+    std::int32_t memoLength() const override { return static_cast<std::int32_t>(m_text.size()); }
+    toolkit::Code memoCode(std::int32_t index) const override { return m_text[static_cast<std::size_t>(index)]; }
     bool longIsFourShort() const override { return m_longIsFour; }
     bool clickSoundOn() const override { return false; }
     void setFeedbackCaption(const toolkit::CodeText&) override {}

@@ -22,25 +22,13 @@
 #include "toolkit/qt/guard.h"
 #include "ui/fonts.h"
 #include "ui/lamp_window.h"
+#include "ui/memo_codes.h"
 #include "ui_control_panel.h"
 
 using toolkit::qt::connectGuarded;
 using toolkit::qt::toQColor;
 namespace colors = toolkit::colors;
 
-namespace {
-
-// Characters that the memo's document cannot hold as themselves: it makes paragraph breaks of U+2029 and of its frame
-// markers U+FDD0 and U+FDD1, and U+2028 is what Shift+Enter types, a line break. Text given to the memo (a loaded
-// file) holds them as characters, so the memo shows each as a stand-in whose format keeps the character.
-constexpr char32_t kStandIn = 0xFFFD;
-constexpr int kStoodInForProperty = QTextFormat::UserProperty;
-
-bool needsStandIn(char32_t c) {
-    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == 0xFDD0 || c == 0xFDD1;
-}
-
-}  // namespace
 
 ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint),
@@ -49,6 +37,7 @@ ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow
       m_engine(scheduler, *this, lampWindow),
       m_playback(m_engine, *this) {
     m_ui->setupUi(this);
+    m_memoCodes = std::make_unique<ui::MemoCodes>(*memo()->document());
 
     memo()->setPlainText(QStringLiteral(" \n"));  // a space and a line break (uic would trim it from the layout)
     setMaximumSize(kMaxWidth, kMaxHeight);
@@ -229,51 +218,43 @@ void ControlPanel::fillMemo(const toolkit::CodeText& drill) {
     setMemoText(drill);
 }
 
-toolkit::CodeText ControlPanel::memoText() const {
-    // The document keeps its line breaks as blocks, and as line separators where Shift+Enter was typed; the engine
-    // sees CR LF. The fragments' raw text keeps a no-break space as typed, where the plain text would turn it into a
-    // space.
-    toolkit::CodeText codes;
-    const auto addLineBreak = [&codes] {
-        codes.push_back(toolkit::kCarriageReturn);
-        codes.push_back(toolkit::kLineFeed);
-    };
-    const QTextDocument* document = memo()->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block != document->begin()) addLineBreak();
-        for (auto fragments = block.begin(); !fragments.atEnd(); ++fragments) {
-            const QTextFragment fragment = fragments.fragment();
-            const QVariant stoodInFor = fragment.charFormat().property(kStoodInForProperty);
-            for (const char32_t c : fragment.text().toStdU32String()) {
-                if (c == kStandIn && stoodInFor.isValid()) {
-                    codes.push_back(toolkit::codeFromUnicode(stoodInFor.toUInt()));
-                } else if (c == QChar::LineSeparator || c == U'\n') {
-                    addLineBreak();
-                } else {
-                    codes.push_back(toolkit::codeFromUnicode(c));
-                }
-            }
-        }
-    }
-    return codes;
+std::int32_t ControlPanel::memoLength() const { return static_cast<std::int32_t>(m_memoCodes->codes().size()); }
+
+toolkit::Code ControlPanel::memoCode(std::int32_t index) const {
+    return m_memoCodes->codes()[static_cast<std::size_t>(index)];
 }
 
+// The codes follow the document's changes (ui/memo_codes.h holds the mapping of its characters), so a read costs
+// nothing while the text stands still.
+const toolkit::CodeText& ControlPanel::memoText() const { return m_memoCodes->codes(); }
+
+bool ControlPanel::memoHasCapitals() const { return m_memoCodes->hasCapitals(); }
+
 void ControlPanel::setMemoText(const toolkit::CodeText& text) {
-    const std::u32string unicode = toolkit::unicodeFromCodes(text);
+    // Converted a piece at a time, so a long text needs no second copy of itself before the memo takes it. A CR LF
+    // pair, a lone CR and a lone LF each become one line break, '\n'; a character the document cannot hold becomes a
+    // stand-in, marked below.
+    constexpr std::size_t kPiece = 1 << 16;
     QString plain;
-    plain.reserve(static_cast<qsizetype>(unicode.size()));
+    plain.reserve(static_cast<qsizetype>(text.size()));
     std::vector<std::pair<qsizetype, char32_t>> standIns;  // where each stands in the text, and for what
-    for (std::size_t i = 0; i < unicode.size(); ++i) {
-        const char32_t c = unicode[i];
-        if (c == U'\r' || c == U'\n') {
-            plain.append(QLatin1Char('\n'));
-            if (c == U'\r' && i + 1 < unicode.size() && unicode[i + 1] == U'\n') ++i;
-        } else if (needsStandIn(c)) {
-            standIns.emplace_back(plain.size(), c);
-            plain.append(QChar(kStandIn));
-        } else {
-            plain.append(QString::fromUcs4(&c, 1));
+    std::u32string piece;
+    for (std::size_t i = 0; i < text.size();) {
+        piece.clear();
+        for (; i < text.size() && piece.size() < kPiece; ++i) {
+            char32_t c = toolkit::unicodeFromCode(text[i]);
+            if (c == U'\r') {
+                c = U'\n';
+                if (i + 1 < text.size() && toolkit::unicodeFromCode(text[i + 1]) == U'\n') ++i;
+            } else if (ui::needsStandIn(c)) {
+                plain += QString::fromStdU32String(piece);
+                piece.clear();
+                standIns.emplace_back(plain.size(), c);
+                c = ui::kStandIn;
+            }
+            piece.push_back(c);
         }
+        plain += QString::fromStdU32String(piece);
     }
     memo()->setPlainText(plain);
     if (standIns.empty()) return;
@@ -287,7 +268,7 @@ void ControlPanel::setMemoText(const toolkit::CodeText& text) {
         cursor.setPosition(static_cast<int>(at));
         cursor.setPosition(static_cast<int>(at + 1), QTextCursor::KeepAnchor);
         QTextCharFormat format;
-        format.setProperty(kStoodInForProperty, static_cast<uint>(c));
+        format.setProperty(ui::kStoodInForProperty, static_cast<uint>(c));
         cursor.mergeCharFormat(format);
     }
     document->setUndoRedoEnabled(undoRedo);

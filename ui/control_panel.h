@@ -17,6 +17,9 @@ class ControlPanel;
 class LampWindow;
 class QLabel;
 class QPlainTextEdit;
+namespace ui {
+class MemoCodes;
+}
 
 class ControlPanel : public QMainWindow,
                      public engine::PanelView,
@@ -68,7 +71,10 @@ public:
     QString speedStatus() const;
 
     // engine::SendingInputs and engine::PanelView
-    toolkit::CodeText memoText() const override;
+    std::int32_t memoLength() const override;
+    toolkit::Code memoCode(std::int32_t index) const override;
+    const toolkit::CodeText& memoText() const override;
+    bool memoHasCapitals() const override;
     bool longIsFourShort() const override;
     bool clickSoundOn() const override;
     void setMemoText(const toolkit::CodeText& text) override;
@@ -112,6 +118,7 @@ private:
     QMargins frameMargins() const;
 
     std::unique_ptr<Ui::ControlPanel> m_ui;
+    std::unique_ptr<ui::MemoCodes> m_memoCodes;  // the memo's text as codes, kept from the document's changes
     LampWindow& m_lampWindow;
     engine::SignalEngine m_engine;
     engine::Playback m_playback;

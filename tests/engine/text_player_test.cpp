@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_host.h"
+#include "support/texts.h"
 #include "support/timeline.h"
 
 namespace {
 
 using testing_support::EngineFixture;
 using testing_support::Flash;
+using testing_support::groupLines;
 using testing_support::readMorse;
 using Morse = std::vector<std::string>;
 
@@ -170,6 +172,59 @@ TEST_F(TextPlayer, UppercaseTypedAfterStartIsSentAsItsLetter) {
     runUntilHalt();
     EXPECT_EQ(sent(), (Morse{".-", ".-", ".-.-"}));
     EXPECT_EQ(host.captions[1], U"A");
+}
+
+constexpr std::size_t kEightMegabytes = 8u << 20;
+
+TEST_F(TextPlayer, AStepReadsTheSameFewCodesWhateverTheMemoSize) {
+    // "paris paris" and the next line, then text up to the memo's size; sending halts at the first line break.
+    std::vector<std::int64_t> reads;
+    std::vector<std::vector<Flash>> flashes;
+    for (const std::size_t size : {std::size_t{1} << 10, kEightMegabytes}) {
+        SCOPED_TRACE(size);
+        EngineFixture f;
+        f.host.memo = U"paris paris\r\n";
+        while (f.host.memo.size() < size) f.host.memo += groupLines(1000);
+        f.host.memo.resize(size);
+        f.start(u, k);
+        f.runUntilHalt();
+        EXPECT_EQ(readMorse(f.host.flashes(), u),
+                  (Morse{".--.", ".-", ".-.", "..", "...", ".--.", ".-", ".-.", "..", "..."}));
+        EXPECT_EQ(f.engine.position(), 12);
+        reads.push_back(f.host.memoReads);
+        flashes.push_back(f.host.flashes());
+    }
+    // Each step reads its character and the next; the last "s" and the CR also read on to the text after CR LF.
+    EXPECT_EQ(reads[0], 10 * 2 + 4 + 3);
+    EXPECT_EQ(reads[1], reads[0]);
+    EXPECT_EQ(flashes[1], flashes[0]);
+}
+
+TEST_F(TextPlayer, FastestTimingDecodesExactlyBeforeEightMegabytesOfLineBreaks) {
+    // The end of the text is a line break with nothing but line breaks after it, however many there are.
+    std::vector<std::vector<Flash>> flashes;
+    for (const std::size_t breaks : {std::size_t{1}, kEightMegabytes / 2}) {
+        SCOPED_TRACE(breaks);
+        EngineFixture f;
+        toolkit::CodeText tail = U"\r\n";
+        while (tail.size() < 2 * breaks) tail += tail;
+        tail.resize(2 * breaks);
+        f.host.memo = U"paris paris" + tail;
+        f.engine.setLoop(true);
+        f.start(u, k);
+        while (readMorse(f.host.flashes(), u).size() <= 20) f.scheduler.advanceToNext(1'000'000);
+        const Morse paris{".--.", ".-", ".-.", "..", "..."};
+        Morse expected;
+        for (int word = 0; word < 4; ++word) expected.insert(expected.end(), paris.begin(), paris.end());
+        Morse morse = readMorse(f.host.flashes(), u);
+        morse.resize(20);
+        EXPECT_EQ(morse, expected);
+        f.engine.setLoop(false);
+        f.runUntilHalt();
+        EXPECT_EQ(f.engine.position(), 11);
+        flashes.push_back(f.host.flashes());
+    }
+    EXPECT_EQ(flashes[1], flashes[0]);
 }
 
 }  // namespace

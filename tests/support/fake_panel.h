@@ -10,7 +10,8 @@ class FakePanel : public engine::PanelView {
 public:
     explicit FakePanel(RecordingHost& host) : m_host(host) {}
 
-    toolkit::CodeText memoText() const override { return m_host.memo; }
+    const toolkit::CodeText& memoText() const override { return m_host.memo; }
+    bool memoHasCapitals() const override { return toolkit::lowerText(m_host.memo) != m_host.memo; }
     void setMemoText(const toolkit::CodeText& text) override {
         m_host.memo = text;
         ++memoWrites;

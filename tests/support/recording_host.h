@@ -2,6 +2,8 @@
 // virtual time, which gives the flash timeline.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -27,7 +29,15 @@ class RecordingHost : public engine::SendingInputs, public engine::LampOutput {
 public:
     explicit RecordingHost(const toolkit::Scheduler& scheduler) : m_scheduler(scheduler) {}
 
-    toolkit::CodeText memoText() const override { return memo; }
+    std::int32_t memoLength() const override { return static_cast<std::int32_t>(memo.size()); }
+    toolkit::Code memoCode(std::int32_t index) const override {
+        ++memoReads;
+        if (index < 0 || index >= memoLength()) {
+            ADD_FAILURE() << "the engine read index " << index << " of a memo of " << memo.size() << " codes";
+            return 0;
+        }
+        return memo[static_cast<std::size_t>(index)];
+    }
     bool longIsFourShort() const override { return longIsFour; }
     bool clickSoundOn() const override { return clickOn; }
 
@@ -51,6 +61,7 @@ public:
     }
 
     toolkit::CodeText memo;
+    mutable std::int64_t memoReads = 0;  // codes the engine has read
     bool longIsFour = false;
     bool clickOn = false;
 
@@ -76,10 +87,12 @@ struct EngineFixture {
 
     bool idle() const { return engine.isIdle(); }
 
-    // Runs until the engine is idle (sending halted), nothing more is due, or `limit` milliseconds passed.
+    // Runs until the engine is idle (sending halted), nothing more is due, or `limit` milliseconds passed, checking
+    // the sequencer's consistency after every event.
     void runUntilHalt(toolkit::Millis limit = 10'000'000) {
         const toolkit::Millis end = scheduler.now() + limit;
         while (!idle() && scheduler.now() < end && scheduler.advanceToNext(end - scheduler.now())) {
+            if (!engine.invariantsHold()) ADD_FAILURE() << "inconsistent sequencer at " << scheduler.now() << " ms";
         }
     }
 
