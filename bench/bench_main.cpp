@@ -29,10 +29,11 @@ constexpr int kIdleWindowMs = 20'000;
 constexpr int kFlashMs = 38;  // the bare window's flash period: about the edge rate of the sending figures
 
 struct Programs {
-    std::string blinkora;  // the real program
-    std::string probe;     // the program's own start-up with the probe beside it
-    std::string bare;      // the bare window with the probe beside it
-    std::string timing;    // the timing driver
+    std::string blinkora;   // the real program
+    std::string probe;      // the program's own start-up with the probe beside it
+    std::string bare;       // the bare window with the probe beside it
+    std::string timing;     // the timing driver
+    std::string receiving;  // the big input file driver
 };
 
 double number(const Figures& figures, const std::string& key) {
@@ -122,6 +123,11 @@ void measureTiming(const Programs& programs, Figures& figures) {
     }
 }
 
+void measureReceiving(const Programs& programs, Figures& figures) {
+    const Figures part = bench::collect(bench::spawnProgram({programs.receiving}));
+    figures.insert(part.begin(), part.end());
+}
+
 bench::Machine machine(const Figures& figures) {
     bench::Machine result;
     std::ifstream cpuinfo("/proc/cpuinfo");
@@ -156,7 +162,7 @@ int main(int argc, char* argv[]) {
     }
     const std::string build = argv[1];
     const Programs programs{build + "/app/blinkora", build + "/bench/blinkora_probe", build + "/bench/bare_window",
-                            build + "/bench/timing_bench"};
+                            build + "/bench/timing_bench", build + "/bench/receiving_bench"};
     Figures figures;
     std::cerr << "start-up\n";
     measureStartUp(programs, figures);
@@ -164,6 +170,8 @@ int main(int argc, char* argv[]) {
     measureIdle(programs, figures);
     std::cerr << "edge timing and sending\n";
     measureTiming(programs, figures);
+    std::cerr << "receiving a big file\n";
+    measureReceiving(programs, figures);
 
     const std::vector<bench::Row> rows = bench::tableRows(figures);
     const std::string table = bench::markdownTable(rows);
