@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
+#include "toolkit/qt/thread_worker.h"
 #include "ui/windows.h"
 
 int main(int argc, char* argv[]) {
@@ -12,8 +13,9 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);  // closing the lamp window ends the program, nothing else
     toolkit::qt::installErrorBox();
     toolkit::qt::QtScheduler scheduler;
+    toolkit::qt::ThreadWorker fileReader;  // made before the windows, so it outlives them
 
-    ui::Windows windows(scheduler);
+    ui::Windows windows(scheduler, fileReader);
     windows.lampWindow.show();
     return QApplication::exec();
 }

@@ -29,11 +29,12 @@ constexpr int kIdleWindowMs = 20'000;
 constexpr int kFlashMs = 38;  // the bare window's flash period: about the edge rate of the sending figures
 
 struct Programs {
-    std::string blinkora;  // the real program
-    std::string probe;     // the program's own start-up with the probe beside it
-    std::string bare;      // the bare window with the probe beside it
-    std::string timing;    // the timing driver
-    std::string memo;      // the character step, the kick and Start against the memo's size
+    std::string blinkora;   // the real program
+    std::string probe;      // the program's own start-up with the probe beside it
+    std::string bare;       // the bare window with the probe beside it
+    std::string timing;     // the timing driver
+    std::string memo;       // the character step, the kick and Start against the memo's size
+    std::string receiving;  // the big input file driver
 };
 
 double number(const Figures& figures, const std::string& key) {
@@ -128,6 +129,11 @@ void measureMemo(const Programs& programs, Figures& figures) {
     figures.insert(part.begin(), part.end());
 }
 
+void measureReceiving(const Programs& programs, Figures& figures) {
+    const Figures part = bench::collect(bench::spawnProgram({programs.receiving}));
+    figures.insert(part.begin(), part.end());
+}
+
 bench::Machine machine(const Figures& figures) {
     bench::Machine result;
     std::ifstream cpuinfo("/proc/cpuinfo");
@@ -162,7 +168,8 @@ int main(int argc, char* argv[]) {
     }
     const std::string build = argv[1];
     const Programs programs{build + "/app/blinkora", build + "/bench/blinkora_probe", build + "/bench/bare_window",
-                            build + "/bench/timing_bench", build + "/bench/memo_bench"};
+                            build + "/bench/timing_bench", build + "/bench/memo_bench",
+                            build + "/bench/receiving_bench"};
     Figures figures;
     std::cerr << "start-up\n";
     measureStartUp(programs, figures);
@@ -172,6 +179,8 @@ int main(int argc, char* argv[]) {
     measureTiming(programs, figures);
     std::cerr << "memo size\n";
     measureMemo(programs, figures);
+    std::cerr << "receiving a big file\n";
+    measureReceiving(programs, figures);
 
     const std::vector<bench::Row> rows = bench::tableRows(figures);
     const std::string table = bench::markdownTable(rows);

@@ -145,6 +145,26 @@ void memoRows(const Figures& f, std::vector<Row>& rows) {
 
 }  // namespace
 
+void receivingRows(const Figures& f, std::vector<Row>& rows) {
+    rows.push_back({"Poll of an unchanged 8 MB file",
+                    format("%.1f us", value(f, "poll_unchanged_8mb_us")),
+                    "not proportional to the file",
+                    {}});
+    rows.push_back({"Poll of 1 kB appended to an 8 MB file",
+                    format("%.1f us", value(f, "poll_append_1kb_us")),
+                    "not proportional to the file",
+                    {}});
+    const double unanswered = value(f, "load_8mb_longest_unanswered_ms");
+    rows.push_back(
+        {"Loading an 8 MB file: longest the window goes without answering",
+         format("%.0f ms (read whole off the window's thread in %.0f ms)", unanswered, value(f, "poll_whole_8mb_ms")),
+         "< 50 ms", unanswered < 50});
+    rows.push_back({"Memory per character the memo holds (8 MB loaded)",
+                    format("%.1f bytes", value(f, "memo_bytes_per_character")),
+                    "a few bytes",
+                    {}});
+}
+
 std::vector<Row> tableRows(const Figures& figures) {
     std::vector<Row> rows;
     edgeRows(figures, rows);
@@ -152,6 +172,7 @@ std::vector<Row> tableRows(const Figures& figures) {
     loadRows(figures, rows);
     startUpAndMemoryRows(figures, rows);
     memoRows(figures, rows);
+    receivingRows(figures, rows);
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "toolkit/errors.h"
 
@@ -66,6 +67,7 @@ struct Utf8Reading {
     toolkit::CodeText codes;
     bool wellFormed = true;
     bool multiByte = false;
+    std::size_t length = 0;  // the bytes decoded: all but a cut-off sequence at the end
 };
 
 // Decodes `bytes` as UTF-8, each byte that starts no well-formed sequence becoming U+FFFD. A sequence cut off by the
@@ -85,6 +87,7 @@ Utf8Reading readUtf8(std::string_view bytes) {
             reading.wellFormed = false;
             ++at;
         }
+        reading.length = at;
     }
     return reading;
 }
@@ -122,18 +125,25 @@ Lines splitLines(const toolkit::CodeText& text) {
     return lines;
 }
 
-[[noreturn]] void throwCannotOpen(const std::string& path, int error) {
+std::string absolutePath(const std::string& path) {
     std::error_code failed;
     const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+    return failed ? path : absolute.string();
+}
+
+[[noreturn]] void throwCannotOpen(const std::string& path, int error) {
     std::string reason = std::strerror(error);
     if (!reason.empty() && reason.back() == '.') reason.pop_back();
-    throw toolkit::Error("Cannot open file \"" + (failed ? path : absolute.string()) + "\". " + reason);
+    throw toolkit::Error("Cannot open file \"" + absolutePath(path) + "\". " + reason);
 }
 
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() { ::close(m_fd); }
+    ~FileDescriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return m_fd; }
@@ -141,6 +151,43 @@ public:
 private:
     int m_fd;
 };
+
+constexpr std::size_t kCheckedBytes = 64;
+
+struct OpenFile {
+    FileDescriptor descriptor;
+    struct stat status {};
+};
+
+// Opens the file at `path` for reading; only a regular file is accepted.
+OpenFile openInputFile(const std::string& path) {
+    // Non-blocking, so that opening a FIFO without a writer returns at once; the type check below then refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throwCannotOpen(path, errno);
+    OpenFile file{FileDescriptor(fd)};
+    if (::fstat(file.descriptor.get(), &file.status) != 0) throwCannotOpen(path, errno);
+    if (S_ISDIR(file.status.st_mode)) throwCannotOpen(path, EISDIR);
+    if (!S_ISREG(file.status.st_mode)) throwCannotOpen(path, ENOTSUP);
+    return file;
+}
+
+// Up to `count` bytes from `offset`, fewer when the file ends before; adds the bytes read to `total`.
+std::string readAt(const OpenFile& file, const std::string& path, std::uint64_t offset, std::uint64_t count,
+                   std::uint64_t& total) {
+    std::string bytes(count, '\0');
+    std::size_t length = 0;
+    while (length < bytes.size()) {
+        const ssize_t got = ::pread(file.descriptor.get(), bytes.data() + length, bytes.size() - length,
+                                    static_cast<off_t>(offset + length));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throwCannotOpen(path, errno);
+        if (got == 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    bytes.resize(length);
+    total += length;
+    return bytes;
+}
 
 }  // namespace
 
@@ -162,36 +209,124 @@ toolkit::CodeText memoTextFromLines(const Lines& lines) {
 }
 
 std::string readInputFile(const std::string& path) {
-    // Non-blocking, so that opening a FIFO without a writer returns at once; the type check below then refuses it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throwCannotOpen(path, errno);
-    const FileDescriptor file(fd);
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) throwCannotOpen(path, errno);
-    if (S_ISDIR(status.st_mode)) throwCannotOpen(path, EISDIR);
-    if (!S_ISREG(status.st_mode)) throwCannotOpen(path, ENOTSUP);
-
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) throwCannotOpen(path, errno);
-        if (count == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-    return bytes;
+    const OpenFile file = openInputFile(path);
+    std::uint64_t ignored = 0;
+    return readAt(file, path, 0, static_cast<std::uint64_t>(file.status.st_size), ignored);
 }
 
-Lines InputFileReader::read(const std::string& path) {
-    std::string bytes(textOf(readInputFile(path)));
-    // The one place that tells a file that only grew from a rewritten one (or another file): the first keeps the
-    // encoding it was read in, the others are judged afresh. Plain ASCII so far is judged again as it grows.
-    const bool grew = path == m_path && bytes.starts_with(m_bytes);
-    if (!grew || m_encoding == FileEncoding::Undecided) m_encoding = encodingOf(bytes);
-    m_path = path;
-    m_bytes = std::move(bytes);
-    return splitLines(decode(m_bytes, m_encoding));
+MemoUpdate InputFileReader::read(const std::string& path) {
+    const OpenFile file = openInputFile(path);
+    const Identity identity{path, static_cast<std::uint64_t>(file.status.st_dev),
+                            static_cast<std::uint64_t>(file.status.st_ino)};
+    const auto size = static_cast<std::uint64_t>(file.status.st_size);
+    const std::int64_t modified =
+        std::int64_t{file.status.st_mtim.tv_sec} * 1'000'000'000 + file.status.st_mtim.tv_nsec;
+    std::uint64_t bytesRead = 0;
+
+    if (size > kMaxFileBytes) {
+        // Refused once while the same file stays too big and only grows.
+        const bool refusedBefore = m_refused && m_refused->first == identity && size >= m_refused->second;
+        m_refused = std::pair{identity, size};
+        m_bytesRead = 0;
+        if (refusedBefore) return {};
+        throw toolkit::Error("The file \"" + absolutePath(path) + "\" holds " + toolkit::megabytesText(size) +
+                             " of text; the memo holds at most " + toolkit::megabytesText(kMaxFileBytes));
+    }
+    m_refused.reset();
+
+    // The one place that tells a file that only grew from a rewritten one (or another file).
+    bool grew = m_identity == identity && size >= m_size && (size > m_size || modified == m_modified);
+    if (grew && !m_lastBytes.empty()) {
+        grew = readAt(file, path, m_size - m_lastBytes.size(), m_lastBytes.size(), bytesRead) == m_lastBytes;
+    }
+    const std::uint64_t from = grew ? m_size : 0;
+    std::string bytes = readAt(file, path, from, size - from, bytesRead);
+    m_bytesRead = bytesRead;
+
+    if (!grew) {
+        m_encoding = FileEncoding::Undecided;
+        m_pending.clear();
+        m_ended = false;
+        m_lineOpen = false;
+        m_afterReturn = false;
+        m_delivered = 0;
+    } else if (bytes.empty()) {
+        m_modified = modified;
+        return {};
+    }
+    m_identity = identity;
+    m_size = from + bytes.size();
+    m_modified = modified;
+    if (!grew) m_lastBytes.clear();
+    m_lastBytes.append(bytes, bytes.size() - std::min(bytes.size(), kCheckedBytes));
+    m_lastBytes.erase(0, m_lastBytes.size() - std::min(m_lastBytes.size(), kCheckedBytes));
+
+    // The new bytes begin the file when all that was read before is a cut-off sequence (a byte-order mark, perhaps).
+    const bool atStart = from == m_pending.size();
+    const std::size_t keep = m_delivered - (m_lineOpen ? 2 : 0);
+    toolkit::CodeText codes = memoCodes(std::move(bytes), atStart);
+    if (!grew) {
+        m_delivered = codes.size();
+        return {MemoUpdate::Whole, 0, std::move(codes)};
+    }
+    if (codes.empty()) return {};
+    m_delivered = keep + codes.size();
+    return {MemoUpdate::Append, keep, std::move(codes)};
+}
+
+toolkit::CodeText InputFileReader::memoCodes(std::string bytes, bool atStart) {
+    if (m_ended) return {};
+    std::string_view text = bytes;
+    std::string joined;
+    if (!m_pending.empty()) {
+        joined = std::move(m_pending) + bytes;
+        m_pending.clear();
+        text = joined;
+    }
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        text = text.substr(0, zero);
+        m_ended = true;
+    }
+    if (atStart && text.starts_with(kByteOrderMark)) {
+        m_encoding = FileEncoding::Utf8;
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    // Plain ASCII so far is judged again as it grows: the new bytes decide, as the old ones read the same either way.
+    if (m_encoding == FileEncoding::Undecided) m_encoding = encodingOf(text);
+
+    toolkit::CodeText decoded;
+    if (m_encoding == FileEncoding::Windows1252) {
+        decoded = toolkit::codesFromBytes(text);
+    } else {
+        Utf8Reading reading = readUtf8(text);
+        // A sequence cut off at the end waits for its last bytes (and a byte-order mark cut off, at the start).
+        if (!m_ended) m_pending = std::string(text.substr(reading.length));
+        decoded = std::move(reading.codes);
+    }
+
+    toolkit::CodeText codes;
+    codes.reserve(decoded.size() + 2);
+    bool lineOpen = m_lineOpen;
+    for (const toolkit::Code c : decoded) {
+        const bool pairedFeed = c == toolkit::kLineFeed && m_afterReturn;
+        m_afterReturn = c == toolkit::kCarriageReturn;
+        if (pairedFeed) continue;
+        if (c == toolkit::kCarriageReturn || c == toolkit::kLineFeed) {
+            codes += toolkit::kCarriageReturn;
+            codes += toolkit::kLineFeed;
+            lineOpen = false;
+        } else {
+            codes += c;
+            lineOpen = true;
+        }
+    }
+    if (decoded.empty()) return {};
+    if (lineOpen) {
+        codes += toolkit::kCarriageReturn;
+        codes += toolkit::kLineFeed;
+    }
+    m_lineOpen = lineOpen;
+    return codes;
 }
 
 }  // namespace transceiver

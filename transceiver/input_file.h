@@ -10,11 +10,15 @@
 // yet written: it is left out, and the bytes before it decide.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/cp1252.h"
+#include "toolkit/text_size.h"
 
 namespace transceiver {
 
@@ -42,19 +46,64 @@ enum class FileEncoding {
     Windows1252,
 };
 
-// Reads the input file poll after poll, remembering what it read: a file that only grew since keeps the encoding it
-// was read in (a UTF-8 file stays UTF-8 while it grows, a Windows-1252 one Windows-1252), while a rewritten file, or a
-// file of another name, is judged afresh. So a poll in the middle of a write never changes the reading of what came
-// before.
+// The most the transceiver loads: a bigger input file is refused whole.
+inline constexpr std::uint64_t kMaxFileBytes = toolkit::kMaxMemoCharacters;
+
+// What a poll changes in the memo's text, as the reader gave it so far.
+struct MemoUpdate {
+    enum Kind {
+        Unchanged,  // the file holds nothing new
+        Whole,      // the file is read afresh: `codes` is the memo's whole text
+        Append,     // the file only grew: the first `keep` codes stay and `codes` follow them
+    };
+    Kind kind = Unchanged;
+    std::size_t keep = 0;
+    toolkit::CodeText codes;
+};
+
+// Reads the input file poll after poll, reading only what was appended since the last read. It remembers the file's
+// identity (device and inode), size and modification time, and its last bytes: the file only grew when it is the same
+// file at the same name, not shorter, and its old last bytes read back the same (and, at an unchanged size, its
+// modification time is unchanged). A file that only grew keeps the encoding it was read in (a UTF-8 file stays UTF-8
+// while it grows, a Windows-1252 one Windows-1252) and a UTF-8 sequence cut off at its end waits for its last byte;
+// a rewritten file, or a file of another name, is read whole and judged afresh. So a poll in the middle of a write
+// never changes the reading of what came before. The file's bytes are not kept: only its last few.
+//
+// A file bigger than kMaxFileBytes is refused with toolkit::Error("The file \"<absolute path>\" holds 12.3 MB of
+// text; the memo holds at most 8 MB") before anything is read, and the reader is left as it was. While the same file
+// stays too big and only grows, later reads report nothing new instead of refusing it again.
 class InputFileReader {
 public:
-    // The lines of the file at `path`, read with readInputFile() (which may throw; the reader is then unchanged).
-    Lines read(const std::string& path);
+    // The change to the memo's text for the file at `path`. Throws as readInputFile() does when the file cannot be
+    // read; the reader is then unchanged.
+    MemoUpdate read(const std::string& path);
+
+    // The bytes the last read() took from the file.
+    std::uint64_t bytesRead() const { return m_bytesRead; }
 
 private:
-    std::string m_path;
-    std::string m_bytes;  // the text's bytes at the last read, up to the first zero byte
+    struct Identity {
+        std::string path;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
+    // The codes of `bytes`, which follow those read before, as memo text after the first `keep` codes.
+    toolkit::CodeText memoCodes(std::string bytes, bool atStart);
+
+    std::optional<Identity> m_identity;  // of the file read last; none before the first read
+    std::uint64_t m_size = 0;            // the bytes read so far
+    std::int64_t m_modified = 0;         // nanoseconds
+    std::string m_lastBytes;             // the last bytes read, at most 64
     FileEncoding m_encoding = FileEncoding::Undecided;
+    std::string m_pending;                                        // a UTF-8 sequence cut off at the end so far
+    bool m_ended = false;                                         // a zero byte ended the text
+    bool m_lineOpen = false;                                      // the text read so far ends inside a line
+    bool m_afterReturn = false;                                   // the text read so far ends with a carriage return
+    std::size_t m_delivered = 0;                                  // the codes of the memo's text as read so far
+    std::optional<std::pair<Identity, std::uint64_t>> m_refused;  // a file refused as too big, and its size then
+    std::uint64_t m_bytesRead = 0;
 };
 
 }  // namespace transceiver

@@ -1,5 +1,10 @@
 #include "transceiver/transceiver.h"
 
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <utility>
+
 #include "toolkit/errors.h"
 
 namespace transceiver {
@@ -29,10 +34,11 @@ std::uint32_t probeInterval(const std::string& text) {
 }
 
 Transceiver::Transceiver(toolkit::Scheduler& scheduler, engine::Playback& playback, engine::PanelView& panel,
-                         TransceiverView& view)
+                         TransceiverView& view, toolkit::Worker& worker)
     : m_playback(playback),
       m_panel(panel),
       m_view(view),
+      m_worker(worker),
       m_pollTimer(scheduler, [this] { poll(); }),
       m_kickTimer(scheduler, [this] { kick(); }) {
     m_pollTimer.setInterval(6000);
@@ -44,14 +50,19 @@ void Transceiver::startPolling() {
     m_pollTimer.setEnabled(true);
 }
 
-void Transceiver::read() { startPolling(); }
+void Transceiver::read() {
+    startPolling();
+    m_readWhole = true;
+}
 
 void Transceiver::start() {
     startPolling();
+    m_readWhole = true;
     m_view.setStatus(kRunningStatus, kRunningColor);
 }
 
 void Transceiver::stop() {
+    ++m_stops;
     m_pollTimer.setEnabled(false);
     m_kickTimer.setEnabled(false);
     m_playback.stop();
@@ -59,7 +70,39 @@ void Transceiver::stop() {
 }
 
 void Transceiver::poll() {
-    m_playback.reload(memoTextFromLines(m_reader.read(m_view.fileNameText())));
+    if (m_reading) return;
+    struct Read {
+        MemoUpdate update;
+        std::exception_ptr error;
+    };
+    auto read = std::make_shared<Read>();
+    m_reading = true;
+    m_worker.run(
+        [this, read, path = m_view.fileNameText(), whole = std::exchange(m_readWhole, false)] {
+            try {
+                if (whole) m_reader = InputFileReader();
+                read->update = m_reader.read(path);
+            } catch (...) {
+                read->error = std::current_exception();
+            }
+        },
+        [this, read, stops = m_stops] {
+            m_reading = false;
+            if (read->error) std::rethrow_exception(read->error);
+            applyRead(read->update, stops != m_stops);
+        });
+}
+
+void Transceiver::applyRead(const MemoUpdate& update, bool stopped) {
+    if (update.kind == MemoUpdate::Whole) {
+        m_playback.reload(update.codes);
+    } else if (update.kind == MemoUpdate::Append) {
+        toolkit::CodeText text = m_panel.memoText();
+        text.resize(std::min(text.size(), update.keep));
+        text += update.codes;
+        m_playback.reload(text);
+    }
+    if (stopped) return;  // the text read is kept, but polling stays off
     m_kickTimer.setEnabled(true);
     m_pollTimer.setEnabled(false);
 }

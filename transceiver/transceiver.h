@@ -16,6 +16,7 @@
 #include "engine/playback.h"
 #include "toolkit/colors.h"
 #include "toolkit/timer.h"
+#include "toolkit/worker.h"
 #include "transceiver/input_file.h"
 
 namespace transceiver {
@@ -45,8 +46,9 @@ std::uint32_t probeInterval(const std::string& text);
 
 class Transceiver {
 public:
+    // The input file is read and decoded by `worker`, away from the user-interface thread.
     Transceiver(toolkit::Scheduler& scheduler, engine::Playback& playback, engine::PanelView& panel,
-                TransceiverView& view);
+                TransceiverView& view, toolkit::Worker& worker = toolkit::inlineWorker());
 
     // "read": starts polling; the status is not changed.
     void read();
@@ -55,10 +57,16 @@ public:
     // "Start": starts polling, status "  Running" on red.
     void start();
 
-    // Poll: loads the named file into the memo (Playback::reload: a rewritten file is sent from its first change),
-    // then enables the kick timer and disables the poll timer. A file that cannot be read throws before the memo is
-    // touched; the poll timer then stays enabled and tries again.
+    // Poll: starts reading the named file on the worker, unless a read is still in flight. When it ends, back on this
+    // thread: what was appended to the file is appended to the memo (the first read after read or Start takes the
+    // whole file, as does a read after a rewrite; an unchanged file leaves the memo alone), a rewritten file is
+    // reloaded (Playback::reload:
+    // it is sent from its first change), and the kick timer is enabled and the poll timer disabled (unless Stop came
+    // in between). A file that cannot be read, or is too big, throws before the memo is touched; the poll timer then
+    // stays enabled and tries again. With the inline worker all of this happens within poll().
     void poll();
+    // A read is in flight.
+    bool reading() const { return m_reading; }
     // Kick: when the memo holds text, does what the panel's Start does without cutting a character short; then
     // enables the poll timer again. Polling goes on whatever the file holds, until Stop.
     void kick();
@@ -69,11 +77,17 @@ public:
 private:
     // Reads the Probe field into the poll timer's interval and enables it; a bad field leaves the timer as it was.
     void startPolling();
+    // The end of a poll's read, on the user-interface thread.
+    void applyRead(const MemoUpdate& update, bool stopped);
 
     engine::Playback& m_playback;
     engine::PanelView& m_panel;
     TransceiverView& m_view;
-    InputFileReader m_reader;
+    toolkit::Worker& m_worker;
+    InputFileReader m_reader;  // used by the worker alone, one read at a time
+    bool m_reading = false;
+    bool m_readWhole = false;    // read and Start: the next read takes the whole file, as at the first poll
+    std::uint64_t m_stops = 0;   // Stops so far
     toolkit::Timer m_pollTimer;  // 6000 ms until the Probe field is read
     toolkit::Timer m_kickTimer;  // 2000 ms
 };

@@ -8,10 +8,11 @@
 
 using toolkit::qt::connectGuarded;
 
-TransceiverWindow::TransceiverWindow(toolkit::Scheduler& scheduler, ControlPanel& controlPanel, QWidget* parent)
+TransceiverWindow::TransceiverWindow(toolkit::Scheduler& scheduler, ControlPanel& controlPanel, toolkit::Worker& worker,
+                                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       m_ui(std::make_unique<Ui::TransceiverWindow>()),
-      m_receiver(scheduler, controlPanel.playback(), controlPanel, *this) {
+      m_receiver(scheduler, controlPanel.playback(), controlPanel, *this, worker) {
     m_ui->setupUi(this);
 
     setFont(ui::sansSerif(11));

@@ -14,7 +14,8 @@ class ControlPanel;
 class TransceiverWindow : public QWidget, public transceiver::TransceiverView {
     Q_OBJECT
 public:
-    TransceiverWindow(toolkit::Scheduler& scheduler, ControlPanel& controlPanel, QWidget* parent = nullptr);
+    TransceiverWindow(toolkit::Scheduler& scheduler, ControlPanel& controlPanel,
+                      toolkit::Worker& worker = toolkit::inlineWorker(), QWidget* parent = nullptr);
     ~TransceiverWindow() override;
 
     // The poll and kick logic behind the buttons.

@@ -13,9 +13,9 @@ void showAndRaise(QWidget& window) {
 
 }  // namespace
 
-Windows::Windows(toolkit::Scheduler& scheduler)
+Windows::Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker)
     : controlPanel(scheduler, lampWindow),
-      transceiverWindow(scheduler, controlPanel),
+      transceiverWindow(scheduler, controlPanel, worker),
       drillBuilderWindow(controlPanel),
       copyCheckWindow(controlPanel.engine()) {
     controlPanel.engine().addListener(lampWindow);  // feedback after the character

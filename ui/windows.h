@@ -4,9 +4,10 @@
 #pragma once
 
 #include "toolkit/timer.h"
+#include "toolkit/worker.h"
 #include "ui/control_panel.h"
-#include "ui/drill_builder_window.h"
 #include "ui/copy_check_window.h"
+#include "ui/drill_builder_window.h"
 #include "ui/lamp_window.h"
 #include "ui/transceiver_window.h"
 
@@ -14,8 +15,9 @@ namespace ui {
 
 class Windows {
 public:
-    // Builds the lamp window, then the control panel, then the transceiver and copy check windows, all hidden.
-    explicit Windows(toolkit::Scheduler& scheduler);
+    // Builds the lamp window, then the control panel, then the transceiver and copy check windows, all hidden. The
+    // transceiver reads its input file on `worker`.
+    explicit Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker = toolkit::inlineWorker());
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 

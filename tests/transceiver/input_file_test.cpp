@@ -4,12 +4,27 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <functional>
+
 #include "transceiver_fixture.h"
 
 namespace {
 
 using testing_support::TransceiverFixture;
 using transceiver::Lines;
+using transceiver::MemoUpdate;
+
+// The memo's text after `update`, applied as the transceiver does.
+toolkit::CodeText applied(toolkit::CodeText memo, const MemoUpdate& update) {
+    if (update.kind == MemoUpdate::Whole) return update.codes;
+    if (update.kind == MemoUpdate::Append) {
+        EXPECT_LE(update.keep, memo.size());
+        memo.resize(update.keep);
+        memo += update.codes;
+    }
+    return memo;
+}
 
 TEST(InputFile, BytesToLines) {
     using namespace std::string_literals;
@@ -82,9 +97,11 @@ TEST(InputFile, ReaderKeepsTheEncodingWhileTheFileGrows) {
         SCOPED_TRACE(c.name);
         TransceiverFixture f;
         transceiver::InputFileReader reader;
+        toolkit::CodeText memo;
         for (const auto& step : c.steps) {
             f.writeInput(step.bytes);
-            EXPECT_EQ(reader.read(f.inputPath().string()), step.lines);
+            memo = applied(memo, reader.read(f.inputPath().string()));
+            EXPECT_EQ(memo, transceiver::memoTextFromLines(step.lines));
         }
     }
 }
@@ -93,10 +110,128 @@ TEST(InputFile, ReaderJudgesAnotherFileAfresh) {
     TransceiverFixture f;
     transceiver::InputFileReader reader;
     f.writeInput("\xC3\xA9\n");
-    EXPECT_EQ(reader.read(f.inputPath().string()), Lines{U"\u00E9"});
+    const MemoUpdate first = reader.read(f.inputPath().string());
+    EXPECT_EQ(first.kind, MemoUpdate::Whole);
+    EXPECT_EQ(first.codes, U"\u00E9\r\n");
     const std::string other = (f.folder.path() / "other.bk").string();
     std::ofstream(other, std::ios::binary) << "\xC3\xA9\n\xE9\n";  // grown from the first file's bytes
-    EXPECT_EQ(reader.read(other), (Lines{U"\u00C3\u00A9", U"\u00E9"}));
+    const MemoUpdate second = reader.read(other);
+    EXPECT_EQ(second.kind, MemoUpdate::Whole);
+    EXPECT_EQ(second.codes, U"\u00C3\u00A9\r\n\u00E9\r\n");
+}
+
+// Appending to the file, piece by piece, gives the memo the text that reading the whole file gives: lines continued
+// across reads, a carriage return and its line feed split between two reads, a character cut off, a byte-order mark
+// cut off, a zero byte.
+TEST(InputFile, ReaderAppendsWhatReadingWholeGives) {
+    using namespace std::string_literals;
+    const std::vector<std::vector<std::string>> cases = {
+        {"ab", "c", "\r\nde", "f\n"},
+        {"a\r", "\nb\r", "\r", "\n", "\n\r", "c"},
+        {"\xC3", "\xA9t\xE2", "\x82", "\xAC\n"},
+        {"\xEF\xBB", "\xBF", "h\xC3\xA9", "\n"},
+        {"plain", " \xEF\xBB\xBF", "x"},
+        {"caf\xE9", "\n\xC3\xA9"},
+        {"ab\r", "\0c"s, "d\n"},
+        {"", "", "a", ""},
+    };
+    for (const auto& pieces : cases) {
+        TransceiverFixture f;
+        transceiver::InputFileReader reader;
+        toolkit::CodeText memo;
+        std::string bytes;
+        f.writeInput("");
+        EXPECT_EQ(reader.read(f.inputPath().string()).kind, MemoUpdate::Whole);
+        for (const auto& piece : pieces) {
+            SCOPED_TRACE(testing::PrintToString(bytes + piece));
+            f.appendInput(piece);
+            bytes += piece;
+            const MemoUpdate update = reader.read(f.inputPath().string());
+            EXPECT_NE(update.kind, MemoUpdate::Whole) << "only the first read is whole";
+            memo = applied(memo, update);
+            EXPECT_EQ(memo, transceiver::memoTextFromLines(transceiver::linesFromBytes(bytes)));
+            EXPECT_EQ(reader.bytesRead(), std::min<std::size_t>(bytes.size() - piece.size(), 64) + piece.size());
+        }
+    }
+}
+
+// A poll of a file that did not change reads only its last 64 bytes back; one that grew reads them and what was
+// appended; a rewritten or replaced one is read whole.
+TEST(InputFile, ReaderReadsOnlyWhatChanged) {
+    TransceiverFixture f;
+    const std::string path = f.inputPath().string();
+    const std::string start(100'000, 'e');
+    f.writeInput(start);
+    transceiver::InputFileReader reader;
+    EXPECT_EQ(reader.read(path).kind, MemoUpdate::Whole);
+    EXPECT_EQ(reader.bytesRead(), start.size());
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        MemoUpdate::Kind kind;
+        std::uint64_t bytesRead;
+        toolkit::CodeText codes;
+    };
+    const auto sameSize = [&](std::string bytes) {
+        return [&f, bytes] {
+            const auto modified = std::filesystem::last_write_time(f.inputPath());
+            f.writeInput(bytes);
+            std::filesystem::last_write_time(f.inputPath(), modified + std::chrono::seconds(1));
+        };
+    };
+    const std::vector<Step> steps = {
+        {"unchanged", [] {}, MemoUpdate::Unchanged, 64, U""},
+        {"1000 bytes appended", [&] { f.appendInput(std::string(1000, 't')); }, MemoUpdate::Append, 64 + 1000,
+         std::u32string(1000, U't') + U"\r\n"},
+        {"unchanged again", [] {}, MemoUpdate::Unchanged, 64, U""},
+        {"the same size, the last byte rewritten", sameSize(start + std::string(999, 't') + "a"), MemoUpdate::Whole,
+         101'000, U""},
+        {"the same size, the first byte rewritten", sameSize("t" + start.substr(1) + std::string(999, 't') + "a"),
+         MemoUpdate::Whole, 101'000, U""},
+        {"grown, with its end rewritten", [&] { f.writeInput(start + "x" + std::string(1000, 't')); },
+         MemoUpdate::Whole, 64 + 101'001, U""},
+        {"replaced by rename, grown", [&] { f.renameOverInput(start + "x" + std::string(1010, 't')); },
+         MemoUpdate::Whole, 101'011, U""},
+        {"truncated", [&] { f.writeInput("ab"); }, MemoUpdate::Whole, 2, U"ab\r\n"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const MemoUpdate update = reader.read(path);
+        EXPECT_EQ(update.kind, step.kind);
+        EXPECT_EQ(reader.bytesRead(), step.bytesRead);
+        if (!step.codes.empty()) {
+            EXPECT_EQ(update.codes, step.codes);
+        }
+    }
+}
+
+// A file bigger than the bound is refused before it is read, once while it only grows; the reader keeps what it read.
+TEST(InputFile, ReaderRefusesATooBigFileOnce) {
+    TransceiverFixture f;
+    const std::string path = f.inputPath().string();
+    f.writeInput("abc\n");
+    transceiver::InputFileReader reader;
+    EXPECT_EQ(reader.read(path).kind, MemoUpdate::Whole);
+    const std::string message = "The file \"" + path + "\" holds 12.3 MB of text; the memo holds at most 8 MB";
+    f.appendInput(std::string(12'300'000 - 4, 'e'));
+    try {
+        reader.read(path);
+        ADD_FAILURE() << "read";
+    } catch (const toolkit::Error& error) {
+        EXPECT_EQ(error.what(), message);
+    }
+    EXPECT_EQ(reader.bytesRead(), 0u);
+    f.appendInput("more");
+    EXPECT_EQ(reader.read(path).kind, MemoUpdate::Unchanged) << "still too big and only grown: refused already";
+    f.renameOverInput(std::string(9'000'000, 'e'));
+    EXPECT_THROW(reader.read(path), toolkit::Error) << "another file, too big as well";
+    f.writeInput("abc\nde");
+    const MemoUpdate update = reader.read(path);
+    EXPECT_EQ(update.kind, MemoUpdate::Whole);
+    EXPECT_EQ(update.codes, U"abc\r\nde\r\n");
+    f.appendInput(std::string(transceiver::kMaxFileBytes - 6, 'e'));
+    EXPECT_EQ(reader.read(path).kind, MemoUpdate::Append) << "the bound itself is allowed";
 }
 
 class UnreadableFile : public ::testing::Test, public TransceiverFixture {};

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "support/timeline.h"
 #include "transceiver_fixture.h"
 
@@ -343,3 +346,91 @@ TEST_F(Transceiver, KickDuringAFlashNeverCutsTheCharacterShort) {
 }
 
 }  // namespace
+
+namespace {
+
+// Holds each read until the test ends it, as a read on another thread that takes its time.
+class HeldWorker : public toolkit::Worker {
+public:
+    void run(std::function<void()> work, std::function<void()> done) override {
+        ++started;
+        m_work = std::move(work);
+        m_done = std::move(done);
+    }
+    void finish() {
+        m_work();
+        std::exchange(m_done, nullptr)();
+    }
+    int started = 0;
+
+private:
+    std::function<void()> m_work;
+    std::function<void()> m_done;
+};
+
+class HeldRead : public ::testing::Test, public TransceiverFixture {
+protected:
+    HeldWorker worker;
+    transceiver::Transceiver held{scheduler, playback, panel, view, worker};
+};
+
+}  // namespace
+
+// While a read is in flight the memo is left alone and later polls start no other read; its end loads the memo.
+TEST_F(HeldRead, PollsWaitForTheReadInFlight) {
+    writeInput("abc\n");
+    held.start();
+    scheduler.advance(5000);
+    EXPECT_EQ(worker.started, 1);
+    EXPECT_TRUE(held.reading());
+    scheduler.advance(3 * 5000);
+    EXPECT_EQ(worker.started, 1);
+    EXPECT_EQ(host.memo, U" \r\n");
+    worker.finish();
+    EXPECT_FALSE(held.reading());
+    EXPECT_EQ(host.memo, U"abc\r\n");
+    EXPECT_TRUE(held.kickTimer().enabled());
+    EXPECT_FALSE(held.pollTimer().enabled());
+}
+
+// Stop during a read: what was read reaches the memo, but polling and sending stay off.
+TEST_F(HeldRead, StopDuringAReadKeepsPollingOff) {
+    writeInput("abc\n");
+    held.start();
+    scheduler.advance(5000);
+    held.stop();
+    worker.finish();
+    EXPECT_EQ(host.memo, U"abc\r\n");
+    EXPECT_FALSE(held.kickTimer().enabled());
+    EXPECT_FALSE(held.pollTimer().enabled());
+    scheduler.advance(60'000);
+    EXPECT_EQ(worker.started, 1);
+    EXPECT_TRUE(host.flashes().empty());
+}
+
+// A file over the bound is refused with one error, however many polls find it still too big; the memo keeps what it
+// had and polling goes on, so the file is loaded once it is small again. Appends are sent after what was sent.
+TEST_F(Transceiver, TooBigFileIsRefusedOnceAndPollingGoesOn) {
+    writeInput("e\n");
+    transceiver.start();
+    scheduler.advance(5000 + kKick);
+    EXPECT_EQ(host.memo, U"e\r\n");
+    appendInput(std::string(9'000'000, 'e'));
+    scheduler.advance(4 * (5000 + kKick));
+    appendInput("eeee");
+    scheduler.advance(4 * (5000 + kKick));
+    const std::string message =
+        "The file \"" + inputPath().string() + "\" holds 9 MB of text; the memo holds at most 8 MB.";
+    EXPECT_EQ(errors, std::vector<std::string>{message});
+    EXPECT_EQ(host.memo, U"e\r\n");
+    EXPECT_TRUE(transceiver.pollTimer().enabled());
+
+    renameOverInput("t\n");
+    scheduler.advance(5000);
+    EXPECT_EQ(host.memo, U"t\r\n");
+    appendInput("i\n");
+    scheduler.advance(kKick + 5000 + kKick + 20'000);
+    EXPECT_EQ(host.memo, U"t\r\ni\r\n");
+    EXPECT_EQ(sent(), (Morse{".", "-", ".."}));
+    EXPECT_EQ(errors.size(), 1u);
+}

@@ -1,11 +1,14 @@
 // The control panel driven by clicks and typing: playback controls, timing fields and the lamp's appearance.
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 
 #include "toolkit/qt/qt_scheduler.h"
 #include "windows_fixture.h"
@@ -307,6 +310,52 @@ TEST(RealEventLoop, SendsParisInOrderAndHalts) {
     }
     EXPECT_EQ(characters, (Morse{".--.", ".-", ".-.", "..", "..."}));
     EXPECT_FALSE(lampWindow.lamp()->isLit());
+}
+
+}  // namespace
+
+namespace {
+
+// A paste, by Ctrl+V or the memo's Paste, that would make the memo hold more than 8,000,000 characters is refused
+// whole with one box naming the sizes; one that brings it to the bound exactly is taken.
+TEST_F(Windows, PasteBeyondTheMemoBoundIsRefusedWhole) {
+    QPlainTextEdit* memo = panel.memo();
+    const QString line = QString(79, QLatin1Char('e')) + QLatin1Char('\n');
+    struct Case {
+        const char* name;
+        qsizetype pasted;  // characters, after the memo's " \n" (selected or not)
+        bool selectAll;
+        bool byKeys;
+        const char* box;  // empty when the paste is taken
+    };
+    const std::vector<Case> cases = {
+        {"12.3 MB by Ctrl+V", 12'300'000, false, true, "The text to paste holds 12.3 MB; the memo holds at most 8 MB."},
+        {"one character over, by Paste", 7'999'999, false, false,
+         "The text to paste holds 8 MB; the memo holds at most 8 MB."},
+        {"the bound replacing the selection, by Paste", 8'000'000, true, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        memo->setPlainText(QStringLiteral(" \n"));
+        memo->moveCursor(QTextCursor::End);
+        if (c.selectAll) memo->selectAll();
+        QString text = line.repeated(c.pasted / line.size());
+        text += QString(c.pasted - text.size(), QLatin1Char('t'));
+        QGuiApplication::clipboard()->setText(text);
+        if (c.byKeys) {
+            QTest::keySequence(memo, QKeySequence::Paste);
+        } else {
+            memo->paste();
+        }
+        if (*c.box != '\0') {
+            EXPECT_EQ(openBoxTexts(), QStringList{QString::fromUtf8(c.box)});
+            EXPECT_EQ(memo->toPlainText(), QStringLiteral(" \n"));
+        } else {
+            EXPECT_TRUE(openBoxTexts().isEmpty());
+            EXPECT_EQ(memo->document()->characterCount() - 1, 8'000'000);
+        }
+        closeBoxes();
+    }
 }
 
 }  // namespace

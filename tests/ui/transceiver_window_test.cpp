@@ -1,6 +1,6 @@
-// The transceiver window: opened from the control panel, polling a file that another process writes, and flashing
-// what arrives (on the real event loop); characters that a text document turns into structure, through the real memo
-// (on the virtual clock).
+// The transceiver window: opened from the control panel, polling a file that another process writes on the program's
+// reading thread, and flashing what arrives (on the real event loop); characters that a text document turns into
+// structure, through the real memo (on the virtual clock).
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "toolkit/qt/qt_scheduler.h"
+#include "toolkit/qt/thread_worker.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -19,7 +20,8 @@ namespace {
 TEST(TransceiverWindow, PollsAFileWrittenByAnotherProcessAndFlashesIt) {
     using ui_testing::childOf;
     toolkit::qt::QtScheduler scheduler;
-    ui::Windows windows(scheduler);
+    toolkit::qt::ThreadWorker worker;
+    ui::Windows windows(scheduler, worker);
     ControlPanel& panel = windows.controlPanel;
     TransceiverWindow& transceiver = windows.transceiverWindow;
     windows.lampWindow.show();
@@ -49,6 +51,13 @@ TEST(TransceiverWindow, PollsAFileWrittenByAnotherProcessAndFlashesIt) {
     QTRY_COMPARE_WITH_TIMEOUT(panel.memo()->toPlainText(), QString("et\n"), 10'000);  // loaded, then lowercased
     QTRY_COMPARE_WITH_TIMEOUT(flashes, 2, 10'000);
     EXPECT_TRUE(ui_testing::openBoxTexts().isEmpty());
+    // A file too big is refused by one box, from the reading thread's end on the window's thread.
+    ASSERT_EQ(QProcess::execute("truncate", {"-s", "9000000", path}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ui_testing::openBoxTexts(),
+                              QStringList{"The file \"" + path + "\" holds 9 MB of text; the memo holds at most 8 MB."},
+                              10'000);
+    EXPECT_EQ(panel.memo()->toPlainText(), QString("et\n"));
+    ui_testing::closeBoxes();
 
     QTest::mouseClick(childOf<QPushButton>(transceiver, "stopButton"), Qt::LeftButton);
     EXPECT_EQ(status->text(), "  Waiting");

@@ -1,0 +1,15 @@
+// The control panel's memo: a plain text editor that refuses a paste or drop that would make it hold more than
+// toolkit::kMaxMemoCharacters characters, with one error box naming the text's size and the bound.
+#pragma once
+
+#include <QPlainTextEdit>
+
+class MemoEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+};
