@@ -37,7 +37,8 @@ constexpr std::size_t kWordFlashes = 14;
 
 }  // namespace
 
-std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort) {
+std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort,
+                                         std::uint32_t minimumFlashSpacing) {
     constexpr auto kLongest = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
     if (unitTime <= 0 || characterInterval == 0 || characterInterval > kLongest) return std::nullopt;
 
@@ -46,6 +47,7 @@ std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t ch
     SignalEngine engine(clock, run, run);
     engine.setUnitTime(unitTime);
     engine.setCharacterInterval(characterInterval);
+    engine.setMinimumFlashSpacing(minimumFlashSpacing);
     engine.startSending();
     // The word takes some sixty events; the bound only guards against a timing that never ends.
     for (int events = 0; run.litAt.size() <= kWordFlashes && events < 1000; ++events) {

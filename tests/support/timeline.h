@@ -1,6 +1,7 @@
 // Reads a recorded flash timeline back as Morse: lit lengths become dots and dashes, gaps split characters.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ inline std::vector<std::string> readMorse(const std::vector<Flash>& flashes, too
         characters.back() += symbol;
     }
     return characters;
+}
+
+// The most flashes that light within any one second: four lit edges at most 1000 ms apart count as four.
+inline std::size_t mostFlashesInOneSecond(const std::vector<Flash>& flashes) {
+    std::size_t most = 0;
+    std::size_t first = 0;
+    for (std::size_t last = 0; last < flashes.size(); ++last) {
+        while (flashes[last].on - flashes[first].on > 1000) ++first;
+        most = std::max(most, last - first + 1);
+    }
+    return most;
 }
 
 }  // namespace testing_support
