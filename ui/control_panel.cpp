@@ -152,6 +152,11 @@ void ControlPanel::connectHandlers() {
     connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this,
                    [] { LampWindow::showSupportedCharacters(); });
 
+    // Training > Full screen shows the lamp window's state.
+    connectGuarded(m_ui->fullScreenAction, &QAction::triggered, this,
+                   [this](bool checked) { m_lampWindow.setFullScreen(checked); });
+    connect(&m_lampWindow, &LampWindow::fullScreenChanged, m_ui->fullScreenAction, &QAction::setChecked);
+
     // The speed in the status bar follows every setting it depends on.
     connect(m_ui->speedField, &QLineEdit::textChanged, this, [this] { updateSpeedStatus(); });
     connect(m_ui->spaceField, &QLineEdit::textChanged, this, [this] { updateSpeedStatus(); });
