@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "engine/flash_limit.h"
 #include "engine/sending_status.h"
 #include "engine/speed.h"
 #include "toolkit/convert.h"
@@ -30,7 +31,8 @@ ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow
       m_ui(std::make_unique<Ui::ControlPanel>()),
       m_lampWindow(lampWindow),
       m_engine(scheduler, *this, lampWindow),
-      m_playback(m_engine, *this) {
+      m_playback(m_engine, *this),
+      m_flashSafety(m_engine, lampWindow, *this) {
     m_ui->setupUi(this);
 
     memo()->setPlainText(QStringLiteral(" \n"));  // a space and a line break (uic would trim it from the layout)
@@ -65,7 +67,8 @@ ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow
     m_speedStatus = new QLabel;
     m_speedStatus->setToolTip(
         tr("Effective speed: the standard word \"paris \" at these settings, word space "
-           "included. Character speed: a dot's lit time as one unit"));
+           "included. Character speed: a dot's lit time as one unit. \"3 flashes a second at most\": large "
+           "flashes are held apart by longer gaps, which the effective speed counts"));
     m_speedStatus->setObjectName(QStringLiteral("speedStatus"));
     rows->addWidget(m_sendingStatus);
     rows->addWidget(m_speedStatus);
@@ -152,10 +155,17 @@ void ControlPanel::connectHandlers() {
     connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this,
                    [] { LampWindow::showSupportedCharacters(); });
 
-    // Training > Full screen shows the lamp window's state.
+    // Full screen and the limit on large flashes: the menu items show the lamp window's state and the limit's.
     connectGuarded(m_ui->fullScreenAction, &QAction::triggered, this,
                    [this](bool checked) { m_lampWindow.setFullScreen(checked); });
     connect(&m_lampWindow, &LampWindow::fullScreenChanged, m_ui->fullScreenAction, &QAction::setChecked);
+    connectGuarded(m_ui->flashLimitAction, &QAction::triggered, this,
+                   [this](bool checked) { m_flashSafety.setChoice(checked); });
+    connect(&m_flashSafety, &FlashSafety::limitChanged, this, [this] {
+        m_ui->flashLimitAction->setChecked(m_flashSafety.limitOn());
+        updateSpeedStatus();
+    });
+    m_ui->flashLimitAction->setChecked(m_flashSafety.limitOn());
 
     // The speed in the status bar follows every setting it depends on.
     connect(m_ui->speedField, &QLineEdit::textChanged, this, [this] { updateSpeedStatus(); });
@@ -199,11 +209,13 @@ void ControlPanel::feedbackToggled(bool checked) { m_lampWindow.setFeedbackVisib
 void ControlPanel::circleSizeChosen(int diameter) {
     m_engine.setScreenMode(false);
     m_lampWindow.showCircle(diameter);
+    m_flashSafety.refresh();
 }
 
 void ControlPanel::screenChosen() {
     m_lampWindow.showScreen();
     m_engine.setScreenMode(true);
+    m_flashSafety.refresh();
 }
 
 void ControlPanel::colorChosen(toolkit::Rgb color) { m_engine.setLampColor(color); }
@@ -257,6 +269,7 @@ void ControlPanel::setStartEnabled(bool enabled) {
 }
 
 void ControlPanel::timingApplied() {
+    m_flashSafety.refresh();
     updateSpeedStatus();
     if (const auto reason = engine::nothingSentReason(m_engine.unitTime(), m_engine.characterInterval())) {
         setSendingStatus(QString::fromStdString(*reason));
@@ -300,9 +313,12 @@ void ControlPanel::updateSpeedStatus() {
         unit = toolkit::wrappingMultiply(speed, m_playback.slowFactor());
         interval = static_cast<std::uint32_t>(toolkit::wrappingMultiply(unit, space));
     }
-    const auto figures = engine::measureSpeed(unit, interval, longIsFourShort());
+    const std::uint32_t spacing = m_engine.minimumFlashSpacing();
+    const auto figures = engine::measureSpeed(unit, interval, longIsFourShort(), spacing);
     const auto reason = engine::nothingSentReason(unit, interval);
-    m_speedStatus->setText(QString::fromStdString(figures ? engine::speedStatus(figures) : reason.value_or("")));
+    QString text = QString::fromStdString(figures ? engine::speedStatus(figures) : reason.value_or(""));
+    if (figures && spacing > 0 && engine::flashesFasterThanLimit(unit)) text += tr(", 3 flashes a second at most");
+    m_speedStatus->setText(text);
 }
 
 void ControlPanel::hideTextToggled(bool) { updateTextCover(); }
