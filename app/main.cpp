@@ -1,4 +1,5 @@
-// Start-up: the three windows, only the lamp window shown, then the message loop until the lamp window closes.
+// Start-up: the three windows with the settings the user chose to remember, only the lamp window shown, then the
+// message loop until the lamp window closes.
 #include <QApplication>
 
 #include "app/command_line.h"
@@ -13,7 +14,7 @@ int main(int argc, char* argv[]) {
     toolkit::qt::installErrorBox();
     toolkit::qt::QtScheduler scheduler;
 
-    ui::Windows windows(scheduler);
+    ui::Windows windows(scheduler, ui::Settings::userFilePath());
     windows.lampWindow.show();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "ui/windows.h"
 
+#include "ui/remembered_settings.h"
+
 namespace ui {
 
 namespace {
@@ -11,13 +13,14 @@ void showAndRaise(QWidget& window) {
 
 }  // namespace
 
-Windows::Windows(toolkit::Scheduler& scheduler)
-    : controlPanel(scheduler, lampWindow), transceiverWindow(scheduler, controlPanel) {
+Windows::Windows(toolkit::Scheduler& scheduler, const QString& settingsFile)
+    : settings(settingsFile), controlPanel(scheduler, lampWindow), transceiverWindow(scheduler, controlPanel) {
     controlPanel.engine().addListener(lampWindow);  // feedback after the character
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
                      [this] { showAndRaise(controlPanel); });
     QObject::connect(&controlPanel, &ControlPanel::transceiverRequested, &transceiverWindow,
                      [this] { showAndRaise(transceiverWindow); });
+    rememberWindowSettings(settings, controlPanel, transceiverWindow);
 }
 
 }  // namespace ui
