@@ -1,4 +1,5 @@
-// Start-up: the three windows, only the lamp window shown, then the message loop until the lamp window closes.
+// Start-up: the three windows with the settings the user chose to remember, only the lamp window shown, then the
+// message loop until the lamp window closes.
 #include <QApplication>
 
 #include "app/command_line.h"
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     toolkit::qt::QtScheduler scheduler;
     toolkit::qt::ThreadWorker fileReader;  // made before the windows, so it outlives them
 
-    ui::Windows windows(scheduler, fileReader);
+    ui::Windows windows(scheduler, fileReader, ui::Settings::userFilePath());
     windows.lampWindow.show();
     return QApplication::exec();
 }

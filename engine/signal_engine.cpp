@@ -26,7 +26,8 @@ bool onlyLineBreaksAfter(const SendingInputs& memo, std::int32_t position, std::
 }  // namespace
 
 SignalEngine::SignalEngine(toolkit::Scheduler& scheduler, const SendingInputs& inputs, LampOutput& lamp)
-    : m_inputs(inputs),
+    : m_scheduler(scheduler),
+      m_inputs(inputs),
       m_lamp(lamp),
       m_lightTimer(scheduler, [this] { onLightTimer(); }),
       m_darkTimer(scheduler, [this] { onDarkTimer(); }),
@@ -76,6 +77,7 @@ void SignalEngine::clearSequence() {
     m_state.groupIndex = 0;
     m_state.groupLength.fill(0);
     m_state.groupCount.fill(0);
+    m_lightIntervalBeforeHold.reset();
 }
 
 void SignalEngine::startGroup(std::int32_t slot) {
@@ -94,15 +96,34 @@ void SignalEngine::startGroup(std::int32_t slot) {
 
 void SignalEngine::onLightTimer() {
     if (m_state.flashCount < m_state.groupFlashes) {
+        if (holdForFlashSpacing()) return;
         lampOn();
         m_darkTimer.setEnabled(true);
         m_lightTimer.setEnabled(false);
+        if (m_lightIntervalBeforeHold) {  // the gaps after a held flash are the group's own again
+            m_lightTimer.setInterval(*m_lightIntervalBeforeHold);
+            m_lightIntervalBeforeHold.reset();
+        }
         ++m_state.flashCount;
     } else {
         m_lightTimer.setEnabled(false);
         ++m_state.groupIndex;
         startGroup(m_state.groupIndex);
     }
+}
+
+// A flash due before the minimum spacing since the last one has passed waits in the dark: the light timer fires
+// again when it has. Returns true when the flash was held back.
+bool SignalEngine::holdForFlashSpacing() {
+    if (m_minimumFlashSpacing == 0 || !m_lastLitAt) return false;
+    const toolkit::Millis allowedAt = *m_lastLitAt + m_minimumFlashSpacing;
+    const toolkit::Millis now = m_scheduler.now();
+    if (now >= allowedAt) return false;
+    if (!m_lightIntervalBeforeHold) m_lightIntervalBeforeHold = m_lightTimer.interval();
+    m_lightTimer.setEnabled(false);
+    m_lightTimer.setInterval(static_cast<std::uint32_t>(allowedAt - now));
+    m_lightTimer.setEnabled(true);
+    return true;
 }
 
 void SignalEngine::onDarkTimer() {
@@ -179,6 +200,7 @@ void SignalEngine::playCharacter(toolkit::Code c) {
 }
 
 void SignalEngine::lampOn() {
+    m_lastLitAt = m_scheduler.now();
     m_lamp.setLampBrush(LampBrush{BrushStyle::Solid, m_lampColor});
     if (m_inputs.clickSoundOn()) m_lamp.playClick();
     if (m_screenMode) m_lamp.setLampWindowColor(m_lampColor);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/host.h"
@@ -70,6 +71,12 @@ public:
     void setScreenMode(bool on) { m_screenMode = on; }
     bool screenMode() const { return m_screenMode; }
 
+    // The shortest time in milliseconds from one flash lighting to the next; 0 (the default) for no minimum. A flash
+    // due sooner waits in the dark until the spacing has passed, so only the gap before it lengthens: every flash is
+    // lit for exactly its length. The spacing counts from the last flash lit, across Stop and Start.
+    void setMinimumFlashSpacing(std::uint32_t milliseconds) { m_minimumFlashSpacing = milliseconds; }
+    std::uint32_t minimumFlashSpacing() const { return m_minimumFlashSpacing; }
+
 private:
     // The flash sequencer's state.
     struct SequencerState {
@@ -84,12 +91,14 @@ private:
     void clearSequence();
     void startGroup(std::int32_t slot);
     void onLightTimer();
+    bool holdForFlashSpacing();
     void onDarkTimer();
     void takeNextCharacter();
     void playCharacter(toolkit::Code code);
     void lampOn();
     void lampOff();
 
+    toolkit::Scheduler& m_scheduler;
     const SendingInputs& m_inputs;
     LampOutput& m_lamp;
     SequencerState m_state;
@@ -101,6 +110,9 @@ private:
     bool m_stopped = true;                  // nothing started since construction or the last stopSending()
     toolkit::Code m_characterInFlight = 0;  // the character whose groups are being flashed
     std::vector<SendingListener*> m_listeners;
+    std::uint32_t m_minimumFlashSpacing = 0;
+    std::optional<toolkit::Millis> m_lastLitAt;              // when the last flash lit
+    std::optional<std::uint32_t> m_lightIntervalBeforeHold;  // the light timer's interval while a flash is held back
 
     toolkit::Timer m_lightTimer;
     toolkit::Timer m_darkTimer;

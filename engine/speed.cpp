@@ -46,11 +46,13 @@ bool sendsNothing(std::int32_t unitTime, std::uint32_t characterInterval) {
 // Runs the engine on `run`'s text until `done` or nothing more is due.
 template <typename Done>
 void sendOnVirtualClock(toolkit::VirtualScheduler& clock, TextRun& run, std::int32_t unitTime,
-                        std::uint32_t characterInterval, std::size_t eventLimit, Done done) {
+                        std::uint32_t characterInterval, std::uint32_t minimumFlashSpacing, std::size_t eventLimit,
+                        Done done) {
     SignalEngine engine(clock, run, run);
     engine.addListener(run);
     engine.setUnitTime(unitTime);
     engine.setCharacterInterval(characterInterval);
+    engine.setMinimumFlashSpacing(minimumFlashSpacing);
     engine.startSending();
     for (std::size_t events = 0; !done() && events < eventLimit; ++events) {
         if (!clock.advanceToNext(std::numeric_limits<toolkit::Millis>::max() / 4)) break;
@@ -62,12 +64,14 @@ constexpr std::size_t kWordFlashes = 14;
 
 }  // namespace
 
-std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort) {
+std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort,
+                                         std::uint32_t minimumFlashSpacing) {
     if (sendsNothing(unitTime, characterInterval)) return std::nullopt;
     toolkit::VirtualScheduler clock;
     TextRun run(clock, U"paris p", longIsFourShort);
     // The word takes some sixty events; the bound only guards against a timing that never ends.
-    sendOnVirtualClock(clock, run, unitTime, characterInterval, 1000, [&] { return run.litAt.size() > kWordFlashes; });
+    sendOnVirtualClock(clock, run, unitTime, characterInterval, minimumFlashSpacing, 1000,
+                       [&] { return run.litAt.size() > kWordFlashes; });
     if (run.litAt.size() <= kWordFlashes || run.darkAt.empty()) return std::nullopt;
 
     SpeedFigures figures;
@@ -85,7 +89,7 @@ std::optional<toolkit::Millis> sendingTime(const toolkit::CodeText& text, std::i
     TextRun run(clock, text + U"e", longIsFourShort);
     const std::size_t taken = text.size() + 1;
     // A character takes at most some twenty events (".-.-.-": six groups of one flash).
-    sendOnVirtualClock(clock, run, unitTime, characterInterval, 32 * taken,
+    sendOnVirtualClock(clock, run, unitTime, characterInterval, 0, 32 * taken,
                        [&] { return run.takenAt.size() >= taken; });
     if (run.takenAt.size() < taken) return std::nullopt;
     return run.takenAt[taken - 1] - run.takenAt[0];

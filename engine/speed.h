@@ -25,7 +25,9 @@ struct SpeedFigures {
 
 // The figures for a unit time, a character interval and the "Long = 4 x short" box, or nothing when such timing
 // sends nothing (a unit or interval of 0, or an interval too long to ever end: above 2^31 - 1 milliseconds).
-std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort);
+// `minimumFlashSpacing` is the engine's (SignalEngine::setMinimumFlashSpacing): the gaps it lengthens slow the word.
+std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort,
+                                         std::uint32_t minimumFlashSpacing = 0);
 
 // How long the engine takes to send `text` with this timing: from taking its first character to taking the character
 // after it, measured on a virtual clock. Nothing when the timing sends nothing or the text halts sending.

@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "engine/flash_limit.h"
 #include "engine/sending_status.h"
 #include "engine/speed.h"
 #include "toolkit/convert.h"
@@ -29,13 +30,13 @@ using toolkit::qt::connectGuarded;
 using toolkit::qt::toQColor;
 namespace colors = toolkit::colors;
 
-
 ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       m_ui(std::make_unique<Ui::ControlPanel>()),
       m_lampWindow(lampWindow),
       m_engine(scheduler, *this, lampWindow),
-      m_playback(m_engine, *this) {
+      m_playback(m_engine, *this),
+      m_flashSafety(m_engine, lampWindow, *this) {
     m_ui->setupUi(this);
     m_memoCodes = std::make_unique<ui::MemoCodes>(*memo()->document());
 
@@ -71,7 +72,8 @@ ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow
     m_speedStatus = new QLabel;
     m_speedStatus->setToolTip(
         tr("Effective speed: the standard word \"paris \" at these settings, word space "
-           "included. Character speed: a dot's lit time as one unit"));
+           "included. Character speed: a dot's lit time as one unit. \"3 flashes a second at most\": large "
+           "flashes are held apart by longer gaps, which the effective speed counts"));
     m_speedStatus->setObjectName(QStringLiteral("speedStatus"));
     rows->addWidget(m_sendingStatus);
     rows->addWidget(m_speedStatus);
@@ -160,6 +162,18 @@ void ControlPanel::connectHandlers() {
     connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this,
                    [] { LampWindow::showSupportedCharacters(); });
 
+    // Full screen and the limit on large flashes: the menu items show the lamp window's state and the limit's.
+    connectGuarded(m_ui->fullScreenAction, &QAction::triggered, this,
+                   [this](bool checked) { m_lampWindow.setFullScreen(checked); });
+    connect(&m_lampWindow, &LampWindow::fullScreenChanged, m_ui->fullScreenAction, &QAction::setChecked);
+    connectGuarded(m_ui->flashLimitAction, &QAction::triggered, this,
+                   [this](bool checked) { m_flashSafety.setChoice(checked); });
+    connect(&m_flashSafety, &FlashSafety::limitChanged, this, [this] {
+        m_ui->flashLimitAction->setChecked(m_flashSafety.limitOn());
+        updateSpeedStatus();
+    });
+    m_ui->flashLimitAction->setChecked(m_flashSafety.limitOn());
+
     // The speed in the status bar follows every setting it depends on.
     connect(m_ui->speedField, &QLineEdit::textChanged, this, [this] { updateSpeedStatus(); });
     connect(m_ui->spaceField, &QLineEdit::textChanged, this, [this] { updateSpeedStatus(); });
@@ -202,11 +216,13 @@ void ControlPanel::feedbackToggled(bool checked) { m_lampWindow.setFeedbackVisib
 void ControlPanel::circleSizeChosen(int diameter) {
     m_engine.setScreenMode(false);
     m_lampWindow.showCircle(diameter);
+    m_flashSafety.refresh();
 }
 
 void ControlPanel::screenChosen() {
     m_lampWindow.showScreen();
     m_engine.setScreenMode(true);
+    m_flashSafety.refresh();
 }
 
 void ControlPanel::colorChosen(toolkit::Rgb color) { m_engine.setLampColor(color); }
@@ -294,6 +310,7 @@ void ControlPanel::setStartEnabled(bool enabled) {
 }
 
 void ControlPanel::timingApplied() {
+    m_flashSafety.refresh();
     updateSpeedStatus();
     if (const auto reason = engine::nothingSentReason(m_engine.unitTime(), m_engine.characterInterval())) {
         setSendingStatus(QString::fromStdString(*reason));
@@ -340,9 +357,14 @@ void ControlPanel::updateSpeedStatus() {
         m_speedStatus->setText(problem);
         return;
     }
-    const auto figures = engine::measureSpeed(settings->unit, settings->interval, settings->longIsFourShort);
+    const std::uint32_t spacing = m_engine.minimumFlashSpacing();
+    const auto figures = engine::measureSpeed(settings->unit, settings->interval, settings->longIsFourShort, spacing);
     const auto reason = engine::nothingSentReason(settings->unit, settings->interval);
-    m_speedStatus->setText(QString::fromStdString(figures ? engine::speedStatus(figures) : reason.value_or("")));
+    QString text = QString::fromStdString(figures ? engine::speedStatus(figures) : reason.value_or(""));
+    if (figures && spacing > 0 && engine::flashesFasterThanLimit(settings->unit)) {
+        text += tr(", 3 flashes a second at most");
+    }
+    m_speedStatus->setText(text);
 }
 
 void ControlPanel::hideTextToggled(bool) { updateTextCover(); }

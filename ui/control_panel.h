@@ -10,6 +10,7 @@
 #include "drills/drills.h"
 #include "engine/playback.h"
 #include "engine/signal_engine.h"
+#include "ui/flash_safety.h"
 
 namespace Ui {
 class ControlPanel;
@@ -34,6 +35,8 @@ public:
     const engine::SignalEngine& engine() const { return m_engine; }
     // Start, Stop and the kick, shared with the transceiver.
     engine::Playback& playback() { return m_playback; }
+    // The limit on large flashes and its notice.
+    FlashSafety& flashSafety() { return m_flashSafety; }
 
     QPlainTextEdit* memo() const;
 
@@ -122,6 +125,7 @@ private:
     LampWindow& m_lampWindow;
     engine::SignalEngine m_engine;
     engine::Playback m_playback;
+    FlashSafety m_flashSafety;
     QLabel* m_sendingStatus;
     QLabel* m_speedStatus;
     QLabel* m_textCover;            // lies over the memo's text while it is hidden

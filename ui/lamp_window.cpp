@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/dialogs.h"
@@ -33,6 +34,7 @@ LampWindow::LampWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
     m_ui->setupUi(this);
 
     m_clientSize = size();  // the layout gives the client area's size; the menu bar comes on top of it
+    m_circlePlace = lamp()->pos();
     fitClientArea();
     setFont(ui::sansSerif(11));
     setBackdrop(colors::navy);
@@ -43,7 +45,15 @@ LampWindow::LampWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
     toolkit::qt::setTextColor(label, toQColor(colors::window));
     label->adjustSize();
 
+    // The menus' keys work in full screen too, where the menu bar is hidden.
+    addActions({m_ui->controlPanelAction, m_ui->fullScreenAction, m_ui->supportedCharactersAction, m_ui->aboutAction});
+    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_leaveFullScreen->setEnabled(false);
+    connect(m_leaveFullScreen, &QShortcut::activated, this, [this] { setFullScreen(false); });
+    clientArea()->installEventFilter(this);
+
     connect(m_ui->controlPanelAction, &QAction::triggered, this, &LampWindow::controlPanelRequested);
+    connect(m_ui->fullScreenAction, &QAction::triggered, this, [this](bool checked) { setFullScreen(checked); });
     connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this, [] { showSupportedCharacters(); });
     connectGuarded(m_ui->aboutAction, &QAction::triggered, this, [] { showAbout(); });
 }
@@ -59,12 +69,32 @@ QLabel* LampWindow::feedbackLabel() const { return m_ui->feedbackLabel; }
 void LampWindow::showCircle(int diameter) {
     setBackdrop(colors::navy);
     lamp()->resize(diameter, diameter);
+    placeLamp();
     lamp()->setVisible(true);
 }
 
 void LampWindow::showScreen() {
     setBackdrop(colors::black);
     lamp()->setVisible(false);
+}
+
+void LampWindow::setFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (on) {
+        show();            // the first showing fits the window to its layout, which would end full screen
+        activateWindow();  // before the state change, so a notice it brings up keeps the focus
+    }
+    setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+}
+
+void LampWindow::placeLamp() {
+    const QSize circle = lamp()->size();
+    if (isFullScreen()) {
+        const QSize area = clientArea()->size();
+        lamp()->move((area.width() - circle.width()) / 2, (area.height() - circle.height()) / 2);
+    } else {
+        lamp()->move(m_circlePlace);
+    }
 }
 
 void LampWindow::setBackdrop(toolkit::Rgb color) { toolkit::qt::setBackground(clientArea(), toQColor(color)); }
@@ -113,6 +143,26 @@ void LampWindow::showEvent(QShowEvent* event) {
     // The menu bar's height is final only once it is polished for the first showing; later the size is the user's.
     if (!m_shownBefore) fitClientArea();
     m_shownBefore = true;
+}
+
+void LampWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const bool full = isFullScreen();
+    if (full != m_fullScreen) {
+        m_fullScreen = full;
+        menuBar()->setVisible(!full);
+        m_leaveFullScreen->setEnabled(full);
+        m_ui->fullScreenAction->setChecked(full);
+        placeLamp();
+        emit fullScreenChanged(full);
+    }
+}
+
+bool LampWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The client area takes the screen's size once the window system has made the window full screen.
+    if (watched == clientArea() && event->type() == QEvent::Resize) placeLamp();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void LampWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@ class LampWindow;
 }
 class LampShape;
 class QLabel;
+class QShortcut;
 
 class LampWindow : public QMainWindow, public engine::LampOutput, public engine::SendingListener {
     Q_OBJECT
@@ -27,10 +28,14 @@ public:
     LampShape* lamp() const;
     QLabel* feedbackLabel() const;
 
-    // The lamp circle at `diameter` pixels, at its place in the top-left corner, on navy (leaves screen mode).
+    // The lamp circle at `diameter` pixels, at its place in the top-left corner (centred in full screen), on navy
+    // (leaves screen mode).
     void showCircle(int diameter);
     // Screen mode: the circle hidden, the whole client area black until a flash colours it.
     void showScreen();
+    // Full screen (F11; Escape or F11 leaves it): the window fills its monitor without its menu bar, the circle
+    // centred at its size, or in screen mode the whole screen is the lamp. In the window the circle keeps its place.
+    void setFullScreen(bool on);
     // The colour of the client area behind the lamp.
     void setBackdrop(toolkit::Rgb color);
     void setFeedbackVisible(bool visible);
@@ -54,18 +59,26 @@ public:
 signals:
     // Tools > Control panel.
     void controlPanelRequested();
+    // The window went full screen, or back.
+    void fullScreenChanged(bool on);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitClientArea();
+    void placeLamp();
     void showFeedbackCaption(const toolkit::CodeText& caption);
 
     QSize m_clientSize;
+    QPoint m_circlePlace;  // the circle's top-left corner in the window, from the layout
     bool m_shownBefore = false;
     bool m_feedbackAfterCharacter = false;
+    bool m_fullScreen = false;  // as last seen in a window state change
     std::unique_ptr<Ui::LampWindow> m_ui;
+    QShortcut* m_leaveFullScreen;  // Escape, while full screen
     toolkit::qt::ClickPlayer m_click;
 };

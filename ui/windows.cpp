@@ -1,6 +1,7 @@
 #include "ui/windows.h"
 
 #include "toolkit/errors.h"
+#include "ui/remembered_settings.h"
 
 namespace ui {
 
@@ -13,8 +14,9 @@ void showAndRaise(QWidget& window) {
 
 }  // namespace
 
-Windows::Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker)
-    : controlPanel(scheduler, lampWindow),
+Windows::Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile)
+    : settings(settingsFile),
+      controlPanel(scheduler, lampWindow),
       transceiverWindow(scheduler, controlPanel, worker),
       drillBuilderWindow(controlPanel),
       copyCheckWindow(controlPanel.engine()) {
@@ -43,6 +45,7 @@ Windows::Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker)
         drillBuilderWindow.setLesson(lesson);
         showAndRaise(drillBuilderWindow);
     });
+    rememberWindowSettings(settings, controlPanel, transceiverWindow);
 }
 
 }  // namespace ui

@@ -9,18 +9,22 @@
 #include "ui/copy_check_window.h"
 #include "ui/drill_builder_window.h"
 #include "ui/lamp_window.h"
+#include "ui/settings.h"
 #include "ui/transceiver_window.h"
 
 namespace ui {
 
 class Windows {
 public:
-    // Builds the lamp window, then the control panel, then the transceiver and copy check windows, all hidden. The
-    // transceiver reads its input file on `worker`.
-    explicit Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker = toolkit::inlineWorker());
+    // Builds the lamp window, then the control panel, then the transceiver and the trainer's windows, all hidden, and
+    // restores the settings remembered in `settingsFile` (Settings::userFilePath() for the program; empty, the
+    // default, keeps them nowhere, as tests and the benchmark want). The transceiver reads its input file on `worker`.
+    explicit Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker = toolkit::inlineWorker(),
+                     const QString& settingsFile = QString());
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 
+    Settings settings;  // outlives the windows, whose changes it writes
     LampWindow lampWindow;
     ControlPanel controlPanel;
     TransceiverWindow transceiverWindow;

@@ -45,4 +45,15 @@ inline std::vector<std::string> morseOf(const toolkit::CodeText& text) {
     return characters;
 }
 
+// The most flashes that light within any one second: four lit edges at most 1000 ms apart count as four.
+inline std::size_t mostFlashesInOneSecond(const std::vector<Flash>& flashes) {
+    std::size_t most = 0;
+    std::size_t first = 0;
+    for (std::size_t last = 0; last < flashes.size(); ++last) {
+        while (flashes[last].on - flashes[first].on > 1000) ++first;
+        most = std::max(most, last - first + 1);
+    }
+    return most;
+}
+
 }  // namespace testing_support

@@ -1,0 +1,20 @@
+// The limit on large flashes: no more than three in any one second, the threshold below which flashing over a large
+// area is not known to provoke photosensitive seizures.
+//
+// The engine keeps the limit as a minimum spacing between the moments two flashes light. Four flashes spaced at least
+// 334 ms apart span at least 1002 ms, so no one-second window holds more than three of them.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+inline constexpr std::uint32_t kLimitedFlashSpacing = 334;
+
+// True when flashes at `unitTime` can come faster than the limit allows. The closest flashes are two dots of one
+// group: one lights 3 units (2 lit, 1 dark) after the other.
+constexpr bool flashesFasterThanLimit(std::int32_t unitTime) {
+    return unitTime > 0 && 3 * static_cast<std::int64_t>(unitTime) < kLimitedFlashSpacing;
+}
+
+}  // namespace engine

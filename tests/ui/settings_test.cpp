@@ -1,0 +1,353 @@
+// Remembered settings: kept only when asked, restored at start-up, and a damaged or foreign file read as defaults.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "windows_fixture.h"
+
+namespace {
+
+using ui_testing::childOf;
+
+using State = std::vector<std::string>;
+
+// Every kept setting of the windows as "name=value", with what it did to the lamp and the engine.
+State keptState(ui::Windows& windows) {
+    ControlPanel& panel = windows.controlPanel;
+    auto checkedOption = [&panel](const char* box) {
+        for (auto* option : childOf<QWidget>(panel, box)->findChildren<QRadioButton*>()) {
+            if (option->isChecked()) return option->objectName();
+        }
+        return QString();
+    };
+    auto box = [&panel](const char* name) { return childOf<QAbstractButton>(panel, name)->isChecked(); };
+    auto item = [&panel](const char* name) { return childOf<QAction>(panel, name)->isChecked(); };
+    const FlashSafety& safety = panel.flashSafety();
+    const QStringList state = {
+        "speed=" + childOf<QLineEdit>(panel, "speedField")->text(),
+        "space=" + childOf<QLineEdit>(panel, "spaceField")->text(),
+        QString("slow=%1").arg(box("slowBox")),
+        QString("long=%1").arg(box("longIsFourShortBox")),
+        "size=" + checkedOption("sizeBox"),
+        "colour=" + checkedOption("colorBox"),
+        QString("black=%1").arg(box("blackBox")),
+        QString("feedback=%1").arg(box("feedbackBox")),
+        QString("hideText=%1").arg(item("hideTextAction")),
+        QString("feedbackAfter=%1").arg(item("feedbackAfterAction")),
+        "fileName=" + childOf<QLineEdit>(windows.transceiverWindow, "fileNameField")->text(),
+        "probe=" + childOf<QLineEdit>(windows.transceiverWindow, "probeField")->text(),
+        QString("flashLimit=%1").arg(safety.choice() ? int(*safety.choice()) : -1),
+        QString("noticeShown=%1").arg(safety.noticeShown()),
+        windows.lampWindow.lamp()->isVisibleTo(&windows.lampWindow)
+            ? QString("circle=%1").arg(windows.lampWindow.lamp()->width())
+            : QString("circle hidden"),
+        "backdrop=" + ui_testing::backgroundOf(windows.lampWindow.clientArea()).name(),
+        QString("engine colour=%1 screen %2")
+            .arg(toolkit::qt::toQColor(panel.engine().lampColor()).name())
+            .arg(panel.engine().screenMode()),
+    };
+    State result;
+    for (const QString& line : state) result.push_back(line.toStdString());
+    return result;
+}
+
+State defaultState() {
+    toolkit::VirtualScheduler scheduler;
+    ui::Windows windows(scheduler);
+    return keptState(windows);
+}
+
+// Writes `contents` as blinkora.conf in `folder` and returns its path.
+QString writeSettingsFile(const QTemporaryDir& folder, const QByteArray& contents) {
+    const QString path = folder.filePath("blinkora.conf");
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(contents);
+    return path;
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class RememberedSettings : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    const QString path = home.filePath("config/blinkora/blinkora.conf");
+    toolkit::VirtualScheduler scheduler;
+
+    static void click(QWidget& window, const char* name) {
+        QTest::mouseClick(childOf<QAbstractButton>(window, name), Qt::LeftButton);
+    }
+    static void trigger(QWidget& window, const char* name) { childOf<QAction>(window, name)->trigger(); }
+
+    // Changes every kept setting away from its default.
+    static void changeEverything(ui::Windows& windows) {
+        ControlPanel& panel = windows.controlPanel;
+        childOf<QLineEdit>(panel, "speedField")->setText("3");
+        childOf<QLineEdit>(panel, "spaceField")->setText("$C");
+        click(panel, "slowBox");
+        click(panel, "longIsFourShortBox");
+        click(panel, "medium1Option");
+        click(panel, "redOption");
+        click(panel, "blackBox");
+        click(panel, "feedbackBox");
+        trigger(panel, "hideTextAction");
+        trigger(panel, "feedbackAfterAction");
+        childOf<QLineEdit>(windows.transceiverWindow, "fileNameField")->setText("/tmp/a file, with commas=and.bk");
+        childOf<QLineEdit>(windows.transceiverWindow, "probeField")->setText("12");
+        trigger(panel, "flashLimitAction");  // chosen on
+    }
+};
+
+TEST_F(RememberedSettings, RoundTripRestoresEveryKeptValueAndTheirEffects) {
+    State changed;
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        EXPECT_FALSE(childOf<QAction>(windows.controlPanel, "rememberSettingsAction")->isChecked());
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        EXPECT_TRUE(windows.settings.remembering());
+        changeEverything(windows);
+        changed = keptState(windows);
+    }
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_NE(changed, defaultState());
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        EXPECT_EQ(keptState(windows), changed);
+        EXPECT_TRUE(childOf<QAction>(windows.controlPanel, "rememberSettingsAction")->isChecked());
+        // restored through the controls, so their handlers ran: the timing Start sets and the speed shown
+        windows.controlPanel.memo()->setPlainText("e");
+        click(windows.controlPanel, "startButton");
+        EXPECT_EQ(windows.controlPanel.engine().unitTime(), 30);  // Speed 3 without Slow
+        EXPECT_EQ(windows.controlPanel.engine().characterInterval(), 360u);
+        EXPECT_TRUE(windows.controlPanel.longIsFourShort());
+
+        // later changes are kept too, without turning remembering on again
+        click(windows.controlPanel, "screenOption");
+        changed = keptState(windows);
+    }
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        EXPECT_EQ(keptState(windows), changed);
+        EXPECT_TRUE(windows.controlPanel.engine().screenMode());
+    }
+}
+
+TEST_F(RememberedSettings, SettingsWrittenBeforeRememberingWasTurnedOnAreKeptWhenItIs) {
+    State changed;
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        changeEverything(windows);
+        EXPECT_FALSE(QFile::exists(path));
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        changed = keptState(windows);
+    }
+    ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+    EXPECT_EQ(keptState(windows), changed);
+}
+
+TEST_F(RememberedSettings, OffByDefaultNothingIsWritten) {
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        EXPECT_FALSE(windows.settings.remembering());
+        changeEverything(windows);
+        click(windows.controlPanel, "screenOption");
+        windows.lampWindow.setFullScreen(true);
+        windows.controlPanel.memo()->setPlainText("eeee");
+        childOf<QLineEdit>(windows.controlPanel, "speedField")->setText("1");
+        click(windows.controlPanel, "startButton");  // the safety notice is shown
+        EXPECT_FALSE(ui_testing::openBoxTexts().isEmpty());
+        ui_testing::closeBoxes();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QDir(home.filePath("config")).exists());
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+TEST_F(RememberedSettings, TurningRememberingOffDeletesTheFile) {
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        changeEverything(windows);
+        ASSERT_TRUE(QFile::exists(path));
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        EXPECT_FALSE(windows.settings.remembering());
+        EXPECT_FALSE(QFile::exists(path));
+        click(windows.controlPanel, "whiteOption");  // changes after that are not written either
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QDir(home.filePath("config/blinkora")).exists());
+    ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+    EXPECT_EQ(keptState(windows), defaultState());
+}
+
+TEST_F(RememberedSettings, DamagedOrForeignFileGivesTheDefaultsAndIsLeftAlone) {
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i) garbage.append(static_cast<char>((i * 7919 + 13) % 256));
+    struct Case {
+        const char* name;
+        QByteArray contents;
+        bool remembering;  // the file says settings are remembered and reads as a settings file
+    };
+    const std::vector<Case> cases = {
+        {"garbage bytes", garbage, false},
+        // the mark makes the file ours, but nothing else in it reads as a setting
+        {"garbage around a remember mark", garbage + "\n[General]\nremember=true\n" + garbage, true},
+        {"another program's settings", "[General]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\nlanguage=nb\n", false},
+        {"ours without the remember mark", "[timing]\nspeed=3\n[lamp]\nsize=micro\n", false},
+        {"remember not a flag", "[General]\nremember=yes\n[timing]\nspeed=3\n", false},
+        {"wrong types and values out of range",
+         "[General]\nremember=true\n"
+         "[timing]\nspeed=12\nspace=six\nslow=maybe\nlong=1\n"
+         "[lamp]\nsize=huge\ncolour=purple\nblack=@Rect(1 2 3 4)\nfeedback=true, false\n"
+         "[training]\nhideText=\nfeedbackAfter=@ByteArray(true)\n"
+         "[transceiver]\nfileName=@ByteArray(/tmp/x)\nprobe=0\n"
+         "[safety]\nflashLimit=2\nnoticeShown=@Invalid()\n",
+         true},
+        {"a file name with a control character and a probe too long",
+         "[General]\nremember=true\n[transceiver]\nfileName=a\\tb\nprobe=3601\n[timing]\nspeed=x\nspace=\n", true},
+    };
+    const State defaults = defaultState();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file = writeSettingsFile(folder, c.contents);
+        {
+            ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+            EXPECT_EQ(keptState(windows), defaults);
+            EXPECT_EQ(windows.settings.remembering(), c.remembering);
+            EXPECT_EQ(childOf<QAction>(windows.controlPanel, "rememberSettingsAction")->isChecked(), c.remembering);
+            if (!c.remembering) click(windows.controlPanel, "largeOption");  // not written to a file not ours
+        }
+        if (!c.remembering) {
+            EXPECT_EQ(contentsOf(file), c.contents);
+        }
+        // turning remembering on replaces the file with one of ours
+        {
+            ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+            if (!windows.settings.remembering()) trigger(windows.controlPanel, "rememberSettingsAction");
+            click(windows.controlPanel, "greenOption");
+        }
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+        EXPECT_TRUE(windows.settings.remembering());
+        EXPECT_TRUE(childOf<QRadioButton>(windows.controlPanel, "greenOption")->isChecked());
+    }
+}
+
+TEST_F(RememberedSettings, SafetyNoticeIsShownOnceEverWhenRemembered) {
+    auto startFastInFullScreen = [](ui::Windows& windows) {
+        windows.lampWindow.setFullScreen(true);
+        childOf<QLineEdit>(windows.controlPanel, "speedField")->setText("1");
+        windows.controlPanel.memo()->setPlainText("eeee");
+        click(windows.controlPanel, "startButton");
+        const bool shown = !ui_testing::openBoxTexts().isEmpty();
+        ui_testing::closeBoxes();
+        return shown;
+    };
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        EXPECT_TRUE(startFastInFullScreen(windows));
+    }
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        EXPECT_FALSE(startFastInFullScreen(windows));
+    }
+    // without remembered settings, once per run
+    ui::Windows windows(scheduler);
+    EXPECT_TRUE(startFastInFullScreen(windows));
+}
+
+// The store's reads, as later parts of the program use them for their own keys.
+TEST(SettingsStore, EachValueReadsOnlyAsItsKindAndRange) {
+    struct Case {
+        const char* name;
+        const char* raw;  // as it stands in the file
+        std::optional<bool> flag;
+        std::optional<int> number;      // 1 to 10
+        std::optional<QString> text;    // at most 8 characters
+        std::optional<QString> choice;  // "lesson" or "picked"
+    };
+    const std::vector<Case> cases = {
+        {"true", "true", true, std::nullopt, "true", std::nullopt},
+        {"false", "false", false, std::nullopt, "false", std::nullopt},
+        {"in range", "7", std::nullopt, 7, "7", std::nullopt},
+        {"lowest", "1", std::nullopt, 1, "1", std::nullopt},
+        {"above the range", "11", std::nullopt, std::nullopt, "11", std::nullopt},
+        {"below the range", "0", std::nullopt, std::nullopt, "0", std::nullopt},
+        {"not a number", "7x", std::nullopt, std::nullopt, "7x", std::nullopt},
+        {"an option", "picked", std::nullopt, std::nullopt, "picked", "picked"},
+        {"an option in capitals", "Picked", std::nullopt, std::nullopt, "Picked", std::nullopt},
+        {"too long", "lesson 12", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"a control character", "a\\tb", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"a list", "1, 2", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"bytes", "@ByteArray(7)", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"a typed integer", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)", std::nullopt, 5, std::nullopt, std::nullopt},
+        {"empty", "", std::nullopt, std::nullopt, "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString file =
+            writeSettingsFile(folder, QByteArray("[General]\nremember=true\n[drill]\nvalue=") + c.raw + "\n");
+        ui::Settings settings(file);
+        ASSERT_TRUE(settings.remembering());
+        const QString key = "drill/value";
+        EXPECT_EQ(settings.flag(key), c.flag);
+        EXPECT_EQ(settings.number(key, 1, 10), c.number);
+        EXPECT_EQ(settings.text(key, 8), c.text);
+        EXPECT_EQ(settings.choice(key, {"lesson", "picked"}), c.choice);
+        EXPECT_EQ(settings.flag("drill/missing"), std::nullopt);
+    }
+
+    // written values read back the same within the run, and in the next
+    QTemporaryDir folder;
+    const QString file = folder.filePath("blinkora.conf");
+    {
+        ui::Settings settings(file);
+        EXPECT_FALSE(settings.remembering());
+        settings.setNumber("drill/groups", 5);  // not remembering: not written
+        EXPECT_FALSE(QFile::exists(file));
+        settings.setRemembering(true);
+        settings.setNumber("drill/groups", 5);
+        settings.setFlag("drill/weak", true);
+        settings.setText("drill/set", "picked");
+        EXPECT_EQ(settings.number("drill/groups", 1, 10), 5);
+    }
+    ui::Settings settings(file);
+    EXPECT_EQ(settings.number("drill/groups", 1, 10), 5);
+    EXPECT_EQ(settings.number("drill/groups", 6, 10), std::nullopt);
+    EXPECT_EQ(settings.flag("drill/weak"), true);
+    EXPECT_EQ(settings.choice("drill/set", {"lesson", "picked"}), "picked");
+}
+
+TEST_F(RememberedSettings, AFileThatCannotBeWrittenIsReportedAndRememberingStaysOff) {
+    QFile blocker(home.filePath("config"));  // a file where the settings folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+    trigger(windows.controlPanel, "rememberSettingsAction");
+    EXPECT_EQ(ui_testing::openBoxTexts().join('|').toStdString(),
+              ("Cannot write the settings file \"" + path + "\"").toStdString());
+    EXPECT_FALSE(windows.settings.remembering());
+    EXPECT_FALSE(childOf<QAction>(windows.controlPanel, "rememberSettingsAction")->isChecked());
+    ui_testing::closeBoxes();
+}
+
+TEST_F(RememberedSettings, WithoutASettingsFileRememberingCannotBeTurnedOn) {
+    ui::Windows windows(scheduler);
+    QAction* remember = childOf<QAction>(windows.controlPanel, "rememberSettingsAction");
+    EXPECT_FALSE(remember->isEnabled());
+    windows.settings.setRemembering(true);
+    EXPECT_FALSE(windows.settings.remembering());
+    EXPECT_FALSE(remember->isChecked());
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The learner's settings, kept between runs only while "Remember settings" is on.
+//
+// They live in an INI file, by default blinkora/blinkora.conf in the user's configuration folder (where
+// QSettings("blinkora", "blinkora") keeps them). While remembering is off the file is not open and nothing is written;
+// turning remembering off deletes it. At start-up the file counts only when it reads without a format error and says
+// that settings are remembered ("remember=true"); any other file is left as it is and the defaults hold. Every value
+// read back is checked against its kind: a value that is missing, of another type or out of range reads as nothing,
+// and the caller keeps its default.
+//
+// Any part of the program keeps its values under its own keys ("group/name"): it reads them when it is built, writes
+// each one as it changes, and writes them all when remembering is turned on (rememberingStarted). Writes while
+// remembering is off do nothing.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace ui {
+
+class Settings : public QObject {
+    Q_OBJECT
+public:
+    // Settings kept in `filePath`; with an empty path they are kept nowhere and remembering cannot be turned on.
+    explicit Settings(const QString& filePath, QObject* parent = nullptr);
+    ~Settings() override;
+
+    // The user's settings file: blinkora/blinkora.conf in the user's configuration folder.
+    static QString userFilePath();
+
+    const QString& filePath() const { return m_filePath; }
+    bool canRemember() const { return !m_filePath.isEmpty(); }
+    bool remembering() const { return m_store != nullptr; }
+    // On: starts a new file (replacing whatever file was there) and asks every part for its values. Off: deletes the
+    // file. A file that cannot be written is reported as an error and remembering stays off.
+    void setRemembering(bool on);
+
+    // Reads: nothing unless remembering and the value is of the kind asked for.
+    std::optional<bool> flag(const QString& key) const;
+    std::optional<int> number(const QString& key, int minimum, int maximum) const;
+    // Text of at most `maxLength` characters, none of them a control character.
+    std::optional<QString> text(const QString& key, int maxLength) const;
+    // One of `options`, spelt exactly.
+    std::optional<QString> choice(const QString& key, const QStringList& options) const;
+
+    // Writes, while remembering.
+    void setFlag(const QString& key, bool value);
+    void setNumber(const QString& key, int value);
+    void setText(const QString& key, const QString& value);
+    void remove(const QString& key);
+
+signals:
+    // Remembering was just turned on: write every value now.
+    void rememberingStarted();
+    void rememberingChanged(bool on);
+
+private:
+    void forget();
+
+    QString m_filePath;
+    std::unique_ptr<QSettings> m_store;  // open only while remembering
+};
+
+}  // namespace ui
