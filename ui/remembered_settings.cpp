@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "toolkit/qt/guard.h"
 #include "transceiver/transceiver.h"
 #include "ui/control_panel.h"
+#include "ui/drill_builder_window.h"
 #include "ui/settings.h"
 #include "ui/transceiver_window.h"
 
@@ -69,6 +71,14 @@ void keepField(Settings& settings, const QString& key, QLineEdit* field, std::fu
     });
 }
 
+// A number field kept within its own range.
+void keepNumber(Settings& settings, const QString& key, QSpinBox* field) {
+    if (!field) return;
+    if (const auto value = settings.number(key, field->minimum(), field->maximum())) field->setValue(*value);
+    saveOnChange(settings, field, &QSpinBox::valueChanged,
+                 [&settings, key, field] { settings.setNumber(key, field->value()); });
+}
+
 void keepBox(Settings& settings, const QString& key, QAbstractButton* box) {
     if (!box) return;
     if (const auto checked = settings.flag(key)) box->setChecked(*checked);
@@ -120,6 +130,18 @@ void keepFlashSafety(Settings& settings, FlashSafety& safety) {
 }
 
 }  // namespace
+
+void rememberDrillSettings(Settings& settings, DrillBuilderWindow& builder) {
+    // The fields before the options: a field's change chooses its option, which the kept option then overrides.
+    keepNumber(settings, QStringLiteral("drill/lesson"), child<QSpinBox>(builder, "lessonField"));
+    keepField(settings, QStringLiteral("drill/characters"), child<QLineEdit>(builder, "pickedField"),
+              [](const QString& text) { return text.size() <= 256; });
+    keepNumber(settings, QStringLiteral("drill/groupLength"), child<QSpinBox>(builder, "groupLengthField"));
+    keepNumber(settings, QStringLiteral("drill/groups"), child<QSpinBox>(builder, "groupsField"));
+    keepNumber(settings, QStringLiteral("drill/minutes"), child<QSpinBox>(builder, "minutesField"));
+    keepOptions(settings, QStringLiteral("drill/set"), builder, {"lessonOption", "pickedOption"});
+    keepOptions(settings, QStringLiteral("drill/size"), builder, {"groupsOption", "minutesOption"});
+}
 
 void rememberWindowSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver) {
     // The size before Black: a circle size sets the navy backdrop, which Black then turns black.

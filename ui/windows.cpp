@@ -46,6 +46,7 @@ Windows::Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
         showAndRaise(drillBuilderWindow);
     });
     rememberWindowSettings(settings, controlPanel, transceiverWindow);
+    rememberDrillSettings(settings, drillBuilderWindow);
 }
 
 }  // namespace ui

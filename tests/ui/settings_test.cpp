@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "windows_fixture.h"
@@ -43,6 +44,14 @@ State keptState(ui::Windows& windows) {
         "probe=" + childOf<QLineEdit>(windows.transceiverWindow, "probeField")->text(),
         QString("flashLimit=%1").arg(safety.choice() ? int(*safety.choice()) : -1),
         QString("noticeShown=%1").arg(safety.noticeShown()),
+        QString("lesson=%1").arg(childOf<QSpinBox>(windows.drillBuilderWindow, "lessonField")->value()),
+        "picked=" + childOf<QLineEdit>(windows.drillBuilderWindow, "pickedField")->text(),
+        QString("pickedChosen=%1").arg(childOf<QRadioButton>(windows.drillBuilderWindow, "pickedOption")->isChecked()),
+        QString("groupLength=%1").arg(childOf<QSpinBox>(windows.drillBuilderWindow, "groupLengthField")->value()),
+        QString("groups=%1").arg(childOf<QSpinBox>(windows.drillBuilderWindow, "groupsField")->value()),
+        QString("minutes=%1").arg(childOf<QSpinBox>(windows.drillBuilderWindow, "minutesField")->value()),
+        QString("minutesChosen=%1")
+            .arg(childOf<QRadioButton>(windows.drillBuilderWindow, "minutesOption")->isChecked()),
         windows.lampWindow.lamp()->isVisibleTo(&windows.lampWindow)
             ? QString("circle=%1").arg(windows.lampWindow.lamp()->width())
             : QString("circle hidden"),
@@ -103,6 +112,12 @@ protected:
         childOf<QLineEdit>(windows.transceiverWindow, "fileNameField")->setText("/tmp/a file, with commas=and.bk");
         childOf<QLineEdit>(windows.transceiverWindow, "probeField")->setText("12");
         trigger(panel, "flashLimitAction");  // chosen on
+        DrillBuilderWindow& builder = windows.drillBuilderWindow;
+        childOf<QSpinBox>(builder, "groupsField")->setValue(30);
+        childOf<QSpinBox>(builder, "minutesField")->setValue(7);  // chooses minutes
+        childOf<QSpinBox>(builder, "groupLengthField")->setValue(3);
+        childOf<QSpinBox>(builder, "lessonField")->setValue(12);
+        QTest::keyClicks(childOf<QLineEdit>(builder, "pickedField"), "xyz");  // chooses picked characters
     }
 };
 
