@@ -198,5 +198,6 @@ int main(int argc, char* argv[]) {
     std::printf("%-34s after 1 min %lld KiB, at the end %lld KiB (peak RSS %lld KiB)\n", "memory (PSS)",
                 static_cast<long long>(atStart.memory.pssKiB), static_cast<long long>(atEnd.memory.pssKiB),
                 static_cast<long long>(atEnd.memory.peakRssKiB));
-    return flashed == written ? 0 : 1;
+    // No painted edge means the lamp window was never shown (no window manager yet, say): the figures are not a soak.
+    return flashed == written && !edgeErrors.empty() ? 0 : 1;
 }
