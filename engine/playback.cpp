@@ -11,9 +11,15 @@ void Playback::start() { startSteps(true); }
 void Playback::kick() { startSteps(m_engine.isIdle()); }
 
 void Playback::startSteps(bool enableCharacterTimer) {
-    // The memo is rewritten only when lowercasing changes it, so the caret and scroll position survive a Start on
-    // lowercase text.
-    if (m_panel.memoHasCapitals()) m_panel.setMemoText(toolkit::lowerText(m_panel.memoText()));
+    // The memo is rewritten from its first capital on, and only when it holds one, so the caret and scroll position
+    // survive a Start on lowercase text.
+    if (m_panel.memoHasCapitals()) {
+        const toolkit::CodeText& memo = m_panel.memoText();
+        const auto capital =
+            std::find_if(memo.begin(), memo.end(), [](toolkit::Code code) { return toolkit::lowerCode(code) != code; });
+        const auto from = static_cast<std::size_t>(capital - memo.begin());
+        m_panel.replaceMemoText(from, toolkit::lowerText(std::u32string_view(memo).substr(from)));
+    }
     if (enableCharacterTimer) m_engine.startSending();
     m_panel.setTimingFieldsLocked(true);
     m_panel.setStartEnabled(false);
@@ -31,14 +37,18 @@ void Playback::stop() {
     m_panel.setLoopChecked(false);
 }
 
-void Playback::reload(const toolkit::CodeText& text) {
+void Playback::update(std::size_t keep, std::u32string_view tail) {
     // Compared as sent: a capital is sent as its lowercase letter, and the kick lowercases the memo anyway.
-    const toolkit::CodeText sent = toolkit::lowerText(m_panel.memoText());
-    const toolkit::CodeText next = toolkit::lowerText(text);
-    if (next == sent) return;
-    const auto [changed, _] = std::mismatch(sent.begin(), sent.end(), next.begin(), next.end());
-    if (changed != sent.end()) m_engine.rewindTo(static_cast<std::int32_t>(changed - sent.begin()));
-    m_panel.setMemoText(text);
+    const std::u32string_view memo = m_panel.memoText();
+    keep = std::min(keep, memo.size());
+    const std::u32string_view kept = memo.substr(keep);
+    const auto [changed, _] =
+        std::mismatch(kept.begin(), kept.end(), tail.begin(), tail.end(),
+                      [](toolkit::Code a, toolkit::Code b) { return toolkit::lowerCode(a) == toolkit::lowerCode(b); });
+    const auto same = static_cast<std::size_t>(changed - kept.begin());
+    if (same == kept.size() && same == tail.size()) return;
+    if (same < kept.size()) m_engine.rewindTo(static_cast<std::int32_t>(keep + same));
+    m_panel.replaceMemoText(keep + same, tail.substr(same));
 }
 
 }  // namespace engine

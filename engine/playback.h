@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/signal_engine.h"
 #include "toolkit/cp1252.h"
@@ -20,9 +21,10 @@ public:
     virtual const toolkit::CodeText& memoText() const = 0;
     // True when lowercasing would change the memo's text (it holds a code toolkit::lowerCode changes).
     virtual bool memoHasCapitals() const = 0;
-    // Replaces the memo's text. Callers skip a text equal to the memo's, so the caret and scroll position survive.
-    // memoText() then gives back `text` as it was given, every line break as CR LF.
-    virtual void setMemoText(const toolkit::CodeText& text) = 0;
+    // Replaces the memo's text from code `from` (at most its length) on with `tail`: memoText() then gives back its
+    // first `from` codes followed by `tail`, every line break as CR LF. What comes before `from` stays as it is in
+    // the memo, with the caret and the scroll position, so callers replace as little as they can.
+    virtual void replaceMemoText(std::size_t from, std::u32string_view tail) = 0;
     // The Speed and Space fields as typed (UTF-8).
     virtual std::string speedText() const = 0;
     virtual std::string spaceText() const = 0;
@@ -38,19 +40,23 @@ class Playback {
 public:
     Playback(SignalEngine& engine, PanelView& panel) : m_engine(engine), m_panel(panel) {}
 
-    // Start: lowercase the memo (rewritten only when it holds a capital), enable the character timer, lock Speed and
-    // Space, disable Start, then set the unit and the character interval from the fields. A field that does not convert
-    // throws after the first four steps.
+    // Start: lowercase the memo (rewritten from its first capital, when it holds one), enable the character timer, lock
+    // Speed and Space, disable Start, then set the unit and the character interval from the fields. A field that does
+    // not convert throws after the first four steps.
     void start();
     // The transceiver's kick: as start(), but the character timer is enabled only when the engine is idle, so a
     // character being flashed is never cut short.
     void kick();
     // Stop: unlock the fields, enable Start, return the engine to its stopped state with the lamp dark, loop off.
     void stop();
-    // The transceiver's reload: puts `text` in the memo unless the two are equal once lowercased, so that the caret
-    // and scroll position survive polling. When `text` does not extend the memo's text, sending continues from the
-    // first position where the two differ: what was sent and is unchanged is not sent again.
-    void reload(const toolkit::CodeText& text);
+    // The transceiver's reload: the memo's text becomes `text`, from the first character where the two differ once
+    // lowercased (so an unchanged start keeps its case until the next Start or kick, and a text equal to the memo's
+    // leaves the memo alone). When `text` does not extend the memo's text, sending continues from that first
+    // difference: what was sent and is unchanged is not sent again.
+    void reload(std::u32string_view text) { update(0, text); }
+    // The transceiver's append: as reload() with the memo's first `keep` codes followed by `codes`, at the cost of
+    // what follows `keep` alone.
+    void append(std::size_t keep, std::u32string_view codes) { update(keep, codes); }
 
     // Slow: 20 milliseconds per Speed step when on (as at start-up), 10 when off.
     void setSlow(bool on) { m_slowFactor = on ? 20 : 10; }
@@ -58,6 +64,7 @@ public:
 
 private:
     void startSteps(bool enableCharacterTimer);
+    void update(std::size_t keep, std::u32string_view tail);
 
     SignalEngine& m_engine;
     PanelView& m_panel;

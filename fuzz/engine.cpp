@@ -139,7 +139,9 @@ public:
     // engine::PanelView
     const CodeText& memoText() const override { return memo; }
     bool memoHasCapitals() const override { return toolkit::lowerText(memo) != memo; }
-    void setMemoText(const CodeText& text) override { memo = text; }
+    void replaceMemoText(std::size_t from, std::u32string_view tail) override {
+        memo.replace(std::min(from, memo.size()), toolkit::CodeText::npos, tail);
+    }
     std::string speedText() const override { return speed; }
     std::string spaceText() const override { return space; }
     void setTimingFieldsLocked(bool locked) override { fieldsLocked = locked; }

@@ -97,10 +97,7 @@ void Transceiver::applyRead(const MemoUpdate& update, bool stopped) {
     if (update.kind == MemoUpdate::Whole) {
         m_playback.reload(update.codes);
     } else if (update.kind == MemoUpdate::Append) {
-        toolkit::CodeText text = m_panel.memoText();
-        text.resize(std::min(text.size(), update.keep));
-        text += update.codes;
-        m_playback.reload(text);
+        m_playback.append(update.keep, update.codes);
     }
     if (stopped) return;  // the text read is kept, but polling stays off
     m_kickTimer.setEnabled(true);

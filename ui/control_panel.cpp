@@ -38,7 +38,7 @@ ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow
       m_playback(m_engine, *this),
       m_flashSafety(m_engine, lampWindow, *this) {
     m_ui->setupUi(this);
-    m_memoCodes = std::make_unique<ui::MemoCodes>(*memo()->document());
+    m_memoCodes = std::make_unique<ui::MemoCodes>(*memo());
 
     memo()->setPlainText(QStringLiteral(" \n"));  // a space and a line break (uic would trim it from the layout)
     setMaximumSize(kMaxWidth, kMaxHeight);
@@ -229,10 +229,7 @@ void ControlPanel::colorChosen(toolkit::Rgb color) { m_engine.setLampColor(color
 
 void ControlPanel::drillChosen(drills::Drill kind) { fillMemo(drills::drillText(kind)); }
 
-void ControlPanel::fillMemo(const toolkit::CodeText& drill) {
-    memo()->clear();
-    setMemoText(drill);
-}
+void ControlPanel::fillMemo(const toolkit::CodeText& drill) { setMemoText(drill); }
 
 std::int32_t ControlPanel::memoLength() const { return static_cast<std::int32_t>(m_memoCodes->codes().size()); }
 
@@ -246,49 +243,11 @@ const toolkit::CodeText& ControlPanel::memoText() const { return m_memoCodes->co
 
 bool ControlPanel::memoHasCapitals() const { return m_memoCodes->hasCapitals(); }
 
-void ControlPanel::setMemoText(const toolkit::CodeText& text) {
-    // Converted a piece at a time, so a long text needs no second copy of itself before the memo takes it. A CR LF
-    // pair, a lone CR and a lone LF each become one line break, '\n'; a character the document cannot hold becomes a
-    // stand-in, marked below.
-    constexpr std::size_t kPiece = 1 << 16;
-    QString plain;
-    plain.reserve(static_cast<qsizetype>(text.size()));
-    std::vector<std::pair<qsizetype, char32_t>> standIns;  // where each stands in the text, and for what
-    std::u32string piece;
-    for (std::size_t i = 0; i < text.size();) {
-        piece.clear();
-        for (; i < text.size() && piece.size() < kPiece; ++i) {
-            char32_t c = toolkit::unicodeFromCode(text[i]);
-            if (c == U'\r') {
-                c = U'\n';
-                if (i + 1 < text.size() && toolkit::unicodeFromCode(text[i + 1]) == U'\n') ++i;
-            } else if (ui::needsStandIn(c)) {
-                plain += QString::fromStdU32String(piece);
-                piece.clear();
-                standIns.emplace_back(plain.size(), c);
-                c = ui::kStandIn;
-            }
-            piece.push_back(c);
-        }
-        plain += QString::fromStdU32String(piece);
-    }
-    memo()->setPlainText(plain);
-    if (standIns.empty()) return;
+void ControlPanel::replaceMemoText(std::size_t from, std::u32string_view tail) { m_memoCodes->replaceFrom(from, tail); }
 
-    // A text position is a UTF-16 unit of the plain text, each line break one block separator.
-    QTextDocument* document = memo()->document();
-    const bool undoRedo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);  // the history begins with the new text, as setPlainText left it
-    QTextCursor cursor(document);
-    for (const auto& [at, c] : standIns) {
-        cursor.setPosition(static_cast<int>(at));
-        cursor.setPosition(static_cast<int>(at + 1), QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        format.setProperty(ui::kStoodInForProperty, static_cast<uint>(c));
-        cursor.mergeCharFormat(format);
-    }
-    document->setUndoRedoEnabled(undoRedo);
-}
+void ControlPanel::setMemoText(std::u32string_view text) { replaceMemoText(0, text); }
+
+bool ControlPanel::memoFilling() const { return m_memoCodes->filling(); }
 
 std::string ControlPanel::speedText() const { return m_ui->speedField->text().toStdString(); }
 

@@ -57,6 +57,11 @@ public:
     void drillChosen(drills::Drill kind);
     // Fills the memo with `drill` as the Random items do, changing nothing else.
     void fillMemo(const toolkit::CodeText& drill);
+    // Replaces the memo's whole text (see replaceMemoText).
+    void setMemoText(std::u32string_view text);
+    // The memo's document is still taking a long text put into it; it is read-only until it has, while memoText()
+    // already gives the whole text.
+    bool memoFilling() const;
 
     // The timing Start would set from the fields now (the engine's own while sending), or nothing with the field's
     // problem in words when one does not convert.
@@ -80,7 +85,7 @@ public:
     bool memoHasCapitals() const override;
     bool longIsFourShort() const override;
     bool clickSoundOn() const override;
-    void setMemoText(const toolkit::CodeText& text) override;
+    void replaceMemoText(std::size_t from, std::u32string_view tail) override;
     std::string speedText() const override;
     std::string spaceText() const override;
     void setTimingFieldsLocked(bool locked) override;

@@ -1,13 +1,20 @@
 #include "ui/memo_codes.h"
 
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
 namespace {
+
+constexpr std::size_t kAtOnce = 1 << 16;  // a text of up to this many codes goes into the document at once
+constexpr int kPieceUnits = 1 << 14;      // UTF-16 units put into the document at a time while it fills
+constexpr qint64 kStepBudget = 8;         // milliseconds of filling per turn of the event loop
 
 // Calls `take(character, units)` for each character of `text`, where `units` is how many UTF-16 units (document
 // positions) it spans: a surrogate pair is one character, and a surrogate without its partner reads as U+FFFD, as
@@ -32,25 +39,41 @@ void forEachCharacter(const QString& text, Take take) {
 
 bool isCapital(toolkit::Code code) { return toolkit::lowerCode(code) != code; }
 
+bool isLineBreak(char32_t c) { return c == U'\r' || c == U'\n'; }
+
+// What the document holds for a character of text given to it: a lone surrogate or a value beyond Unicode is U+FFFD.
+char32_t storable(char32_t c) {
+    return c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? static_cast<char32_t>(QChar::ReplacementCharacter) : c;
+}
+
 }  // namespace
 
-MemoCodes::MemoCodes(QTextDocument& document) : m_document(document) {
+MemoCodes::MemoCodes(QPlainTextEdit& memo) : m_memo(memo), m_document(*memo.document()) {
     m_connection =
-        QObject::connect(&document, &QTextDocument::contentsChange,
+        QObject::connect(&m_document, &QTextDocument::contentsChange,
                          [this](int position, int removed, int added) { contentsChanged(position, removed, added); });
+    m_fillTimer.setSingleShot(true);
+    m_fillTimer.setInterval(0);
+    QObject::connect(&m_fillTimer, &QTimer::timeout, [this] { fill(kStepBudget); });
 }
 
 MemoCodes::~MemoCodes() { QObject::disconnect(m_connection); }
 
 void MemoCodes::contentsChanged(int position, int removed, int added) {
-    m_reportedGrowth += added - removed;
+    if (m_ownEdit) return;
     // The text before `position` is as it was. A change just after the first half of a surrogate pair changes the
     // character the pair made, so its conversion starts with that half.
     if (position > 0 && m_document.characterAt(position - 1).isHighSurrogate()) --position;
+    if (m_filling) {
+        fillingInterrupted(position);
+        return;
+    }
+    m_reportedGrowth += added - removed;
     m_changedFrom = std::min(m_changedFrom, position);
 }
 
 const toolkit::CodeText& MemoCodes::codes() {
+    if (m_filling) return m_codes;
     // Positions count the document's characters and one for its implicit end after the last block.
     const int length = m_document.characterCount() - 1;
     if (m_changedFrom == kUnchanged && length == m_convertedLength) return m_codes;
@@ -77,28 +100,30 @@ void MemoCodes::truncate(int position) {
     m_codes.resize(size);
 }
 
+int MemoCodes::take(int position, char32_t character, int units, bool literal) {
+    const std::size_t before = m_codes.size();
+    if (literal) {
+        m_codes.push_back(toolkit::codeFromUnicode(character));
+    } else {
+        appendMemoCodes(character, m_codes);
+    }
+    m_capitals += std::count_if(m_codes.begin() + static_cast<std::ptrdiff_t>(before), m_codes.end(), isCapital);
+    position += units;
+    const auto produced = static_cast<std::int32_t>(m_codes.size() - before);
+    if (produced != units) {
+        const std::int32_t offset = m_shifts.empty() ? 0 : m_shifts.back().offset;
+        m_shifts.push_back({position, offset + produced - units});
+    }
+    return position;
+}
+
 void MemoCodes::convertFrom(int position, int end) {
     if (position >= end) return;
     const auto added = static_cast<std::size_t>(end - position);
     m_codes.reserve(m_codes.size() + added + added / 16);
-    std::int32_t offset = m_shifts.empty() ? 0 : m_shifts.back().offset;
-    // `literal`: a character a stand-in keeps, one code whatever it is.
-    auto take = [&](char32_t character, int units, bool literal = false) {
-        const std::size_t before = m_codes.size();
-        if (literal) {
-            m_codes.push_back(toolkit::codeFromUnicode(character));
-        } else {
-            appendMemoCodes(character, m_codes);
-        }
-        m_capitals += std::count_if(m_codes.begin() + static_cast<std::ptrdiff_t>(before), m_codes.end(), isCapital);
-        position += units;
-        const auto produced = static_cast<std::int32_t>(m_codes.size() - before);
-        if (produced != units) {
-            offset += produced - units;
-            m_shifts.push_back({position, offset});
-        }
-    };
     // Fragment by fragment, so a long text needs no second copy of itself and each stand-in's format is at hand.
+    // `at` follows the characters taken; `position` stays where conversion began.
+    int at = position;
     for (QTextBlock block = m_document.findBlock(position); block.isValid(); block = block.next()) {
         const int separator = block.position() + block.length() - 1;  // after the last block: the document's end
         for (auto fragments = block.begin(); !fragments.atEnd(); ++fragments) {
@@ -108,16 +133,160 @@ void MemoCodes::convertFrom(int position, int end) {
             forEachCharacter(fragment.text().mid(std::max(0, position - fragment.position())),
                              [&](char32_t c, int units) {
                                  if (c == kStandIn && stoodInFor.isValid()) {
-                                     take(static_cast<char32_t>(stoodInFor.toUInt()), units, true);
+                                     at = take(at, static_cast<char32_t>(stoodInFor.toUInt()), units, true);
                                  } else {
-                                     take(c, units);
+                                     at = take(at, c, units, false);
                                  }
                              });
         }
         if (separator >= end) break;
         // Blocks are separated by a paragraph separator in the document's raw text.
-        take(QChar::ParagraphSeparator, 1);
+        at = take(at, QChar::ParagraphSeparator, 1, false);
     }
+}
+
+int MemoCodes::appendAsRead(int position, std::u32string_view text) {
+    m_codes.reserve(m_codes.size() + text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const toolkit::Code code = text[i];
+        if (code < 0x80 && !isLineBreak(code)) {  // the common case: one code, one position, as given
+            m_codes.push_back(code);
+            m_capitals += code >= 'A' && code <= 'Z';
+            ++position;
+            continue;
+        }
+        const char32_t c = storable(toolkit::unicodeFromCode(code));
+        if (isLineBreak(c)) {
+            if (c == U'\r' && i + 1 < text.size() && toolkit::unicodeFromCode(text[i + 1]) == U'\n') ++i;
+            position = take(position, QChar::ParagraphSeparator, 1, false);
+        } else if (needsStandIn(c)) {
+            position = take(position, c, 1, true);
+        } else {
+            position = take(position, c, c > 0xFFFF ? 2 : 1, false);
+        }
+    }
+    return position;
+}
+
+void MemoCodes::replaceFrom(std::size_t index, std::u32string_view tail) {
+    codes();
+    index = std::min(index, m_codes.size());
+    // The document position of the character that code `index` belongs to, and the code that character begins with:
+    // an index between the CR and the LF of a line break falls in the line break.
+    const auto next = std::upper_bound(m_shifts.begin(), m_shifts.end(), index, [](std::size_t at, const Shift& shift) {
+        return static_cast<std::ptrdiff_t>(at) < shift.position + shift.offset;
+    });
+    const std::int32_t offset = next == m_shifts.begin() ? 0 : std::prev(next)->offset;
+    int position = static_cast<int>(static_cast<std::ptrdiff_t>(index) - offset);
+    if (next != m_shifts.end() && position >= next->position) position = next->position - 1;
+    const auto start = static_cast<std::size_t>(position + offset);
+    const toolkit::CodeText begun(m_codes.begin() + static_cast<std::ptrdiff_t>(start),
+                                  m_codes.begin() + static_cast<std::ptrdiff_t>(index));
+
+    // The document drops what it holds from `position` on; the codes take the new text at once.
+    if (!m_filling || start < m_filledCodes) {
+        m_ownEdit = true;
+        if (position == 0) {
+            m_memo.clear();  // as a new text: no history, the caret at the start
+            m_caretToStart = true;
+        } else {
+            QTextCursor cursor(&m_document);
+            cursor.setPosition(position);
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            const bool undoRedo = m_document.isUndoRedoEnabled();
+            m_document.setUndoRedoEnabled(false);
+            cursor.removeSelectedText();
+            m_document.setUndoRedoEnabled(undoRedo);
+        }
+        m_ownEdit = false;
+        m_filledCodes = start;
+    }
+    truncate(position);
+    if (begun.empty()) {
+        appendAsRead(position, tail);
+    } else {
+        appendAsRead(position, begun + toolkit::CodeText(tail));
+    }
+
+    if (m_filledCodes >= m_codes.size()) {
+        endFilling();
+    } else if (!m_filling && m_codes.size() - m_filledCodes <= kAtOnce) {
+        fill(std::numeric_limits<qint64>::max());
+    } else {
+        if (!m_filling) {
+            m_filling = true;
+            m_wasReadOnly = m_memo.isReadOnly();
+            m_memo.setReadOnly(true);
+        }
+        m_fillTimer.start();
+    }
+}
+
+void MemoCodes::fill(qint64 budget) {
+    QElapsedTimer clock;
+    clock.start();
+    QTextCursor cursor(&m_document);
+    cursor.movePosition(QTextCursor::End);
+    const QTextCharFormat plainFormat;
+    const bool undoRedo = m_document.isUndoRedoEnabled();
+    m_document.setUndoRedoEnabled(false);  // text the program puts in is not the user's to undo
+    m_ownEdit = true;
+    QString piece;
+    piece.reserve(kPieceUnits + 2);
+    while (m_filledCodes < m_codes.size() && clock.elapsed() < budget) {
+        piece.clear();
+        std::size_t at = m_filledCodes;
+        for (; at < m_codes.size() && piece.size() < kPieceUnits; ++at) {
+            const char32_t c = toolkit::unicodeFromCode(m_codes[at]);
+            if (c == U'\r') {
+                piece += QLatin1Char('\n');
+                ++at;  // the LF that follows every CR in the codes
+            } else if (needsStandIn(c)) {
+                if (!piece.isEmpty()) cursor.insertText(piece, plainFormat);
+                piece.clear();
+                QTextCharFormat standIn;
+                standIn.setProperty(kStoodInForProperty, static_cast<uint>(c));
+                cursor.insertText(QString(QChar(kStandIn)), standIn);
+            } else if (c > 0xFFFF) {
+                piece += QChar(QChar::highSurrogate(c));
+                piece += QChar(QChar::lowSurrogate(c));
+            } else {
+                piece += QChar(static_cast<char16_t>(c));
+            }
+        }
+        if (!piece.isEmpty()) cursor.insertText(piece, plainFormat);
+        m_filledCodes = at;
+    }
+    m_ownEdit = false;
+    m_document.setUndoRedoEnabled(undoRedo);
+    if (m_filledCodes < m_codes.size()) {
+        m_fillTimer.start();
+    } else {
+        endFilling();
+    }
+}
+
+void MemoCodes::endFilling() {
+    m_fillTimer.stop();
+    if (std::exchange(m_filling, false)) m_memo.setReadOnly(m_wasReadOnly);
+    m_filledCodes = m_codes.size();
+    m_convertedLength = m_document.characterCount() - 1;
+    m_changedFrom = kUnchanged;
+    m_reportedGrowth = 0;
+    if (std::exchange(m_caretToStart, false)) m_memo.moveCursor(QTextCursor::Start);
+}
+
+void MemoCodes::fillingInterrupted(int position) {
+    m_fillTimer.stop();
+    m_filling = false;
+    m_caretToStart = false;
+    m_memo.setReadOnly(m_wasReadOnly);
+    // The codes hold the document's text before the change up to `position`; from there it is converted at the next
+    // read, as after any edit.
+    truncate(position);
+    m_convertedLength = position;
+    m_changedFrom = position;
+    m_reportedGrowth = m_document.characterCount() - 1 - position;
 }
 
 }  // namespace ui

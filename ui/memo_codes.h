@@ -4,17 +4,25 @@
 // the last read: the document's change notifications only lower that mark. So reading an unchanged memo costs
 // nothing, text added at the end costs what was added, and any other edit costs the text from the edit to the end,
 // once, at the next read.
+//
+// Text the program puts into the memo (a poll, a drill, Start's lowercasing) goes the other way: replaceFrom() sets
+// the codes at once, and the document takes the text from the first changed character on. A long text goes into the
+// document a piece at a time from the event loop, so the window keeps answering while it fills; the memo is read-only
+// meanwhile, and codes() already gives the whole new text.
 #pragma once
 
 #include <QMetaObject>
 #include <QString>
 #include <QTextFormat>
+#include <QTimer>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/cp1252.h"
 
+class QPlainTextEdit;
 class QTextDocument;
 
 namespace ui {
@@ -43,18 +51,27 @@ inline void appendMemoCodes(char32_t character, toolkit::CodeText& codes) {
 
 class MemoCodes {
 public:
-    explicit MemoCodes(QTextDocument& document);
+    explicit MemoCodes(QPlainTextEdit& memo);
     ~MemoCodes();
     MemoCodes(const MemoCodes&) = delete;
     MemoCodes& operator=(const MemoCodes&) = delete;
 
-    // The document's text as codes, brought up to date first. The reference holds until the document next changes.
+    // The document's text as codes, brought up to date first; while the document fills, the text it is taking. The
+    // reference holds until the text next changes.
     const toolkit::CodeText& codes();
     // True when lowercasing would change the codes (toolkit::lowerCode), brought up to date first.
     bool hasCapitals() {
         codes();
         return m_capitals > 0;
     }
+
+    // The memo's text becomes its first `index` codes followed by `tail`. A CR LF pair, a lone CR and a lone LF each
+    // become one line break (CR LF in the codes); a character the document cannot hold becomes a stand-in. The
+    // document keeps what comes before the first changed character, with the caret and the undo history; a text that
+    // replaces the whole memo leaves the caret at its start and no history, as a new text would.
+    void replaceFrom(std::size_t index, std::u32string_view tail);
+    // The document is still taking text that replaceFrom() gave it.
+    bool filling() const { return m_filling; }
 
 private:
     static constexpr int kUnchanged = std::numeric_limits<int>::max();
@@ -69,7 +86,21 @@ private:
     // Drops the codes of the document positions from `position` on.
     void truncate(int position);
     void convertFrom(int position, int end);
+    // The codes `text` reads as once the document holds it, appended from document position `position`; returns the
+    // position after them.
+    int appendAsRead(int position, std::u32string_view text);
+    // The codes that one character of the document reads as, appended from document position `position` where it
+    // spans `units` positions; returns the position after it.
+    int take(int position, char32_t character, int units, bool literal);
 
+    // Puts the codes from m_filledCodes on into the document, a piece at a time, for at most `budget` milliseconds.
+    void fill(qint64 budget);
+    void endFilling();
+    // A change made to the document by anything else while it fills: the codes keep what the document holds before
+    // the change, and the text it did not take yet is dropped.
+    void fillingInterrupted(int position);
+
+    QPlainTextEdit& m_memo;
     QTextDocument& m_document;
     QMetaObject::Connection m_connection;
     toolkit::CodeText m_codes;
@@ -78,6 +109,13 @@ private:
     int m_changedFrom = 0;          // the first position changed since then, kUnchanged when none
     int m_reportedGrowth = 0;       // characters added less those removed, by the changes reported since then
     std::ptrdiff_t m_capitals = 0;  // codes that lowercasing changes
+
+    bool m_ownEdit = false;         // the document is changing at replaceFrom()'s hand
+    bool m_filling = false;         // the document has not taken all the codes yet
+    bool m_wasReadOnly = false;     // the memo before it filled
+    bool m_caretToStart = false;    // the fill replaces the whole text: the caret goes to its start at the end
+    std::size_t m_filledCodes = 0;  // while filling: the codes the document holds
+    QTimer m_fillTimer;             // the next piece, from the event loop
 };
 
 }  // namespace ui

@@ -1,6 +1,9 @@
 // A control panel without widgets: the memo, the two timing fields and the state of the controls Start and Stop set.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/playback.h"
 #include "support/recording_host.h"
 
@@ -12,9 +15,10 @@ public:
 
     const toolkit::CodeText& memoText() const override { return m_host.memo; }
     bool memoHasCapitals() const override { return toolkit::lowerText(m_host.memo) != m_host.memo; }
-    void setMemoText(const toolkit::CodeText& text) override {
-        m_host.memo = text;
+    void replaceMemoText(std::size_t from, std::u32string_view tail) override {
+        m_host.memo.replace(std::min(from, m_host.memo.size()), toolkit::CodeText::npos, tail);
         ++memoWrites;
+        writes.push_back({from, toolkit::CodeText(tail)});
     }
     std::string speedText() const override { return speed; }
     std::string spaceText() const override { return space; }
@@ -28,6 +32,13 @@ public:
     bool startEnabled = true;
     bool loopChecked = false;
     int memoWrites = 0;
+    // Each write to the memo: where it began and what it put there.
+    struct MemoWrite {
+        std::size_t from;
+        toolkit::CodeText tail;
+        bool operator==(const MemoWrite&) const = default;
+    };
+    std::vector<MemoWrite> writes;
 
 private:
     RecordingHost& m_host;

@@ -170,6 +170,22 @@ TEST_F(Transceiver, FileWithCapitalsIsLoadedOnce) {
     EXPECT_EQ(engine.sentText(), U"paris rome ");
 }
 
+// A poll writes the memo from the first character that changed, and the kick lowercases it from its first capital:
+// text appended to the file costs what was appended, whatever the memo holds before it.
+TEST_F(Transceiver, MemoIsWrittenFromItsFirstChange) {
+    using Write = testing_support::FakePanel::MemoWrite;
+    writeInput("abc\n");
+    transceiver.start();
+    scheduler.advance(6000 + kKick);  // the first poll, then the kick
+    appendInput("dEf\n");
+    scheduler.advance(6000 + kKick);
+    writeInput("abXdef\n");  // rewritten
+    scheduler.advance(6000 + kKick);
+    EXPECT_EQ(panel.writes, (std::vector<Write>{
+                                {0, U"abc\r\n"}, {5, U"dEf\r\n"}, {6, U"ef\r\n"}, {2, U"Xdef\r\n"}, {2, U"xdef\r\n"}}));
+    EXPECT_EQ(host.memo, U"abxdef\r\n");
+}
+
 // A poll in the middle of a character's bytes loads nothing of it; the next poll loads it whole, as UTF-8 still.
 TEST_F(Transceiver, Utf8CharacterCutByAPollIsLoadedWhenComplete) {
     writeInput("\xC3\xA9\xC3\xA9\xC3\xA9\n");  // "ééé"

@@ -212,9 +212,67 @@ TEST_F(MemoCodes, SettingTheTextMakesEachKindOfLineBreakOneBlockBreak) {
     for (const auto& [codes, raw] : cases) {
         SCOPED_TRACE(raw.left(20).toStdString());
         panel.setMemoText(codes);
+        waitForMemo();
         EXPECT_EQ(memo().document()->toRawText(), raw);
         expectCodesFollowTheDocument();
     }
+}
+
+// A text longer than the memo takes at once goes into its document from the event loop, a piece at a time, while
+// the codes hold the whole text from the start; whatever happens to the memo meanwhile, the two agree in the end.
+TEST_F(MemoCodes, LongTextFillsTheDocumentPieceByPieceWithItsCodesWholeAtOnce) {
+    const toolkit::CodeText start = U"Start\rof\nit\u2028x\U0001F600\r\n";
+    const toolkit::CodeText text = start + groupLines(5000);
+    const toolkit::CodeText codes = U"Start\r\nof\r\nit\u2028x\U0001F600\r\n" + groupLines(5000);
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        toolkit::CodeText expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, codes},
+        {"more text arrives", [&] { panel.replaceMemoText(codes.size(), U"Appended\rline"); },
+         codes + U"Appended\r\nline"},
+        {"a reload changes the text near its start", [&] { panel.replaceMemoText(3, U"RT"); }, U"StaRT"},
+        {"the text is replaced between the CR and LF of a line break", [&] { panel.replaceMemoText(6, U"\nnext"); },
+         U"Start\r\nnext"},
+        {"Start lowercases it", [&] { click("startButton"), click("stopButton"); }, toolkit::lowerText(codes)},
+        {"Delete", [&] { click("deleteButton"); }, U""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeAtEnd("typed");
+        panel.setMemoText(text);
+        EXPECT_EQ(panel.memoText(), codes);
+        EXPECT_TRUE(panel.memoFilling());
+        EXPECT_TRUE(memo().isReadOnly());
+        EXPECT_LT(memo().document()->characterCount(), static_cast<int>(codes.size()) / 2);
+
+        QCoreApplication::processEvents();  // a piece or more goes in
+        c.meanwhile();
+        waitForMemo();
+        EXPECT_EQ(difference(panel.memoText(), c.expected), "");
+        EXPECT_FALSE(memo().isReadOnly());
+        EXPECT_FALSE(memo().document()->isUndoAvailable());
+        // An edit at the start converts the whole document afresh, stand-ins and all.
+        cursorAt(0).insertText("q");
+        EXPECT_EQ(difference(panel.memoText(), U"q" + c.expected), "");
+    }
+    // The memo is the user's again: after Delete, the "q" and what is typed.
+    typeAtEnd("Z");
+    EXPECT_EQ(panel.memoText(), U"qZ");
+}
+
+// Text added at the end leaves what the memo held as it was: the caret stays, and the document keeps its start.
+TEST_F(MemoCodes, TextAddedAtTheEndKeepsTheCaret) {
+    panel.setMemoText(U"first\r\n");
+    memo().setTextCursor(cursorAt(2));
+    const QTextBlock first = memo().document()->firstBlock();
+    panel.replaceMemoText(7, U"second\r\n");
+    EXPECT_EQ(memo().textCursor().position(), 2);
+    EXPECT_EQ(memo().document()->firstBlock(), first);
+    EXPECT_EQ(memo().document()->toRawText(), QString::fromUtf8("first\u2029second\u2029"));
+    expectCodesFollowTheDocument();
 }
 
 TEST_F(MemoCodes, FastestTimingDecodesExactlyWithAnEightMegabyteMemo) {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -78,6 +79,13 @@ protected:
     QLabel* feedbackLabel() { return lampWindow.feedbackLabel(); }
     LampShape* lamp() { return lampWindow.lamp(); }
     engine::SignalEngine& engine() { return panel.engine(); }
+
+    // Runs the event loop until the memo's document has taken the text put into it.
+    void waitForMemo() {
+        QDeadlineTimer deadline(20'000);
+        while (panel.memoFilling() && !deadline.hasExpired()) QCoreApplication::processEvents();
+        ASSERT_FALSE(panel.memoFilling()) << "the memo was still filling after 20 s";
+    }
 
     bool idle() { return engine().isIdle(); }
     void runUntilHalt() {
