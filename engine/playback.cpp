@@ -37,18 +37,19 @@ void Playback::stop() {
     m_panel.setLoopChecked(false);
 }
 
-void Playback::update(std::size_t keep, std::u32string_view tail) {
+void Playback::update(std::size_t keep, toolkit::CodeText tail) {
     // Compared as sent: a capital is sent as its lowercase letter, and the kick lowercases the memo anyway.
     const std::u32string_view memo = m_panel.memoText();
     keep = std::min(keep, memo.size());
     const std::u32string_view kept = memo.substr(keep);
-    const auto [changed, _] =
-        std::mismatch(kept.begin(), kept.end(), tail.begin(), tail.end(),
-                      [](toolkit::Code a, toolkit::Code b) { return toolkit::lowerCode(a) == toolkit::lowerCode(b); });
+    const auto [changed, _] = std::mismatch(
+        kept.begin(), kept.end(), tail.begin(), tail.end(),
+        [](toolkit::Code a, toolkit::Code b) { return a == b || toolkit::lowerCode(a) == toolkit::lowerCode(b); });
     const auto same = static_cast<std::size_t>(changed - kept.begin());
     if (same == kept.size() && same == tail.size()) return;
     if (same < kept.size()) m_engine.rewindTo(static_cast<std::int32_t>(keep + same));
-    m_panel.replaceMemoText(keep + same, tail.substr(same));
+    tail.erase(0, same);
+    m_panel.replaceMemoText(keep + same, std::move(tail));
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "engine/signal_engine.h"
 #include "toolkit/cp1252.h"
@@ -24,7 +24,7 @@ public:
     // Replaces the memo's text from code `from` (at most its length) on with `tail`: memoText() then gives back its
     // first `from` codes followed by `tail`, every line break as CR LF. What comes before `from` stays as it is in
     // the memo, with the caret and the scroll position, so callers replace as little as they can.
-    virtual void replaceMemoText(std::size_t from, std::u32string_view tail) = 0;
+    virtual void replaceMemoText(std::size_t from, toolkit::CodeText tail) = 0;
     // The Speed and Space fields as typed (UTF-8).
     virtual std::string speedText() const = 0;
     virtual std::string spaceText() const = 0;
@@ -53,10 +53,10 @@ public:
     // lowercased (so an unchanged start keeps its case until the next Start or kick, and a text equal to the memo's
     // leaves the memo alone). When `text` does not extend the memo's text, sending continues from that first
     // difference: what was sent and is unchanged is not sent again.
-    void reload(std::u32string_view text) { update(0, text); }
+    void reload(toolkit::CodeText text) { update(0, std::move(text)); }
     // The transceiver's append: as reload() with the memo's first `keep` codes followed by `codes`, at the cost of
     // what follows `keep` alone.
-    void append(std::size_t keep, std::u32string_view codes) { update(keep, codes); }
+    void append(std::size_t keep, toolkit::CodeText codes) { update(keep, std::move(codes)); }
 
     // Slow: 20 milliseconds per Speed step when on (as at start-up), 10 when off.
     void setSlow(bool on) { m_slowFactor = on ? 20 : 10; }
@@ -64,7 +64,7 @@ public:
 
 private:
     void startSteps(bool enableCharacterTimer);
-    void update(std::size_t keep, std::u32string_view tail);
+    void update(std::size_t keep, toolkit::CodeText tail);
 
     SignalEngine& m_engine;
     PanelView& m_panel;

@@ -139,7 +139,7 @@ public:
     // engine::PanelView
     const CodeText& memoText() const override { return memo; }
     bool memoHasCapitals() const override { return toolkit::lowerText(memo) != memo; }
-    void replaceMemoText(std::size_t from, std::u32string_view tail) override {
+    void replaceMemoText(std::size_t from, CodeText tail) override {
         memo.replace(std::min(from, memo.size()), toolkit::CodeText::npos, tail);
     }
     std::string speedText() const override { return speed; }

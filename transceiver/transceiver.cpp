@@ -6,12 +6,15 @@
 #include <utility>
 
 #include "toolkit/errors.h"
+#include "toolkit/memory.h"
 
 namespace transceiver {
 
 namespace {
 
 constexpr std::uint32_t kMaxProbeSeconds = 3600;
+// A read at least this big leaves the allocator holding the memory of its passing copies, which goes back.
+constexpr std::uint64_t kLargeRead = 1 << 20;
 
 }  // namespace
 
@@ -82,6 +85,7 @@ void Transceiver::poll() {
             try {
                 if (whole) m_reader = InputFileReader();
                 read->update = m_reader.read(path);
+                if (m_reader.bytesRead() >= kLargeRead) toolkit::releaseFreeMemory();
             } catch (...) {
                 read->error = std::current_exception();
             }
@@ -89,15 +93,15 @@ void Transceiver::poll() {
         [this, read, stops = m_stops] {
             m_reading = false;
             if (read->error) std::rethrow_exception(read->error);
-            applyRead(read->update, stops != m_stops);
+            applyRead(std::move(read->update), stops != m_stops);
         });
 }
 
-void Transceiver::applyRead(const MemoUpdate& update, bool stopped) {
+void Transceiver::applyRead(MemoUpdate update, bool stopped) {
     if (update.kind == MemoUpdate::Whole) {
-        m_playback.reload(update.codes);
+        m_playback.reload(std::move(update.codes));
     } else if (update.kind == MemoUpdate::Append) {
-        m_playback.append(update.keep, update.codes);
+        m_playback.append(update.keep, std::move(update.codes));
     }
     if (stopped) return;  // the text read is kept, but polling stays off
     m_kickTimer.setEnabled(true);

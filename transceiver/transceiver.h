@@ -78,7 +78,7 @@ private:
     // Reads the Probe field into the poll timer's interval and enables it; a bad field leaves the timer as it was.
     void startPolling();
     // The end of a poll's read, on the user-interface thread.
-    void applyRead(const MemoUpdate& update, bool stopped);
+    void applyRead(MemoUpdate update, bool stopped);
 
     engine::Playback& m_playback;
     engine::PanelView& m_panel;

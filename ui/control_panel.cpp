@@ -243,9 +243,11 @@ const toolkit::CodeText& ControlPanel::memoText() const { return m_memoCodes->co
 
 bool ControlPanel::memoHasCapitals() const { return m_memoCodes->hasCapitals(); }
 
-void ControlPanel::replaceMemoText(std::size_t from, std::u32string_view tail) { m_memoCodes->replaceFrom(from, tail); }
+void ControlPanel::replaceMemoText(std::size_t from, toolkit::CodeText tail) {
+    m_memoCodes->replaceFrom(from, std::move(tail));
+}
 
-void ControlPanel::setMemoText(std::u32string_view text) { replaceMemoText(0, text); }
+void ControlPanel::setMemoText(std::u32string_view text) { replaceMemoText(0, toolkit::CodeText(text)); }
 
 bool ControlPanel::memoFilling() const { return m_memoCodes->filling(); }
 

@@ -85,7 +85,7 @@ public:
     bool memoHasCapitals() const override;
     bool longIsFourShort() const override;
     bool clickSoundOn() const override;
-    void replaceMemoText(std::size_t from, std::u32string_view tail) override;
+    void replaceMemoText(std::size_t from, toolkit::CodeText tail) override;
     std::string speedText() const override;
     std::string spaceText() const override;
     void setTimingFieldsLocked(bool locked) override;

@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/memory.h"
+
 namespace ui {
 
 namespace {
 
-constexpr std::size_t kAtOnce = 1 << 16;  // a text of up to this many codes goes into the document at once
-constexpr int kPieceUnits = 1 << 14;      // UTF-16 units put into the document at a time while it fills
-constexpr qint64 kStepBudget = 8;         // milliseconds of filling per turn of the event loop
+constexpr std::size_t kAtOnce = 1 << 16;     // a text of up to this many codes goes into the document at once
+constexpr int kPieceUnits = 1 << 14;         // UTF-16 units put into the document at a time while it fills
+constexpr qint64 kStepBudget = 8;            // milliseconds of filling per turn of the event loop
+constexpr std::size_t kTrimEvery = 1 << 20;  // codes put into the document between two returns of free memory
 
 // Calls `take(character, units)` for each character of `text`, where `units` is how many UTF-16 units (document
 // positions) it spans: a surrogate pair is one character, and a surrogate without its partner reads as U+FFFD, as
@@ -148,13 +151,18 @@ void MemoCodes::convertFrom(int position, int end) {
 int MemoCodes::appendAsRead(int position, std::u32string_view text) {
     m_codes.reserve(m_codes.size() + text.size() + text.size() / 16);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const toolkit::Code code = text[i];
-        if (code < 0x80 && !isLineBreak(code)) {  // the common case: one code, one position, as given
-            m_codes.push_back(code);
-            m_capitals += code >= 'A' && code <= 'Z';
-            ++position;
-            continue;
+        // The common case, a run of ASCII without line breaks: one code, one position each, as given.
+        std::size_t end = i;
+        while (end < text.size() && text[end] < 0x80 && !isLineBreak(text[end])) ++end;
+        if (end > i) {
+            const std::u32string_view run = text.substr(i, end - i);
+            m_codes.append(run);
+            m_capitals += std::count_if(run.begin(), run.end(), [](toolkit::Code c) { return c - 'A' < 26u; });
+            position += static_cast<int>(run.size());
+            i = end;
+            if (i == text.size()) break;
         }
+        const toolkit::Code code = text[i];
         const char32_t c = storable(toolkit::unicodeFromCode(code));
         if (isLineBreak(c)) {
             if (c == U'\r' && i + 1 < text.size() && toolkit::unicodeFromCode(text[i + 1]) == U'\n') ++i;
@@ -168,7 +176,34 @@ int MemoCodes::appendAsRead(int position, std::u32string_view text) {
     return position;
 }
 
-void MemoCodes::replaceFrom(std::size_t index, std::u32string_view tail) {
+bool MemoCodes::adoptAsRead(toolkit::CodeText& text) {
+    std::vector<Shift> shifts;
+    std::ptrdiff_t capitals = 0;
+    int position = 0;
+    std::int32_t offset = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++position) {
+        const toolkit::Code code = text[i];
+        if (code < 0x80 && !isLineBreak(code)) {
+            capitals += code - 'A' < 26u;
+            continue;
+        }
+        if (code == toolkit::kCarriageReturn && i + 1 < text.size() && text[i + 1] == toolkit::kLineFeed) {
+            ++i;
+            shifts.push_back({position + 1, ++offset});
+            continue;
+        }
+        const char32_t c = storable(toolkit::unicodeFromCode(code));
+        if (isLineBreak(c) || toolkit::codeFromUnicode(c) != code) return false;
+        capitals += isCapital(code);
+        if (c > 0xFFFF) shifts.push_back({++position + 1, --offset});
+    }
+    m_codes = std::move(text);
+    m_shifts = std::move(shifts);
+    m_capitals = capitals;
+    return true;
+}
+
+void MemoCodes::replaceFrom(std::size_t index, toolkit::CodeText tail) {
     codes();
     index = std::min(index, m_codes.size());
     // The document position of the character that code `index` belongs to, and the code that character begins with:
@@ -200,12 +235,13 @@ void MemoCodes::replaceFrom(std::size_t index, std::u32string_view tail) {
         }
         m_ownEdit = false;
         m_filledCodes = start;
+        m_trimmedAt = start;
     }
     truncate(position);
-    if (begun.empty()) {
+    if (!begun.empty()) {
+        appendAsRead(position, begun + tail);
+    } else if (!m_codes.empty() || !adoptAsRead(tail)) {
         appendAsRead(position, tail);
-    } else {
-        appendAsRead(position, begun + toolkit::CodeText(tail));
     }
 
     if (m_filledCodes >= m_codes.size()) {
@@ -255,6 +291,11 @@ void MemoCodes::fill(qint64 budget) {
             }
         }
         if (!piece.isEmpty()) cursor.insertText(piece, plainFormat);
+        // The document's text grows by copies of itself, which the allocator would keep.
+        if (at - m_trimmedAt >= kTrimEvery) {
+            toolkit::releaseFreeMemory();
+            m_trimmedAt = at;
+        }
         m_filledCodes = at;
     }
     m_ownEdit = false;
@@ -268,7 +309,11 @@ void MemoCodes::fill(qint64 budget) {
 
 void MemoCodes::endFilling() {
     m_fillTimer.stop();
-    if (std::exchange(m_filling, false)) m_memo.setReadOnly(m_wasReadOnly);
+    if (std::exchange(m_filling, false)) {
+        m_memo.setReadOnly(m_wasReadOnly);
+        // A long text leaves the allocator holding the memory of the copies it went through.
+        toolkit::releaseFreeMemory();
+    }
     m_filledCodes = m_codes.size();
     m_convertedLength = m_document.characterCount() - 1;
     m_changedFrom = kUnchanged;

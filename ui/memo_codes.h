@@ -69,7 +69,7 @@ public:
     // become one line break (CR LF in the codes); a character the document cannot hold becomes a stand-in. The
     // document keeps what comes before the first changed character, with the caret and the undo history; a text that
     // replaces the whole memo leaves the caret at its start and no history, as a new text would.
-    void replaceFrom(std::size_t index, std::u32string_view tail);
+    void replaceFrom(std::size_t index, toolkit::CodeText tail);
     // The document is still taking text that replaceFrom() gave it.
     bool filling() const { return m_filling; }
 
@@ -89,6 +89,10 @@ private:
     // The codes `text` reads as once the document holds it, appended from document position `position`; returns the
     // position after them.
     int appendAsRead(int position, std::u32string_view text);
+    // Takes `text` as the whole of the codes, without a copy, when the document will read it back as it stands (every
+    // line break CR LF, every character the code it reads as); otherwise returns false and leaves everything as it
+    // was.
+    bool adoptAsRead(toolkit::CodeText& text);
     // The codes that one character of the document reads as, appended from document position `position` where it
     // spans `units` positions; returns the position after it.
     int take(int position, char32_t character, int units, bool literal);
@@ -115,6 +119,7 @@ private:
     bool m_wasReadOnly = false;     // the memo before it filled
     bool m_caretToStart = false;    // the fill replaces the whole text: the caret goes to its start at the end
     std::size_t m_filledCodes = 0;  // while filling: the codes the document holds
+    std::size_t m_trimmedAt = 0;    // while filling: m_filledCodes when free memory last went back
     QTimer m_fillTimer;             // the next piece, from the event loop
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/playback.h"
@@ -15,10 +16,10 @@ public:
 
     const toolkit::CodeText& memoText() const override { return m_host.memo; }
     bool memoHasCapitals() const override { return toolkit::lowerText(m_host.memo) != m_host.memo; }
-    void replaceMemoText(std::size_t from, std::u32string_view tail) override {
+    void replaceMemoText(std::size_t from, toolkit::CodeText tail) override {
         m_host.memo.replace(std::min(from, m_host.memo.size()), toolkit::CodeText::npos, tail);
         ++memoWrites;
-        writes.push_back({from, toolkit::CodeText(tail)});
+        writes.push_back({from, std::move(tail)});
     }
     std::string speedText() const override { return speed; }
     std::string spaceText() const override { return space; }

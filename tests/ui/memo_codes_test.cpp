@@ -228,9 +228,11 @@ TEST_F(MemoCodes, LongTextFillsTheDocumentPieceByPieceWithItsCodesWholeAtOnce) {
         const char* name;
         std::function<void()> meanwhile;
         toolkit::CodeText expected;
+        const toolkit::CodeText* given = nullptr;  // `text` when none
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}, codes},
+        {"nothing, the text given as the memo reads it (taken without a copy)", [] {}, codes, &codes},
         {"more text arrives", [&] { panel.replaceMemoText(codes.size(), U"Appended\rline"); },
          codes + U"Appended\r\nline"},
         {"a reload changes the text near its start", [&] { panel.replaceMemoText(3, U"RT"); }, U"StaRT"},
@@ -242,7 +244,7 @@ TEST_F(MemoCodes, LongTextFillsTheDocumentPieceByPieceWithItsCodesWholeAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         typeAtEnd("typed");
-        panel.setMemoText(text);
+        panel.setMemoText(c.given ? *c.given : text);
         EXPECT_EQ(panel.memoText(), codes);
         EXPECT_TRUE(panel.memoFilling());
         EXPECT_TRUE(memo().isReadOnly());
@@ -254,13 +256,16 @@ TEST_F(MemoCodes, LongTextFillsTheDocumentPieceByPieceWithItsCodesWholeAtOnce) {
         EXPECT_EQ(difference(panel.memoText(), c.expected), "");
         EXPECT_FALSE(memo().isReadOnly());
         EXPECT_FALSE(memo().document()->isUndoAvailable());
-        // An edit at the start converts the whole document afresh, stand-ins and all.
+        // Typing at the end converts only what was typed, from where the codes say the end is; an edit at the start
+        // converts the whole document afresh, stand-ins and all.
+        typeAtEnd("e");
+        EXPECT_EQ(difference(panel.memoText(), c.expected + U"e"), "");
         cursorAt(0).insertText("q");
-        EXPECT_EQ(difference(panel.memoText(), U"q" + c.expected), "");
+        EXPECT_EQ(difference(panel.memoText(), U"q" + c.expected + U"e"), "");
     }
-    // The memo is the user's again: after Delete, the "q" and what is typed.
+    // The memo is the user's again: after Delete, what was typed.
     typeAtEnd("Z");
-    EXPECT_EQ(panel.memoText(), U"qZ");
+    EXPECT_EQ(panel.memoText(), U"qeZ");
 }
 
 // Text added at the end leaves what the memo held as it was: the caret stays, and the document keeps its start.
