@@ -167,9 +167,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string build = argv[1];
-    const Programs programs{build + "/app/blinkora", build + "/bench/blinkora_probe", build + "/bench/bare_window",
-                            build + "/bench/timing_bench", build + "/bench/memo_bench",
-                            build + "/bench/receiving_bench"};
+    const Programs programs{build + "/app/blinkora",      build + "/bench/blinkora_probe",
+                            build + "/bench/bare_window", build + "/bench/timing_bench",
+                            build + "/bench/memo_bench",  build + "/bench/receiving_bench"};
     Figures figures;
     std::cerr << "start-up\n";
     measureStartUp(programs, figures);

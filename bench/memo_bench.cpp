@@ -117,32 +117,34 @@ StepFigures measureSteps(std::size_t size) {
 }
 
 struct StartFigures {
-    double firstReadMs = 0;
+    double setMs = 0;
     double startMs = 0;
     double firstStepMs = 0;
 };
 
-// Fills a memo with `size` codes and times its first read, Start, and the first character step after Start, which
-// reads the memo again after Start rewrote it. The median of three runs, each on windows of its own.
+// Times putting `size` codes into the memo (the codes at once; the document takes the text from the event loop, which
+// does not run here), Start, and the first character step after Start. The median of three runs, each on windows of
+// its own.
 StartFigures measureStart(std::size_t size, bool capitals) {
-    std::vector<double> reads;
+    std::vector<double> sets;
     std::vector<double> starts;
     std::vector<double> steps;
     for (int run = 0; run < kStartRuns; ++run) {
-        FastWindows windows(memoOfSize(size, capitals));
+        FastWindows windows({});
+        const toolkit::CodeText text = memoOfSize(size, capitals);
         auto start = Clock::now();
-        (void)windows.panel().memoText();
-        reads.push_back(microsecondsSince(start) / 1000);
+        windows.panel().setMemoText(text);
+        sets.push_back(microsecondsSince(start) / 1000);
         start = Clock::now();
         windows.panel().startClicked();
         starts.push_back(microsecondsSince(start) / 1000);
         start = Clock::now();
         windows.scheduler.advanceToNext(kNoLimit);
         steps.push_back(microsecondsSince(start) / 1000);
-        std::fprintf(stderr, "%zu codes%s: first read %.1f ms, Start %.1f ms, then the first step %.1f ms\n", size,
-                     capitals ? " with capitals" : "", reads.back(), starts.back(), steps.back());
+        std::fprintf(stderr, "%zu codes%s: put into the memo %.1f ms, Start %.1f ms, then the first step %.1f ms\n",
+                     size, capitals ? " with capitals" : "", sets.back(), starts.back(), steps.back());
     }
-    return {bench::percentile(reads, 50), bench::percentile(starts, 50), bench::percentile(steps, 50)};
+    return {bench::percentile(sets, 50), bench::percentile(starts, 50), bench::percentile(steps, 50)};
 }
 
 void printFigure(const char* key, double value) { std::printf("%s=%.4f\n", key, value); }
@@ -162,7 +164,7 @@ int main(int argc, char* argv[]) {
     for (const bool capitals : {false, true}) {
         const StartFigures figures = measureStart(10 * kMiB, capitals);
         const std::string kind = capitals ? "capitals" : "lowercase";
-        printFigure(("memo_read_ms_10m_" + kind).c_str(), figures.firstReadMs);
+        printFigure(("memo_set_ms_10m_" + kind).c_str(), figures.setMs);
         printFigure(("memo_start_ms_10m_" + kind).c_str(), figures.startMs);
         printFigure(("memo_first_step_ms_10m_" + kind).c_str(), figures.firstStepMs);
     }

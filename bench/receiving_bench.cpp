@@ -35,12 +35,14 @@ constexpr std::size_t kFileBytes = 7'980'000;  // leaves room below the bound fo
 constexpr std::size_t kAppendBytes = 1000;
 constexpr int kPolls = 20;
 
-// Lines of 79 random lowercase letters and spaces, each ended by a line feed.
-std::string fileText(std::size_t size, unsigned seed) {
+// Lines of 79 random lowercase letters and spaces, each ended by a line feed; with `capitals`, every word begins
+// with a capital.
+std::string fileText(std::size_t size, unsigned seed, bool capitals = false) {
     std::mt19937 random(seed);
     std::string text(size, '\n');
     for (std::size_t i = 0; i < size; ++i) {
-        if (i % 80 != 79) text[i] = i % 6 == 5 ? ' ' : static_cast<char>('a' + random() % 26);
+        const char first = capitals && i % 6 == 0 ? 'A' : 'a';
+        if (i % 80 != 79) text[i] = i % 6 == 5 ? ' ' : static_cast<char>(first + random() % 26);
     }
     return text;
 }
@@ -67,8 +69,10 @@ void measurePolls(const std::string& path) {
     std::printf("poll_append_1kb_us=%.4f\n", bench::percentile(appended, 50));
 }
 
-void measureWindows(const std::string& path) {
-    std::ofstream(path, std::ios::binary) << fileText(kFileBytes, 1);
+// The longest the event loop goes without answering while the windows load the file at `path`, then poll and kick.
+// `name` prefixes the figures.
+void measureWindows(const std::string& path, const std::string& name, bool capitals) {
+    std::ofstream(path, std::ios::binary) << fileText(kFileBytes, 1, capitals);
     toolkit::qt::QtScheduler scheduler;
     toolkit::qt::ThreadWorker worker;
     ui::Windows windows(scheduler, worker);
@@ -103,11 +107,12 @@ void measureWindows(const std::string& path) {
     run.exec();
     const auto held = windows.controlPanel.memo()->document()->characterCount() - 1;
     const bench::MemorySample after = bench::sampleMemory(0).value_or(bench::MemorySample{});
-    std::printf("load_8mb_memo_characters=%lld\n", static_cast<long long>(held));
-    std::printf("load_8mb_longest_unanswered_ms=%.4f\n", static_cast<double>(longest) / 1e6);
+    std::printf("%s_memo_characters=%lld\n", name.c_str(), static_cast<long long>(held));
+    std::printf("%s_longest_unanswered_ms=%.4f\n", name.c_str(), static_cast<double>(longest) / 1e6);
+    if (capitals) return;
     std::printf("memo_bytes_per_character=%.4f\n", static_cast<double>(after.pssKiB - before.pssKiB) * 1024 /
                                                        static_cast<double>(std::max<qint64>(held, 1)));
-    std::printf("load_8mb_peak_rss_kib=%lld\n", static_cast<long long>(after.peakRssKiB));
+    std::printf("%s_peak_rss_kib=%lld\n", name.c_str(), static_cast<long long>(after.peakRssKiB));
 }
 
 }  // namespace
@@ -118,7 +123,8 @@ int main(int argc, char* argv[]) {
     if (::mkdtemp(folder.data()) == nullptr) return 1;
     const std::string path = folder + "/input.bk";
     measurePolls(path);
-    measureWindows(path);
+    measureWindows(path, "load_8mb", false);
+    measureWindows(path, "load_8mb_capitals", true);
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -137,10 +137,11 @@ void memoRows(const Figures& f, std::vector<Row>& rows) {
          format("%.0f / %.0f ms", value(f, "memo_start_ms_10m_capitals"), value(f, "memo_first_step_ms_10m_capitals")),
          "",
          {}});
-    rows.push_back({"First read of a memo of 10 MB just filled (its conversion to codes)",
-                    format("%.0f ms", value(f, "memo_read_ms_10m_lowercase")),
-                    "",
-                    {}});
+    rows.push_back(
+        {"Putting a text of 10 MB into the memo: its codes, at once (the document takes it from the event loop)",
+         format("%.0f ms", value(f, "memo_set_ms_10m_lowercase")),
+         "",
+         {}});
 }
 
 }  // namespace
@@ -159,6 +160,9 @@ void receivingRows(const Figures& f, std::vector<Row>& rows) {
         {"Loading an 8 MB file: longest the window goes without answering",
          format("%.0f ms (read whole off the window's thread in %.0f ms)", unanswered, value(f, "poll_whole_8mb_ms")),
          "< 50 ms", unanswered < 50});
+    const double capitals = value(f, "load_8mb_capitals_longest_unanswered_ms");
+    rows.push_back({"The same with a capital in every word, which the kick lowercases", format("%.0f ms", capitals),
+                    "< 50 ms", capitals < 50});
     rows.push_back({"Memory per character the memo holds (8 MB loaded)",
                     format("%.1f bytes", value(f, "memo_bytes_per_character")),
                     "a few bytes",
@@ -240,8 +244,13 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "fills the memo with lines of drill groups (1024, 1024^2 and 8 x 1024^2 codes), clicks Start and times "
            "300 character steps, each the `advanceToNext()` in which the engine takes a character, reading the memo "
            "through the control panel; sending halts at each line break, and the kick that resumes it is timed "
-           "apart. Start on 10 MB is timed after a first read of the freshly filled memo, and the first step after "
-           "Start beside it; the median of three runs.\n\n"
+           "apart. Putting 10 MB into the memo, Start on it, and the first step after Start are timed one after the "
+           "other on fresh windows; the median of three runs.\n"
+        << "- Loading: `receiving_bench` shows the real windows on the program's `QtScheduler` and worker thread, "
+           "names an 8 MB file of 80-character lines in the transceiver and clicks its Start with a probe of 1 s; "
+           "over the next 8 s (the poll, the kick 2 s later, more polls) a 1 ms timer's longest gap between two "
+           "ticks is the longest the event loop went without answering. Memory per character: the growth of PSS "
+           "over that time divided by the characters the memo holds.\n\n"
         << "## Where the time goes\n\n"
         << "- The scheduler wakes the event loop with a timerfd set to the due time in nanoseconds, so timer "
            "events run within tens of microseconds of their due time; the rest of the edge error is the paint and "
@@ -260,9 +269,14 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "round trips (the X connection's reader thread wakes for each reply and completion event). The bare "
            "window flashing a 40 x 40 circle at the same rate from one periodic QTimer shows that floor beside the "
            "program's figures.\n"
-        << "- Start on a memo with capitals rewrites the memo: most of that is the text widget taking the new text "
-           "(`QPlainTextEdit::setPlainText` lays out a block per line), and the first step after it converts the "
-           "new text to codes once. A lowercase memo is left alone, so Start and the kick cost microseconds.\n"
+        << "- Text the program puts into the memo (a load, a drill, Start's lowercasing) goes into its codes at once "
+           "and into the text widget's document a piece at a time, 8 ms per turn of the event loop, while the memo "
+           "is read-only; only what changed is put in: a poll's append costs what was appended, and Start rewrites "
+           "from the first capital. A loaded text is handed over without a copy: on this virtual machine, touching "
+           "new memory costs about 12 us per 4 kB page, so copying 8 MB of codes (32 MB) alone took over 100 ms.\n"
+        << "- Memory: the codes take 4 bytes per character and the document about 3.5 (2 for the text, the rest "
+           "per line); after a large text the allocator's spare memory, the copies the read went through, is "
+           "handed back to the system.\n"
         << "- The naive chain loses time at every event: each wake-up comes late by the event loop's rounding of "
            "its wait to whole milliseconds plus the wake-up latency, and every countdown starts from that late "
            "moment.\n";

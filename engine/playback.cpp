@@ -13,13 +13,7 @@ void Playback::kick() { startSteps(m_engine.isIdle()); }
 void Playback::startSteps(bool enableCharacterTimer) {
     // The memo is rewritten from its first capital on, and only when it holds one, so the caret and scroll position
     // survive a Start on lowercase text.
-    if (m_panel.memoHasCapitals()) {
-        const toolkit::CodeText& memo = m_panel.memoText();
-        const auto capital =
-            std::find_if(memo.begin(), memo.end(), [](toolkit::Code code) { return toolkit::lowerCode(code) != code; });
-        const auto from = static_cast<std::size_t>(capital - memo.begin());
-        m_panel.replaceMemoText(from, toolkit::lowerText(std::u32string_view(memo).substr(from)));
-    }
+    if (m_panel.memoHasCapitals()) m_panel.lowercaseMemo();
     if (enableCharacterTimer) m_engine.startSending();
     m_panel.setTimingFieldsLocked(true);
     m_panel.setStartEnabled(false);

@@ -25,6 +25,8 @@ public:
     // first `from` codes followed by `tail`, every line break as CR LF. What comes before `from` stays as it is in
     // the memo, with the caret and the scroll position, so callers replace as little as they can.
     virtual void replaceMemoText(std::size_t from, toolkit::CodeText tail) = 0;
+    // Lowercases the memo's text (toolkit::lowerCode) from its first capital on, as replaceMemoText() would.
+    virtual void lowercaseMemo() = 0;
     // The Speed and Space fields as typed (UTF-8).
     virtual std::string speedText() const = 0;
     virtual std::string spaceText() const = 0;

@@ -142,6 +142,7 @@ public:
     void replaceMemoText(std::size_t from, CodeText tail) override {
         memo.replace(std::min(from, memo.size()), toolkit::CodeText::npos, tail);
     }
+    void lowercaseMemo() override { memo = toolkit::lowerText(memo); }
     std::string speedText() const override { return speed; }
     std::string spaceText() const override { return space; }
     void setTimingFieldsLocked(bool locked) override { fieldsLocked = locked; }

@@ -247,6 +247,8 @@ void ControlPanel::replaceMemoText(std::size_t from, toolkit::CodeText tail) {
     m_memoCodes->replaceFrom(from, std::move(tail));
 }
 
+void ControlPanel::lowercaseMemo() { m_memoCodes->lowercase(); }
+
 void ControlPanel::setMemoText(std::u32string_view text) { replaceMemoText(0, toolkit::CodeText(text)); }
 
 bool ControlPanel::memoFilling() const { return m_memoCodes->filling(); }

@@ -86,6 +86,7 @@ public:
     bool longIsFourShort() const override;
     bool clickSoundOn() const override;
     void replaceMemoText(std::size_t from, toolkit::CodeText tail) override;
+    void lowercaseMemo() override;
     std::string speedText() const override;
     std::string spaceText() const override;
     void setTimingFieldsLocked(bool locked) override;

@@ -203,47 +203,38 @@ bool MemoCodes::adoptAsRead(toolkit::CodeText& text) {
     return true;
 }
 
-void MemoCodes::replaceFrom(std::size_t index, toolkit::CodeText tail) {
-    codes();
-    index = std::min(index, m_codes.size());
-    // The document position of the character that code `index` belongs to, and the code that character begins with:
-    // an index between the CR and the LF of a line break falls in the line break.
+MemoCodes::Place MemoCodes::placeOf(std::size_t index) const {
+    // An index between the CR and the LF of a line break falls in the line break.
     const auto next = std::upper_bound(m_shifts.begin(), m_shifts.end(), index, [](std::size_t at, const Shift& shift) {
         return static_cast<std::ptrdiff_t>(at) < shift.position + shift.offset;
     });
     const std::int32_t offset = next == m_shifts.begin() ? 0 : std::prev(next)->offset;
     int position = static_cast<int>(static_cast<std::ptrdiff_t>(index) - offset);
     if (next != m_shifts.end() && position >= next->position) position = next->position - 1;
-    const auto start = static_cast<std::size_t>(position + offset);
-    const toolkit::CodeText begun(m_codes.begin() + static_cast<std::ptrdiff_t>(start),
-                                  m_codes.begin() + static_cast<std::ptrdiff_t>(index));
+    return {position, static_cast<std::size_t>(position + offset)};
+}
 
-    // The document drops what it holds from `position` on; the codes take the new text at once.
-    if (!m_filling || start < m_filledCodes) {
-        m_ownEdit = true;
-        if (position == 0) {
-            m_memo.clear();  // as a new text: no history, the caret at the start
-            m_caretToStart = true;
-        } else {
-            QTextCursor cursor(&m_document);
-            cursor.setPosition(position);
-            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-            const bool undoRedo = m_document.isUndoRedoEnabled();
-            m_document.setUndoRedoEnabled(false);
-            cursor.removeSelectedText();
-            m_document.setUndoRedoEnabled(undoRedo);
-        }
-        m_ownEdit = false;
-        m_filledCodes = start;
-        m_trimmedAt = start;
+void MemoCodes::dropDocumentFrom(Place place) {
+    if (m_filling && place.start >= m_filledCodes) return;  // the document has not taken that far yet
+    m_ownEdit = true;
+    if (place.position == 0) {
+        m_memo.clear();  // as a new text: no history, the caret at the start
+        m_caretToStart = true;
+    } else {
+        QTextCursor cursor(&m_document);
+        cursor.setPosition(place.position);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        const bool undoRedo = m_document.isUndoRedoEnabled();
+        m_document.setUndoRedoEnabled(false);
+        cursor.removeSelectedText();
+        m_document.setUndoRedoEnabled(undoRedo);
     }
-    truncate(position);
-    if (!begun.empty()) {
-        appendAsRead(position, begun + tail);
-    } else if (!m_codes.empty() || !adoptAsRead(tail)) {
-        appendAsRead(position, tail);
-    }
+    m_ownEdit = false;
+    m_filledCodes = place.start;
+    m_trimmedAt = place.start;
+}
 
+void MemoCodes::fillDocument() {
     if (m_filledCodes >= m_codes.size()) {
         endFilling();
     } else if (!m_filling && m_codes.size() - m_filledCodes <= kAtOnce) {
@@ -256,6 +247,35 @@ void MemoCodes::replaceFrom(std::size_t index, toolkit::CodeText tail) {
         }
         m_fillTimer.start();
     }
+}
+
+void MemoCodes::replaceFrom(std::size_t index, toolkit::CodeText tail) {
+    codes();
+    index = std::min(index, m_codes.size());
+    const Place place = placeOf(index);
+    const toolkit::CodeText begun(m_codes.begin() + static_cast<std::ptrdiff_t>(place.start),
+                                  m_codes.begin() + static_cast<std::ptrdiff_t>(index));
+    // The document drops what it holds from the place on; the codes take the new text at once.
+    dropDocumentFrom(place);
+    truncate(place.position);
+    if (!begun.empty()) {
+        appendAsRead(place.position, begun + tail);
+    } else if (!m_codes.empty() || !adoptAsRead(tail)) {
+        appendAsRead(place.position, tail);
+    }
+    fillDocument();
+}
+
+void MemoCodes::lowercase() {
+    codes();
+    if (m_capitals == 0) return;
+    // In place: a capital and its lowercase letter are one code and one position each.
+    const auto first = std::find_if(m_codes.begin(), m_codes.end(), isCapital);
+    const Place place = placeOf(static_cast<std::size_t>(first - m_codes.begin()));
+    std::transform(first, m_codes.end(), first, toolkit::lowerCode);
+    m_capitals = 0;
+    dropDocumentFrom(place);
+    fillDocument();
 }
 
 void MemoCodes::fill(qint64 budget) {

@@ -70,7 +70,10 @@ public:
     // document keeps what comes before the first changed character, with the caret and the undo history; a text that
     // replaces the whole memo leaves the caret at its start and no history, as a new text would.
     void replaceFrom(std::size_t index, toolkit::CodeText tail);
-    // The document is still taking text that replaceFrom() gave it.
+    // Lowercases the text (toolkit::lowerCode) from its first capital on, as replaceFrom() would with the lowercased
+    // text, without a copy of it.
+    void lowercase();
+    // The document is still taking text that replaceFrom() or lowercase() gave it.
     bool filling() const { return m_filling; }
 
 private:
@@ -82,7 +85,19 @@ private:
         std::int32_t offset;
     };
 
+    // A document position and the code where the character there begins.
+    struct Place {
+        int position;
+        std::size_t start;
+    };
+
     void contentsChanged(int position, int removed, int added);
+    // Where the character that code `index` belongs to begins.
+    Place placeOf(std::size_t index) const;
+    // The document drops what it holds from `place` on.
+    void dropDocumentFrom(Place place);
+    // The document takes the codes it does not hold yet: at once when they are few, else from the event loop.
+    void fillDocument();
     // Drops the codes of the document positions from `position` on.
     void truncate(int position);
     void convertFrom(int position, int end);

@@ -21,6 +21,12 @@ public:
         ++memoWrites;
         writes.push_back({from, std::move(tail)});
     }
+    void lowercaseMemo() override {
+        const toolkit::CodeText& memo = m_host.memo;
+        const auto first = std::find_if(memo.begin(), memo.end(), [](auto c) { return toolkit::lowerCode(c) != c; });
+        const auto from = static_cast<std::size_t>(first - memo.begin());
+        replaceMemoText(from, toolkit::lowerText(std::u32string_view(memo).substr(from)));
+    }
     std::string speedText() const override { return speed; }
     std::string spaceText() const override { return space; }
     void setTimingFieldsLocked(bool locked) override { fieldsLocked = locked; }
