@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/command_line.h"
+#include "toolkit/memory.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "toolkit/qt/thread_worker.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = handleCommandLine(argc, argv)) return *status;  // --help, --version
+    toolkit::mapLargeBlocksApart();  // before anything is allocated for the windows
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // closing the lamp window ends the program, nothing else
     toolkit::qt::installErrorBox();

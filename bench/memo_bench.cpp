@@ -22,6 +22,7 @@
 #include "bench/edge_stats.h"
 #include "drills/drills.h"
 #include "engine/host.h"
+#include "toolkit/memory.h"
 #include "toolkit/qt/dialogs.h"
 #include "ui/windows.h"
 
@@ -152,6 +153,7 @@ void printFigure(const char* key, double value) { std::printf("%s=%.4f\n", key, 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    toolkit::mapLargeBlocksApart();  // as the program does at start-up
     QApplication application(argc, argv);
     toolkit::qt::installErrorBox();
     for (const auto& [name, size] : {std::pair{"1k", kKiB}, std::pair{"1m", kMiB}, std::pair{"8m", 8 * kMiB}}) {

@@ -24,6 +24,7 @@
 
 #include "bench/edge_stats.h"
 #include "bench/proc_stats.h"
+#include "toolkit/memory.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "toolkit/qt/thread_worker.h"
 #include "transceiver/input_file.h"
@@ -118,6 +119,7 @@ void measureWindows(const std::string& path, const std::string& name, bool capit
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    toolkit::mapLargeBlocksApart();  // as the program does at start-up
     QApplication application(argc, argv);
     std::string folder = (std::filesystem::temp_directory_path() / "blinkora-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) return 1;

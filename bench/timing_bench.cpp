@@ -28,6 +28,7 @@
 #include "bench/proc_stats.h"
 #include "drills/drills.h"
 #include "engine/programmes.h"
+#include "toolkit/memory.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "ui/lamp_shape.h"
@@ -275,6 +276,7 @@ int sendingMode() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    toolkit::mapLargeBlocksApart();  // as the program does at start-up
     QApplication application(argc, argv);
     toolkit::qt::installErrorBox();
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

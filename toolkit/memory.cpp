@@ -8,6 +8,12 @@
 
 namespace toolkit {
 
+void mapLargeBlocksApart() {
+#if defined(__GLIBC__)
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 void releaseFreeMemory() {
 #if defined(__GLIBC__)
     ::malloc_trim(0);

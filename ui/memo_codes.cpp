@@ -14,10 +14,9 @@ namespace ui {
 
 namespace {
 
-constexpr std::size_t kAtOnce = 1 << 16;     // a text of up to this many codes goes into the document at once
-constexpr int kPieceUnits = 1 << 14;         // UTF-16 units put into the document at a time while it fills
-constexpr qint64 kStepBudget = 8;            // milliseconds of filling per turn of the event loop
-constexpr std::size_t kTrimEvery = 1 << 20;  // codes put into the document between two returns of free memory
+constexpr std::size_t kAtOnce = 1 << 16;  // a text of up to this many codes goes into the document at once
+constexpr int kPieceUnits = 1 << 14;      // UTF-16 units put into the document at a time while it fills
+constexpr qint64 kStepBudget = 8;         // milliseconds of filling per turn of the event loop
 
 // Calls `take(character, units)` for each character of `text`, where `units` is how many UTF-16 units (document
 // positions) it spans: a surrogate pair is one character, and a surrogate without its partner reads as U+FFFD, as
@@ -231,7 +230,6 @@ void MemoCodes::dropDocumentFrom(Place place) {
     }
     m_ownEdit = false;
     m_filledCodes = place.start;
-    m_trimmedAt = place.start;
 }
 
 void MemoCodes::fillDocument() {
@@ -272,7 +270,10 @@ void MemoCodes::lowercase() {
     // In place: a capital and its lowercase letter are one code and one position each.
     const auto first = std::find_if(m_codes.begin(), m_codes.end(), isCapital);
     const Place place = placeOf(static_cast<std::size_t>(first - m_codes.begin()));
-    std::transform(first, m_codes.end(), first, toolkit::lowerCode);
+    std::transform(first, m_codes.end(), first, [](toolkit::Code c) -> toolkit::Code {
+        if (c < 0x80) return c - 'A' < 26u ? c + 32 : c;  // ASCII, most of any text, without a call
+        return toolkit::lowerCode(c);
+    });
     m_capitals = 0;
     dropDocumentFrom(place);
     fillDocument();
@@ -311,11 +312,6 @@ void MemoCodes::fill(qint64 budget) {
             }
         }
         if (!piece.isEmpty()) cursor.insertText(piece, plainFormat);
-        // The document's text grows by copies of itself, which the allocator would keep.
-        if (at - m_trimmedAt >= kTrimEvery) {
-            toolkit::releaseFreeMemory();
-            m_trimmedAt = at;
-        }
         m_filledCodes = at;
     }
     m_ownEdit = false;

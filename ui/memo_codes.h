@@ -134,7 +134,6 @@ private:
     bool m_wasReadOnly = false;     // the memo before it filled
     bool m_caretToStart = false;    // the fill replaces the whole text: the caret goes to its start at the end
     std::size_t m_filledCodes = 0;  // while filling: the codes the document holds
-    std::size_t m_trimmedAt = 0;    // while filling: m_filledCodes when free memory last went back
     QTimer m_fillTimer;             // the next piece, from the event loop
 };
 
