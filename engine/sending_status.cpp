@@ -8,24 +8,27 @@ namespace engine {
 
 namespace {
 
-bool isLineBreak(toolkit::Code c) { return c == toolkit::kCarriageReturn || c == toolkit::kLineFeed; }
+using toolkit::isLineBreak;
 
-// "line 2, character 7" for the 1-based `position`; a line break counts as the end of its line.
-std::string placeOf(const toolkit::CodeText& text, std::int32_t position) {
-    const auto index = static_cast<std::size_t>(position - 1);
-    const auto before = text.begin() + static_cast<std::ptrdiff_t>(std::min(index, text.size()));
-    const auto line = std::count(text.begin(), before, toolkit::kLineFeed) + 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < index && i < text.size(); ++i) {
-        if (text[i] == toolkit::kLineFeed) lineStart = i + 1;
-    }
-    return "line " + std::to_string(line) + ", character " + std::to_string(index - lineStart + 1);
-}
+// Where the 1-based `position` stands: its line (1-based) and its character within the line; a line break counts as
+// the end of its line.
+struct Place {
+    std::ptrdiff_t line = 1;
+    std::size_t character = 1;
+};
 
-std::string lineOf(const toolkit::CodeText& text, std::int32_t position) {
+Place placeOf(const toolkit::CodeText& text, std::int32_t position) {
     const auto index = std::min(static_cast<std::size_t>(position - 1), text.size());
-    return std::to_string(
-        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(index), toolkit::kLineFeed) + 1);
+    Place place;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+        if (text[i] == toolkit::kLineFeed) {
+            ++place.line;
+            lineStart = i + 1;
+        }
+    }
+    place.character = index - lineStart + 1;
+    return place;
 }
 
 bool onlyLineBreaksFrom(const toolkit::CodeText& text, std::size_t index) {
@@ -49,10 +52,13 @@ std::string sendingStatus(const toolkit::CodeText& text, std::int32_t position, 
         return "Finished: the whole text was sent; press Stop to send again";
     }
     if (isLineBreak(code)) {
-        return "Halted at a line break (line " + lineOf(text, position) + "): press Stop, join the lines, then Start";
+        return "Halted at a line break (line " + std::to_string(placeOf(text, position).line) +
+               "): press Stop, join the lines, then Start";
     }
     const std::string what = code == '!' ? "\"!\"" : code == '\t' ? "a tab" : "a control character";
-    return "Halted at " + what + " (" + placeOf(text, position) + "): press Stop, remove it, then Start";
+    const Place place = placeOf(text, position);
+    return "Halted at " + what + " (line " + std::to_string(place.line) + ", character " +
+           std::to_string(place.character) + "): press Stop, remove it, then Start";
 }
 
 std::optional<std::string> nothingSentReason(std::int32_t unitTime, std::uint32_t characterInterval) {

@@ -12,7 +12,7 @@ namespace {
 constexpr std::int32_t kDoneSlot = 6;
 constexpr std::int32_t kUnmappedLength = 6;
 
-bool isLineBreak(toolkit::Code c) { return c == toolkit::kCarriageReturn || c == toolkit::kLineFeed; }
+using toolkit::isLineBreak;
 
 // True when every character after the 1-based `position` of the memo is a line break. The scan stops at the first
 // other character, which in any text but a run of line breaks is the next one or the one after a CR LF.

@@ -16,6 +16,9 @@ using CodeText = std::u32string;
 inline constexpr Code kCarriageReturn = 13;
 inline constexpr Code kLineFeed = 10;
 
+// A carriage return or a line feed: half of the memo's line break, or a whole one from elsewhere.
+inline constexpr bool isLineBreak(Code code) { return code == kCarriageReturn || code == kLineFeed; }
+
 Code codeFromUnicode(char32_t unicode);
 char32_t unicodeFromCode(Code code);
 
