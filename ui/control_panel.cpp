@@ -227,9 +227,7 @@ void ControlPanel::screenChosen() {
 
 void ControlPanel::colorChosen(toolkit::Rgb color) { m_engine.setLampColor(color); }
 
-void ControlPanel::drillChosen(drills::Drill kind) { fillMemo(drills::drillText(kind)); }
-
-void ControlPanel::fillMemo(const toolkit::CodeText& drill) { setMemoText(drill); }
+void ControlPanel::drillChosen(drills::Drill kind) { setMemoText(drills::drillText(kind)); }
 
 std::int32_t ControlPanel::memoLength() const { return static_cast<std::int32_t>(m_memoCodes->codes().size()); }
 

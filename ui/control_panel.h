@@ -55,9 +55,8 @@ public:
     void colorChosen(toolkit::Rgb color);
     // Random: fills the memo with a drill text; sending goes on where it was.
     void drillChosen(drills::Drill kind);
-    // Fills the memo with `drill` as the Random items do, changing nothing else.
-    void fillMemo(const toolkit::CodeText& drill);
-    // Replaces the memo's whole text (see replaceMemoText).
+    // Replaces the memo's whole text (see replaceMemoText), changing nothing else: what the Random items and the
+    // drill builder fill it with.
     void setMemoText(std::u32string_view text);
     // The memo's document is still taking a long text put into it; it is read-only until it has, while memoText()
     // already gives the whole text.

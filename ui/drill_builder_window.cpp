@@ -148,7 +148,7 @@ bool DrillBuilderWindow::fillMemo() {
             drills::drillForDuration(wanted, std::int64_t{m_minutesField->value()} * 60'000, characterTime, m_random);
     }
     m_problem->clear();
-    m_panel.fillMemo(text);
+    m_panel.setMemoText(text);
     emit memoFilled(m_lessonOption->isChecked() ? std::optional<int>(m_lessonField->value()) : std::nullopt);
     return true;
 }

@@ -41,7 +41,7 @@ void forEachCharacter(const QString& text, Take take) {
 
 bool isCapital(toolkit::Code code) { return toolkit::lowerCode(code) != code; }
 
-bool isLineBreak(char32_t c) { return c == U'\r' || c == U'\n'; }
+using toolkit::isLineBreak;
 
 // What the document holds for a character of text given to it: a lone surrogate or a value beyond Unicode is U+FFFD.
 char32_t storable(char32_t c) {

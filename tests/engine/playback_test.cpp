@@ -90,7 +90,7 @@ TEST_F(PlaybackTest, BadFieldThrowsAfterTheFirstFourSteps) {
 TEST_F(PlaybackTest, LowercasingThatChangesNothingLeavesTheMemoAlone) {
     host.memo = U"abc";
     playback.start();
-    EXPECT_EQ(panel.memoWrites, 0);
+    EXPECT_TRUE(panel.writes.empty());
 }
 
 TEST_F(PlaybackTest, StopReturnsToIdleFromAnyState) {

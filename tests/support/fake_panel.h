@@ -18,7 +18,6 @@ public:
     bool memoHasCapitals() const override { return toolkit::lowerText(m_host.memo) != m_host.memo; }
     void replaceMemoText(std::size_t from, toolkit::CodeText tail) override {
         m_host.memo.replace(std::min(from, m_host.memo.size()), toolkit::CodeText::npos, tail);
-        ++memoWrites;
         writes.push_back({from, std::move(tail)});
     }
     void lowercaseMemo() override {
@@ -38,7 +37,6 @@ public:
     bool fieldsLocked = false;
     bool startEnabled = true;
     bool loopChecked = false;
-    int memoWrites = 0;
     // Each write to the memo: where it began and what it put there.
     struct MemoWrite {
         std::size_t from;

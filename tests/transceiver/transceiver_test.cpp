@@ -75,7 +75,7 @@ TEST_F(Transceiver, MultiLineFileIsSentLineAfterLineAndReloadedQuietly) {
     const auto flashes = host.flashes();
     ASSERT_EQ(flashes.size(), 18u);
     EXPECT_GT(flashes[6].on - flashes[5].off, kKick);  // from the end of "b" to "c"
-    EXPECT_EQ(panel.memoWrites, 1);                    // the later reloads found the memo unchanged
+    EXPECT_EQ(panel.writes.size(), 1u);                // the later reloads found the memo unchanged
     EXPECT_TRUE(transceiver.pollTimer().armed() || transceiver.kickTimer().armed());
 }
 
@@ -166,7 +166,7 @@ TEST_F(Transceiver, FileWithCapitalsIsLoadedOnce) {
     transceiver.start();
     scheduler.advance(600'000);
     EXPECT_EQ(host.memo, U"paris\r\nrome\r\n");
-    EXPECT_EQ(panel.memoWrites, 2);  // loaded, then lowercased
+    EXPECT_EQ(panel.writes.size(), 2u);  // loaded, then lowercased
     EXPECT_EQ(engine.sentText(), U"paris rome ");
 }
 
