@@ -1,20 +1,24 @@
 // Flash safety. Light flashing over a large area more than three times a second can provoke seizures in people with
-// photosensitive epilepsy, red flashes most of all. The lamp's flashes are large in screen mode and whenever the lamp
-// window is full screen.
+// photosensitive epilepsy, red flashes most of all. A flash is large when it lights more than a quarter of some
+// 10-degree field of vision (engine/large_flash.h): screen mode, and circles of 250 pixels and more.
 //
 // "Limit large flashes to 3 per second" holds the engine's flashes at least engine::kLimitedFlashSpacing apart while
-// they are large, by lengthening the gaps before them. Until the learner chooses, the limit is on in full screen and
-// off in the window's Screen mode, whose timing stays as it always was; a choice (in the notice or the Training menu)
-// then holds for both. The first time large flashes are sent faster than the limit allows, a notice says why it
-// matters and offers the limit.
+// they are large, by lengthening the gaps before them. It is one setting, shown alike in the notice and in the
+// Training menu. Until the learner chooses, it is on in full screen and off in the window, whose timing stays as it
+// always was. The first time large flashes are sent faster than three a second, a notice says why it matters, with
+// the limit ticked and applied; whatever the notice shows when the learner closes it is their choice, and the choice
+// then holds everywhere.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <optional>
 
+#include "engine/large_flash.h"
 #include "engine/signal_engine.h"
 
 class LampWindow;
+class QMessageBox;
 class QWidget;
 
 class FlashSafety : public QObject {
@@ -23,9 +27,9 @@ public:
     // `panel` shows the notice while the lamp window is not full screen.
     FlashSafety(engine::SignalEngine& engine, LampWindow& lampWindow, QWidget& panel);
 
-    // The lamp flashes over a large area: screen mode, or the lamp window full screen.
+    // The lamp's flashes are large as the lamp window shows it now.
     bool largeFlashes() const;
-    // The limit as it stands for the lamp window's present view: the learner's choice, else on in full screen only.
+    // The limit as it stands: the learner's choice; else on while the notice proposes it, and in full screen.
     bool limitOn() const;
     // The limit holds the engine's flashes apart now.
     bool limitApplies() const { return largeFlashes() && limitOn(); }
@@ -34,19 +38,17 @@ public:
     std::optional<bool> choice() const { return m_choice; }
     void setChoice(bool on);
 
-    // The notice has been shown (this run, or ever when settings are remembered).
-    bool noticeShown() const { return m_noticeShown; }
-    void setNoticeShown(bool shown);
+    // The notice is open.
+    bool noticeOpen() const { return !m_notice.isNull(); }
 
-    // Applies the limit to the engine after screen mode, full screen or the timing may have changed, and shows the
-    // notice when large flashes are being sent faster than the limit allows for the first time.
+    // Applies the limit to the engine after the lamp, full screen or the timing may have changed, and shows the
+    // notice when large flashes are being sent faster than the limit allows before the learner has chosen.
     void refresh();
 
 signals:
     // The limit, or whether it is on, may have changed: the status bar and the menu item follow.
     void limitChanged();
     void choiceChanged(bool on);
-    void noticeShownChanged(bool shown);
 
 private:
     bool sendingFasterThanLimit() const;
@@ -56,5 +58,7 @@ private:
     LampWindow& m_lampWindow;
     QWidget& m_panel;
     std::optional<bool> m_choice;
-    bool m_noticeShown = false;
+    QPointer<QMessageBox> m_notice;
+    // The last view judged and its verdict: the judgement searches the field's places, so it is made once a view.
+    mutable std::optional<std::pair<engine::LampView, bool>> m_judged;
 };

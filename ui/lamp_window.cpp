@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/dialogs.h"
@@ -71,11 +73,24 @@ void LampWindow::showCircle(int diameter) {
     lamp()->resize(diameter, diameter);
     placeLamp();
     lamp()->setVisible(true);
+    emit lampViewChanged();
 }
 
 void LampWindow::showScreen() {
     setBackdrop(colors::black);
     lamp()->setVisible(false);
+    emit lampViewChanged();
+}
+
+engine::LampView LampWindow::lampView(bool screenMode) const {
+    auto pixels = [](const QRect& rect) {
+        return engine::PixelRect{double(rect.x()), double(rect.y()), double(rect.width()), double(rect.height())};
+    };
+    const QScreen* screen = this->screen();
+    const QSize screenPixels = screen ? screen->geometry().size() : QSize();
+    const QSizeF screenMm = screen ? screen->physicalSize() : QSizeF();
+    return {screenMode, pixels(lamp()->geometry()), pixels(clientArea()->rect()),
+            engine::pixelsPerDegree(screenPixels.width(), screenPixels.height(), screenMm.width(), screenMm.height())};
 }
 
 void LampWindow::setFullScreen(bool on) {
@@ -95,6 +110,7 @@ void LampWindow::placeLamp() {
     } else {
         lamp()->move(m_circlePlace);
     }
+    emit lampViewChanged();
 }
 
 void LampWindow::setBackdrop(toolkit::Rgb color) { toolkit::qt::setBackground(clientArea(), toQColor(color)); }
@@ -141,7 +157,12 @@ void LampWindow::fitClientArea() {
 void LampWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // The menu bar's height is final only once it is polished for the first showing; later the size is the user's.
-    if (!m_shownBefore) fitClientArea();
+    if (!m_shownBefore) {
+        fitClientArea();
+        // Another screen can have another density, and so make the same lamp large or not.
+        if (QWindow* window = windowHandle())
+            connect(window, &QWindow::screenChanged, this, &LampWindow::lampViewChanged);
+    }
     m_shownBefore = true;
 }
 

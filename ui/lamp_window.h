@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/host.h"
+#include "engine/large_flash.h"
 #include "toolkit/qt/click_player.h"
 
 namespace Ui {
@@ -43,6 +44,10 @@ public:
     // its first flash begins.
     void setFeedbackAfterCharacter(bool after);
 
+    // What a flash lights now: the circle or, in screen mode, the whole client area, clipped to the client area, and
+    // how many pixels a degree of vision spans on the window's screen.
+    engine::LampView lampView(bool screenMode) const;
+
     // Help menu. The supported characters are shown from the control panel's Help menu too.
     static void showSupportedCharacters();
     static void showAbout();
@@ -61,6 +66,8 @@ signals:
     void controlPanelRequested();
     // The window went full screen, or back.
     void fullScreenChanged(bool on);
+    // The lamp's size or place, the client area's size or the window's screen changed: what a flash lights may have.
+    void lampViewChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;

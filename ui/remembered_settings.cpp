@@ -117,16 +117,13 @@ void keepOptions(Settings& settings, const QString& key, QWidget& window, const 
 }
 
 void keepFlashSafety(Settings& settings, FlashSafety& safety) {
+    // Only a choice is kept. A file that says the notice was shown but holds no choice (kept before closing the
+    // notice made one) brings the notice back, so the learner chooses.
     const QString choiceKey = QStringLiteral("safety/flashLimit");
-    const QString noticeKey = QStringLiteral("safety/noticeShown");
     if (const auto on = settings.flag(choiceKey)) safety.setChoice(*on);
-    if (settings.flag(noticeKey) == true) safety.setNoticeShown(true);
-    auto save = [&settings, &safety, choiceKey, noticeKey] {
+    saveOnChange(settings, &safety, &FlashSafety::choiceChanged, [&settings, &safety, choiceKey] {
         if (const auto on = safety.choice()) settings.setFlag(choiceKey, *on);
-        settings.setFlag(noticeKey, safety.noticeShown());
-    };
-    saveOnChange(settings, &safety, &FlashSafety::choiceChanged, save);
-    QObject::connect(&safety, &FlashSafety::noticeShownChanged, &settings, save);
+    });
 }
 
 }  // namespace

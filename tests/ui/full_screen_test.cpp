@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <functional>
 
 #include "engine/flash_limit.h"
 #include "windows_fixture.h"
@@ -94,7 +95,8 @@ struct LimitCase {
     bool slow;
     const char* size;  // a size option's object name
     bool fullScreen;
-    int choice;         // the limit chosen in the Training menu: 1 on, 0 off, -1 not chosen
+    int choice;         // the limit chosen in the Training menu before Start: 1 on, 0 off, -1 not chosen
+    bool notice;        // the safety notice comes at Start (and is left open while the text is sent)
     bool applies;       // the limit holds the flashes apart here
     std::int32_t unit;  // the unit those settings give
 };
@@ -116,13 +118,22 @@ Flashes sendInWindows(const LimitCase& c, const toolkit::CodeText& text, QString
     QTest::mouseClick(childOf<QRadioButton>(panel, c.size), Qt::LeftButton);
     if (c.fullScreen) windows.lampWindow.setFullScreen(true);
     QAction* limit = childOf<QAction>(panel, "flashLimitAction");
-    if (c.choice >= 0 && limit->isChecked() != (c.choice == 1)) limit->trigger();
+    if (c.choice >= 0) {  // a choice, even where the item already shows it: then it takes two triggers
+        if (limit->isChecked() == (c.choice == 1)) limit->trigger();
+        limit->trigger();
+    }
     panel.memo()->setPlainText(QString::fromStdU32String(toolkit::unicodeFromCodes(text)));
     QTest::mouseClick(childOf<QAbstractButton>(panel, "startButton"), Qt::LeftButton);
     *speedStatus = panel.speedStatus();
-    ui_testing::closeBoxes();
+    QMessageBox* notice = ui_testing::openBox();
+    EXPECT_EQ(notice != nullptr, c.notice);
+    if (notice) {  // it shows the limit on, as the menu does, and the limit holds while it is open
+        EXPECT_TRUE(notice->checkBox()->isChecked());
+        EXPECT_TRUE(limit->isChecked());
+    }
     while (!panel.engine().isIdle() && scheduler.advanceToNext(10'000'000)) {
     }
+    ui_testing::closeBoxes();
     return flashes;  // Start at time 0, as on the engine below
 }
 
@@ -136,16 +147,30 @@ Flashes sendOnEngine(const toolkit::CodeText& text, std::int32_t unit, std::uint
 }
 
 TEST(FlashLimitInTheWindows, AtMostThreeFlashesASecondWhereTheLimitAppliesAndNothingChangesElsewhere) {
+    // Speed 1 without Slow: a unit of 10 ms, dots 30 ms apart.
     const std::vector<LimitCase> cases = {
-        {"XL circle in the window, fastest", "1", false, "extraLargeOption", false, -1, false, 10},
-        {"Micro in the window, limit chosen on", "1", false, "microOption", false, 1, false, 10},
-        {"Screen in the window, not chosen", "1", true, "screenOption", false, -1, false, 20},
-        {"Screen in the window, limit chosen on", "1", true, "screenOption", false, 1, true, 20},
-        {"Screen full screen, not chosen", "1", false, "screenOption", true, -1, true, 10},
-        {"Medium1 full screen, not chosen", "6", false, "medium1Option", true, -1, true, 60},
-        {"Micro full screen, Speed 5 Slow", "5", true, "microOption", true, -1, true, 100},
-        {"Large full screen, limit chosen off", "1", false, "largeOption", true, 0, false, 10},
-        {"Screen full screen, defaults: slow enough already", "6", true, "screenOption", true, -1, true, 120},
+        {"Screen in the window, not chosen", "1", false, "screenOption", false, -1, true, true, 10},
+        {"Screen in the window, chosen on", "1", false, "screenOption", false, 1, false, true, 10},
+        {"Screen in the window, chosen off", "1", false, "screenOption", false, 0, false, false, 10},
+        {"Screen full screen, not chosen", "1", false, "screenOption", true, -1, true, true, 10},
+        {"Screen full screen, chosen on", "1", false, "screenOption", true, 1, false, true, 10},
+        {"Screen full screen, chosen off", "1", false, "screenOption", true, 0, false, false, 10},
+        {"500 px circle in the window, not chosen", "1", false, "medium2Option", false, -1, true, true, 10},
+        {"500 px circle in the window, chosen on", "1", false, "medium2Option", false, 1, false, true, 10},
+        {"500 px circle in the window, chosen off", "1", false, "medium2Option", false, 0, false, false, 10},
+        {"500 px circle full screen, not chosen", "1", false, "medium2Option", true, -1, true, true, 10},
+        {"500 px circle full screen, chosen off", "1", false, "medium2Option", true, 0, false, false, 10},
+        {"250 px circle full screen, Speed 6", "6", false, "medium1Option", true, -1, true, true, 60},
+        {"2000 px circle in the window, not chosen", "1", false, "extraLargeOption", false, -1, true, true, 10},
+        {"40 px circle in the window, not chosen", "1", false, "microOption", false, -1, false, false, 10},
+        {"10 px circle in the window, chosen on", "1", false, "microOption", false, 1, false, false, 10},
+        {"32 px circle in the window, chosen on", "1", false, "small1Option", false, 1, false, false, 10},
+        {"100 px circle full screen, not chosen", "1", false, "small2Option", true, -1, false, false, 10},
+        {"100 px circle full screen, chosen on", "1", false, "small2Option", true, 1, false, false, 10},
+        {"Screen in the window at the defaults: slow enough, no notice", "6", true, "screenOption", false, -1, false,
+         false, 120},
+        {"Screen full screen at the defaults: on, and nothing to hold", "6", true, "screenOption", true, -1, false,
+         true, 120},
     };
     const toolkit::CodeText text = U"5 paris 73 ?";
     for (const auto& c : cases) {
@@ -170,74 +195,128 @@ TEST(FlashLimitInTheWindows, AtMostThreeFlashesASecondWhereTheLimitAppliesAndNot
     }
 }
 
-TEST(FlashSafetyNotice, ShownOnceWhenLargeFlashesFirstComeFasterThanThreeASecond) {
-    toolkit::VirtualScheduler scheduler;
-    ui::Windows windows(scheduler);
-    windows.lampWindow.show();
-    ControlPanel& panel = windows.controlPanel;
-    auto start = [&](const char* speed) {
-        QTest::mouseClick(childOf<QAbstractButton>(panel, "stopButton"), Qt::LeftButton);
-        childOf<QLineEdit>(panel, "speedField")->setText(speed);
+class FlashSafetyNotice : public ui_testing::Windows {
+protected:
+    void start(const char* speed) {
+        click("stopButton");
+        speedField()->setText(speed);
         panel.memo()->setPlainText("eeee");
-        QTest::mouseClick(childOf<QAbstractButton>(panel, "startButton"), Qt::LeftButton);
-    };
-    auto choose = [&](const char* option) { QTest::mouseClick(childOf<QRadioButton>(panel, option), Qt::LeftButton); };
+        click("startButton");
+    }
+    QAction* limitItem() { return panelChild<QAction>("flashLimitAction"); }
+    std::uint32_t spacing() { return engine().minimumFlashSpacing(); }
+};
 
-    choose("screenOption");
+TEST_F(FlashSafetyNotice, ComesWhenLargeFlashesFirstComeFasterThanThreeASecondWithTheLimitTickedAndApplied) {
+    click("microOption");
+    start("1");  // 20 ms, but a small circle
+    EXPECT_EQ(ui_testing::openBox(), nullptr);
+    click("stopButton");
+    click("screenOption");
     start("6");  // 120 ms: dots 360 ms apart, under three a second
     EXPECT_EQ(ui_testing::openBox(), nullptr);
-    choose("largeOption");
-    start("5");  // 100 ms, but a circle in the window
+    EXPECT_FALSE(limitItem()->isChecked());
+    EXPECT_EQ(spacing(), 0u);
+    click("microOption");
+    click("slowBox");
+    start("5");  // 50 ms on the small circle
     EXPECT_EQ(ui_testing::openBox(), nullptr);
-    choose("screenOption");  // while sending at 100 ms: large and fast
+    click("medium1Option");  // while sending: a 250 px circle is large
     QMessageBox* notice = ui_testing::openBox();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->icon(), QMessageBox::Warning);
+    EXPECT_EQ(notice->windowModality(), Qt::NonModal);
     for (const char* words : {"seizures", "photosensitive epilepsy", "three flashes in any one second", "red flashes",
-                              "Every flash keeps its length"}) {
+                              "gaps grow; flashes keep their length", "Training menu"}) {
         EXPECT_TRUE(notice->text().contains(words)) << words;
     }
-    QCheckBox* limit = notice->checkBox();
-    ASSERT_NE(limit, nullptr);
-    EXPECT_EQ(limit->text(), "&Limit large flashes to 3 per second");
-    EXPECT_FALSE(limit->isChecked());  // in the window's Screen mode the limit is off until chosen
-    EXPECT_EQ(panel.engine().minimumFlashSpacing(), 0u);
-    limit->click();  // chosen on in the notice: applies at once, and the menu item shows it
-    EXPECT_EQ(panel.engine().minimumFlashSpacing(), engine::kLimitedFlashSpacing);
-    EXPECT_TRUE(childOf<QAction>(panel, "flashLimitAction")->isChecked());
-    ui_testing::closeBoxes();
+    QCheckBox* box = notice->checkBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "&Limit large flashes to 3 per second");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(limitItem()->isChecked());  // shown alike, and applied: the notice means what it shows
+    EXPECT_EQ(spacing(), engine::kLimitedFlashSpacing);
+    EXPECT_FALSE(idle());  // sending goes on while it is open, and Stop works
+    click("stopButton");
+    EXPECT_TRUE(idle());
 
-    start("1");  // faster still, and full screen: no second notice in this run
-    windows.lampWindow.setFullScreen(true);
+    box->click();  // cleared in the notice: the menu follows at once
+    EXPECT_FALSE(limitItem()->isChecked());
+    EXPECT_EQ(spacing(), 0u);
+    limitItem()->trigger();  // ticked in the menu: the notice follows
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(spacing(), engine::kLimitedFlashSpacing);
+    box->click();
+    ui_testing::closeBoxes();
+    EXPECT_EQ(panel.flashSafety().choice(), false);
+
+    start("1");  // chosen: no notice again, in the window or full screen, and the choice holds for both
+    lampWindow.setFullScreen(true);
     EXPECT_EQ(ui_testing::openBox(), nullptr);
-    childOf<QAction>(panel, "flashLimitAction")->trigger();  // chosen off: holds for full screen too
-    EXPECT_EQ(panel.engine().minimumFlashSpacing(), 0u);
+    EXPECT_EQ(spacing(), 0u);
 }
 
-TEST(FlashSafetyNotice, FullScreenHasTheLimitOnUntilChosenOtherwise) {
-    toolkit::VirtualScheduler scheduler;
-    ui::Windows windows(scheduler);
-    windows.lampWindow.show();
-    ControlPanel& panel = windows.controlPanel;
-    QAction* limitItem = childOf<QAction>(panel, "flashLimitAction");
-    EXPECT_FALSE(limitItem->isChecked());
-    windows.lampWindow.setFullScreen(true);
-    EXPECT_TRUE(limitItem->isChecked());
-    EXPECT_EQ(panel.engine().minimumFlashSpacing(), engine::kLimitedFlashSpacing);  // a circle, but full screen
-    childOf<QLineEdit>(panel, "speedField")->setText("1");
-    panel.memo()->setPlainText("eeee");
-    QTest::mouseClick(childOf<QAbstractButton>(panel, "startButton"), Qt::LeftButton);
+TEST(FlashSafetyChoice, ClosingTheNoticeChoosesWhatItShowsAndTheChoiceHoldsEverywhere) {
+    struct Case {
+        const char* name;
+        bool clearFirst;  // the box cleared before closing
+        std::function<void(QMessageBox*)> close;
+    };
+    const std::vector<Case> cases = {
+        {"Return with the default tick", false, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
+        {"OK with the default tick", false, [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); }},
+        {"the close button with the default tick", false, [](QMessageBox* box) { box->close(); }},
+        {"Return after clearing", true, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
+        {"the close button after clearing", true, [](QMessageBox* box) { box->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolkit::VirtualScheduler scheduler;
+        ui::Windows windows(scheduler);
+        windows.lampWindow.show();
+        ControlPanel& p = windows.controlPanel;
+        QTest::mouseClick(childOf<QRadioButton>(p, "screenOption"), Qt::LeftButton);
+        windows.lampWindow.setFullScreen(true);  // F11 while sending, as learners do
+        QTest::mouseClick(childOf<QCheckBox>(p, "slowBox"), Qt::LeftButton);
+        childOf<QLineEdit>(p, "speedField")->setText("1");
+        p.memo()->setPlainText("eeee");
+        QTest::mouseClick(childOf<QAbstractButton>(p, "startButton"), Qt::LeftButton);
+        QMessageBox* notice = ui_testing::openBox();
+        ASSERT_NE(notice, nullptr);
+        if (c.clearFirst) notice->checkBox()->click();
+        c.close(notice);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ui_testing::openBox(), nullptr);
+        EXPECT_EQ(p.flashSafety().choice(), !c.clearFirst);
+        windows.lampWindow.setFullScreen(false);  // the window's Screen mode: the choice holds here too
+        EXPECT_EQ(childOf<QAction>(p, "flashLimitAction")->isChecked(), !c.clearFirst);
+        EXPECT_EQ(p.engine().minimumFlashSpacing(), c.clearFirst ? 0u : engine::kLimitedFlashSpacing);
+        QTest::mouseClick(childOf<QAbstractButton>(p, "stopButton"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QAbstractButton>(p, "startButton"), Qt::LeftButton);
+        EXPECT_EQ(ui_testing::openBox(), nullptr);  // chosen: it does not come again
+    }
+}
+
+TEST_F(FlashSafetyNotice, FullScreenHasTheLimitOnUntilChosenAndSmallCirclesAreNeverHeld) {
+    EXPECT_FALSE(limitItem()->isChecked());
+    lampWindow.setFullScreen(true);
+    EXPECT_TRUE(limitItem()->isChecked());
+    EXPECT_EQ(spacing(), 0u);  // on, but the 40 px circle's flashes are not large
+    click("slowBox");
+    start("1");
+    EXPECT_EQ(ui_testing::openBox(), nullptr);
+    click("medium2Option");  // 500 px: large, and held at once
+    EXPECT_EQ(spacing(), engine::kLimitedFlashSpacing);
     QMessageBox* notice = ui_testing::openBox();
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->parentWidget(), &windows.lampWindow);  // over the full-screen lamp
-    ASSERT_NE(notice->checkBox(), nullptr);
+    EXPECT_EQ(notice->parentWidget(), &lampWindow);  // over the full-screen lamp
     EXPECT_TRUE(notice->checkBox()->isChecked());
     notice->checkBox()->click();
-    EXPECT_EQ(panel.engine().minimumFlashSpacing(), 0u);
-    EXPECT_FALSE(limitItem->isChecked());
+    EXPECT_EQ(spacing(), 0u);
+    EXPECT_FALSE(limitItem()->isChecked());
     ui_testing::closeBoxes();
-    windows.lampWindow.setFullScreen(false);
-    EXPECT_EQ(panel.engine().minimumFlashSpacing(), 0u);
+    lampWindow.setFullScreen(false);
+    EXPECT_EQ(spacing(), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include "engine/flash_limit.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -43,7 +44,6 @@ State keptState(ui::Windows& windows) {
         "fileName=" + childOf<QLineEdit>(windows.transceiverWindow, "fileNameField")->text(),
         "probe=" + childOf<QLineEdit>(windows.transceiverWindow, "probeField")->text(),
         QString("flashLimit=%1").arg(safety.choice() ? int(*safety.choice()) : -1),
-        QString("noticeShown=%1").arg(safety.noticeShown()),
         QString("lesson=%1").arg(childOf<QSpinBox>(windows.drillBuilderWindow, "lessonField")->value()),
         "picked=" + childOf<QLineEdit>(windows.drillBuilderWindow, "pickedField")->text(),
         QString("pickedChosen=%1").arg(childOf<QRadioButton>(windows.drillBuilderWindow, "pickedOption")->isChecked()),
@@ -172,14 +172,14 @@ TEST_F(RememberedSettings, OffByDefaultNothingIsWritten) {
     {
         ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
         EXPECT_FALSE(windows.settings.remembering());
-        changeEverything(windows);
         click(windows.controlPanel, "screenOption");
         windows.lampWindow.setFullScreen(true);
         windows.controlPanel.memo()->setPlainText("eeee");
         childOf<QLineEdit>(windows.controlPanel, "speedField")->setText("1");
-        click(windows.controlPanel, "startButton");  // the safety notice is shown
+        click(windows.controlPanel, "startButton");  // the safety notice is shown, and closing it chooses
         EXPECT_FALSE(ui_testing::openBoxTexts().isEmpty());
         ui_testing::closeBoxes();
+        changeEverything(windows);
     }
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(QDir(home.filePath("config")).exists());
@@ -256,28 +256,41 @@ TEST_F(RememberedSettings, DamagedOrForeignFileGivesTheDefaultsAndIsLeftAlone) {
     }
 }
 
-TEST_F(RememberedSettings, SafetyNoticeIsShownOnceEverWhenRemembered) {
-    auto startFastInFullScreen = [](ui::Windows& windows) {
-        windows.lampWindow.setFullScreen(true);
+TEST_F(RememberedSettings, TheFlashLimitChosenByClosingTheNoticeHoldsAfterARestart) {
+    // Screen mode at the fastest timing; true when the safety notice came, which is then closed with Return
+    auto startFast = [](ui::Windows& windows) {
+        click(windows.controlPanel, "screenOption");
         childOf<QLineEdit>(windows.controlPanel, "speedField")->setText("1");
         windows.controlPanel.memo()->setPlainText("eeee");
         click(windows.controlPanel, "startButton");
-        const bool shown = !ui_testing::openBoxTexts().isEmpty();
-        ui_testing::closeBoxes();
-        return shown;
+        QMessageBox* notice = ui_testing::openBox();
+        if (notice) QTest::keyClick(notice, Qt::Key_Return);
+        return notice != nullptr;
     };
     {
         ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
         trigger(windows.controlPanel, "rememberSettingsAction");
-        EXPECT_TRUE(startFastInFullScreen(windows));
+        windows.lampWindow.setFullScreen(true);
+        EXPECT_TRUE(startFast(windows));
     }
     {
         ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
-        EXPECT_FALSE(startFastInFullScreen(windows));
+        EXPECT_FALSE(startFast(windows));  // in the window this time: chosen, so no notice, and limited
+        EXPECT_TRUE(childOf<QAction>(windows.controlPanel, "flashLimitAction")->isChecked());
+        EXPECT_EQ(windows.controlPanel.engine().minimumFlashSpacing(), engine::kLimitedFlashSpacing);
     }
-    // without remembered settings, once per run
+    // a file kept while closing the notice chose nothing says it was shown, without a choice: it comes again
+    QTemporaryDir folder;
+    const QString old = writeSettingsFile(folder, "[General]\nremember=true\n[safety]\nnoticeShown=true\n");
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), old);
+        EXPECT_TRUE(startFast(windows));
+        EXPECT_EQ(windows.controlPanel.engine().minimumFlashSpacing(), engine::kLimitedFlashSpacing);
+    }
+    EXPECT_TRUE(contentsOf(old).contains("flashLimit=true"));
+    // without remembered settings, every run until chosen
     ui::Windows windows(scheduler);
-    EXPECT_TRUE(startFastInFullScreen(windows));
+    EXPECT_TRUE(startFast(windows));
 }
 
 // The store's reads, as later parts of the program use them for their own keys.
