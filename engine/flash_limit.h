@@ -2,14 +2,16 @@
 // area is not known to provoke photosensitive seizures.
 //
 // The engine keeps the limit as a minimum spacing between the moments two flashes light. Four flashes spaced at least
-// 334 ms apart span at least 1002 ms, so no one-second window holds more than three of them.
+// 360 ms apart span at least 1080 ms, so no one-second window holds more than three of them even when the screen
+// shows one flash up to 80 ms late (a paint delayed by a busy machine). The control panel's defaults light dots
+// exactly 360 ms apart, so they are never held.
 #pragma once
 
 #include <cstdint>
 
 namespace engine {
 
-inline constexpr std::uint32_t kLimitedFlashSpacing = 334;
+inline constexpr std::uint32_t kLimitedFlashSpacing = 360;
 
 // True when flashes at `unitTime` can come faster than the limit allows. The closest flashes are two dots of one
 // group: one lights 3 units (2 lit, 1 dark) after the other.

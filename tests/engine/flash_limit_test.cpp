@@ -92,10 +92,9 @@ TEST(FlashLimit, TimelineUnchangedWhereFlashesAreAlreadyFarEnoughApartOrTheLimit
         std::uint32_t spacing;
     };
     const std::vector<Case> cases = {
-        {"defaults, 120 ms", 120, engine::kLimitedFlashSpacing},
-        {"112 ms: dots 336 ms apart", 112, engine::kLimitedFlashSpacing},
+        {"defaults, 120 ms: dots 360 ms apart", 120, engine::kLimitedFlashSpacing},
         {"no limit at 10 ms", 10, 0},
-        {"no limit at 111 ms", 111, 0},
+        {"no limit at 119 ms", 119, 0},
     };
     const toolkit::CodeText text = U"5 paris 0?";
     for (const auto& c : cases) {
@@ -103,8 +102,8 @@ TEST(FlashLimit, TimelineUnchangedWhereFlashesAreAlreadyFarEnoughApartOrTheLimit
         const Flashes free = sendAll(text, c.unit, static_cast<std::uint32_t>(6 * c.unit), false, 0);
         EXPECT_EQ(sendAll(text, c.unit, static_cast<std::uint32_t>(6 * c.unit), false, c.spacing), free);
     }
-    EXPECT_FALSE(engine::flashesFasterThanLimit(112));
-    EXPECT_TRUE(engine::flashesFasterThanLimit(111));
+    EXPECT_FALSE(engine::flashesFasterThanLimit(120));
+    EXPECT_TRUE(engine::flashesFasterThanLimit(119));
     EXPECT_FALSE(engine::flashesFasterThanLimit(0));
 }
 
@@ -123,7 +122,8 @@ TEST_F(HeldEngine, SpacingCountsAcrossStopAndStart) {
     scheduler.advance(100);
     EXPECT_FALSE(idle());  // held back: sending is under way, so a kick leaves it alone
     runUntilHalt();
-    EXPECT_EQ(host.flashes(), (Flashes{{20, 40}, {354, 374}}));
+    EXPECT_EQ(host.flashes(),
+              (Flashes{{20, 40}, {20 + engine::kLimitedFlashSpacing, 40 + engine::kLimitedFlashSpacing}}));
 
     // Stop during a hold: nothing lights later
     engine.stopSending();
