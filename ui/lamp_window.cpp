@@ -29,11 +29,13 @@ const QString LampWindow::supportedCharactersText = QStringLiteral(
     " +  (end of transmission)\r\n"
     "= (break)   ,  . ? $ ( ) : - _ @ / \" ' ");
 
+// The about box keeps its own wording, "V 2.3", whatever the version; the caption carries the version itself.
 const QString LampWindow::aboutText =
     QStringLiteral("Blinkora V 2.3 - a signal lamp Morse trainer by the Blinkora developers");
 
 LampWindow::LampWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::LampWindow>()) {
     m_ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Blinkora " BLINKORA_VERSION));
 
     m_clientSize = size();  // the layout gives the client area's size; the menu bar comes on top of it
     m_circlePlace = lamp()->pos();
