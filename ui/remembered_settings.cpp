@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QtGlobal>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -25,10 +26,9 @@ namespace {
 
 constexpr int kLongestText = 4096;
 
-template <typename T>
-T* child(QWidget& window, const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
-}
+using Kind = KeptSetting::Kind;
+using Window = KeptSetting::Window;
+using Check = KeptSetting::Check;
 
 // Runs `save` when `sender` emits `signal` and when remembering starts.
 template <typename Sender, typename Signal>
@@ -38,32 +38,37 @@ void saveOnChange(Settings& settings, Sender* sender, Signal signal, std::functi
 }
 
 // True when `check` takes the text without throwing: the rule the field's own user applies.
-template <typename Check>
-bool acceptedBy(Check check, const QString& text) {
+template <typename Rule>
+bool acceptedBy(Rule rule, const QString& text) {
     try {
-        check(text.toStdString());
+        rule(text.toStdString());
         return true;
     } catch (const toolkit::Error&) {
         return false;
     }
 }
 
-bool convertsToInteger(const QString& text) {
-    return acceptedBy([](const std::string& t) { return toolkit::strToInt(t); }, text);
+bool passes(Check check, const QString& text) {
+    switch (check) {
+        case Check::AnyText:
+            return true;
+        case Check::Integer:
+            return acceptedBy([](const std::string& t) { return toolkit::strToInt(t); }, text);
+        case Check::ProbeTime:
+            return acceptedBy([](const std::string& t) { return transceiver::probeInterval(t); }, text);
+        case Check::PickedCharacters:
+            return text.size() <= 256;
+    }
+    return false;
 }
 
-bool isProbeTime(const QString& text) {
-    return acceptedBy([](const std::string& t) { return transceiver::probeInterval(t); }, text);
-}
-
-// A text field whose text is kept when `valid` accepts it; another text is not kept.
-void keepField(Settings& settings, const QString& key, QLineEdit* field, std::function<bool(const QString&)> valid) {
-    if (!field) return;
+// A text field whose text is kept when it passes the check; another text is not kept.
+void keepField(Settings& settings, const QString& key, QLineEdit* field, Check check) {
     const int longest = std::min(field->maxLength(), kLongestText);
-    if (const auto text = settings.text(key, longest); text && valid(*text)) field->setText(*text);
-    saveOnChange(settings, field, &QLineEdit::textChanged, [&settings, key, field, valid, longest] {
+    if (const auto text = settings.text(key, longest); text && passes(check, *text)) field->setText(*text);
+    saveOnChange(settings, field, &QLineEdit::textChanged, [&settings, key, field, check, longest] {
         const QString text = field->text();
-        if (text.size() <= longest && valid(text)) {
+        if (text.size() <= longest && passes(check, text)) {
             settings.setText(key, text);
         } else {
             settings.remove(key);
@@ -73,21 +78,18 @@ void keepField(Settings& settings, const QString& key, QLineEdit* field, std::fu
 
 // A number field kept within its own range.
 void keepNumber(Settings& settings, const QString& key, QSpinBox* field) {
-    if (!field) return;
     if (const auto value = settings.number(key, field->minimum(), field->maximum())) field->setValue(*value);
     saveOnChange(settings, field, &QSpinBox::valueChanged,
                  [&settings, key, field] { settings.setNumber(key, field->value()); });
 }
 
 void keepBox(Settings& settings, const QString& key, QAbstractButton* box) {
-    if (!box) return;
     if (const auto checked = settings.flag(key)) box->setChecked(*checked);
     saveOnChange(settings, box, &QAbstractButton::toggled,
                  [&settings, key, box] { settings.setFlag(key, box->isChecked()); });
 }
 
 void keepItem(Settings& settings, const QString& key, QAction* item) {
-    if (!item) return;
     if (const auto checked = settings.flag(key)) item->setChecked(*checked);
     saveOnChange(settings, item, &QAction::toggled,
                  [&settings, key, item] { settings.setFlag(key, item->isChecked()); });
@@ -95,81 +97,117 @@ void keepItem(Settings& settings, const QString& key, QAction* item) {
 
 // A group of options kept as the name of the one checked (its object name without "Option"); none checked keeps
 // nothing.
-void keepOptions(Settings& settings, const QString& key, QWidget& window, const std::vector<const char*>& names) {
-    std::vector<std::pair<QString, QRadioButton*>> options;
+void keepOptions(Settings& settings, const QString& key, const std::vector<QRadioButton*>& options) {
     QStringList values;
-    for (const char* name : names) {
-        if (QRadioButton* option = child<QRadioButton>(window, name)) {
-            options.emplace_back(QString::fromLatin1(name).chopped(6), option);  // "microOption" is kept as "micro"
-            values << options.back().first;
-        }
-    }
-    if (const auto chosen = settings.choice(key, values)) {
-        for (const auto& [value, option] : options) {
-            if (value == *chosen) option->setChecked(true);
-        }
-    }
-    for (const auto& [value, option] : options) {
-        saveOnChange(settings, option, &QRadioButton::toggled, [&settings, key, value = value, option = option] {
-            if (option->isChecked()) settings.setText(key, value);
+    for (const QRadioButton* option : options) values << option->objectName().chopped(6);  // "microOption": "micro"
+    if (const auto chosen = settings.choice(key, values)) options[values.indexOf(*chosen)]->setChecked(true);
+    for (QRadioButton* option : options) {
+        saveOnChange(settings, option, &QRadioButton::toggled, [&settings, key, option] {
+            if (option->isChecked()) settings.setText(key, option->objectName().chopped(6));
         });
     }
 }
 
-void keepFlashSafety(Settings& settings, FlashSafety& safety) {
-    // Only a choice is kept. A file that says the notice was shown but holds no choice (kept before closing the
-    // notice made one) brings the notice back, so the learner chooses.
-    const QString choiceKey = QStringLiteral("safety/flashLimit");
-    if (const auto on = settings.flag(choiceKey)) safety.setChoice(*on);
-    saveOnChange(settings, &safety, &FlashSafety::choiceChanged, [&settings, &safety, choiceKey] {
-        if (const auto on = safety.choice()) settings.setFlag(choiceKey, *on);
+// Only a choice is kept. A file that says the notice was shown but holds no choice (kept before closing the notice
+// made one) brings the notice back, so the learner chooses.
+void keepFlashLimit(Settings& settings, const QString& key, FlashSafety& safety) {
+    if (const auto on = settings.flag(key)) safety.setChoice(*on);
+    saveOnChange(settings, &safety, &FlashSafety::choiceChanged, [&settings, &safety, key] {
+        if (const auto on = safety.choice()) settings.setFlag(key, *on);
     });
+}
+
+template <typename T>
+T* control(QWidget& window, const char* key, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("The setting %s is kept from a control named %s, which the window does not have", key, name);
+    return found;
 }
 
 }  // namespace
 
-void rememberDrillSettings(Settings& settings, DrillBuilderWindow& builder) {
-    // The fields before the options: a field's change chooses its option, which the kept option then overrides.
-    keepNumber(settings, QStringLiteral("drill/lesson"), child<QSpinBox>(builder, "lessonField"));
-    keepField(settings, QStringLiteral("drill/characters"), child<QLineEdit>(builder, "pickedField"),
-              [](const QString& text) { return text.size() <= 256; });
-    keepNumber(settings, QStringLiteral("drill/groupLength"), child<QSpinBox>(builder, "groupLengthField"));
-    keepNumber(settings, QStringLiteral("drill/groups"), child<QSpinBox>(builder, "groupsField"));
-    keepNumber(settings, QStringLiteral("drill/minutes"), child<QSpinBox>(builder, "minutesField"));
-    keepOptions(settings, QStringLiteral("drill/set"), builder, {"lessonOption", "pickedOption"});
-    keepOptions(settings, QStringLiteral("drill/size"), builder, {"groupsOption", "minutesOption"});
+const std::vector<KeptSetting>& keptSettings() {
+    static const std::vector<KeptSetting> table = {
+        // the size before Black: a circle size sets the navy backdrop, which Black then turns black
+        {"lamp/size",
+         Window::ControlPanel,
+         Kind::Options,
+         {"microOption", "small1Option", "small2Option", "medium1Option", "medium2Option", "largeOption",
+          "extraLargeOption", "screenOption"}},
+        {"lamp/colour",
+         Window::ControlPanel,
+         Kind::Options,
+         {"whiteOption", "yellowOption", "redOption", "greenOption"}},
+        {"lamp/black", Window::ControlPanel, Kind::Box, {"blackBox"}},
+        {"lamp/feedback", Window::ControlPanel, Kind::Box, {"feedbackBox"}},
+        {"timing/slow", Window::ControlPanel, Kind::Box, {"slowBox"}},
+        {"timing/long", Window::ControlPanel, Kind::Box, {"longIsFourShortBox"}},
+        {"timing/speed", Window::ControlPanel, Kind::Field, {"speedField"}, Check::Integer},
+        {"timing/space", Window::ControlPanel, Kind::Field, {"spaceField"}, Check::Integer},
+        {"training/hideText", Window::ControlPanel, Kind::MenuItem, {"hideTextAction"}},
+        {"training/feedbackAfter", Window::ControlPanel, Kind::MenuItem, {"feedbackAfterAction"}},
+        {"transceiver/fileName", Window::Transceiver, Kind::Field, {"fileNameField"}},
+        {"transceiver/probe", Window::Transceiver, Kind::Field, {"probeField"}, Check::ProbeTime},
+        {"safety/flashLimit", Window::ControlPanel, Kind::FlashLimit, {"flashLimitAction"}},
+        // the fields before the options: a field's change chooses its option, which the kept option then overrides
+        {"drill/lesson", Window::DrillBuilder, Kind::Number, {"lessonField"}},
+        {"drill/characters", Window::DrillBuilder, Kind::Field, {"pickedField"}, Check::PickedCharacters},
+        {"drill/groupLength", Window::DrillBuilder, Kind::Number, {"groupLengthField"}},
+        {"drill/groups", Window::DrillBuilder, Kind::Number, {"groupsField"}},
+        {"drill/minutes", Window::DrillBuilder, Kind::Number, {"minutesField"}},
+        {"drill/set", Window::DrillBuilder, Kind::Options, {"lessonOption", "pickedOption"}},
+        {"drill/size", Window::DrillBuilder, Kind::Options, {"groupsOption", "minutesOption"}},
+    };
+    return table;
 }
 
-void rememberWindowSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver) {
-    // The size before Black: a circle size sets the navy backdrop, which Black then turns black.
-    keepOptions(settings, QStringLiteral("lamp/size"), panel,
-                {"microOption", "small1Option", "small2Option", "medium1Option", "medium2Option", "largeOption",
-                 "extraLargeOption", "screenOption"});
-    keepOptions(settings, QStringLiteral("lamp/colour"), panel,
-                {"whiteOption", "yellowOption", "redOption", "greenOption"});
-    keepBox(settings, QStringLiteral("lamp/black"), child<QCheckBox>(panel, "blackBox"));
-    keepBox(settings, QStringLiteral("lamp/feedback"), child<QCheckBox>(panel, "feedbackBox"));
-    keepBox(settings, QStringLiteral("timing/slow"), child<QCheckBox>(panel, "slowBox"));
-    keepBox(settings, QStringLiteral("timing/long"), child<QCheckBox>(panel, "longIsFourShortBox"));
-    keepField(settings, QStringLiteral("timing/speed"), child<QLineEdit>(panel, "speedField"), convertsToInteger);
-    keepField(settings, QStringLiteral("timing/space"), child<QLineEdit>(panel, "spaceField"), convertsToInteger);
-    keepItem(settings, QStringLiteral("training/hideText"), child<QAction>(panel, "hideTextAction"));
-    keepItem(settings, QStringLiteral("training/feedbackAfter"), child<QAction>(panel, "feedbackAfterAction"));
-    keepField(settings, QStringLiteral("transceiver/fileName"), child<QLineEdit>(transceiver, "fileNameField"),
-              [](const QString&) { return true; });
-    keepField(settings, QStringLiteral("transceiver/probe"), child<QLineEdit>(transceiver, "probeField"), isProbeTime);
-    keepFlashSafety(settings, panel.flashSafety());
+QString keptSettingsInWords() {
+    return QObject::tr(
+        "Speed, Space, Slow, Long, the size and colour, Black, Feedback, the Training menu's items, the flash limit, "
+        "the transceiver's file and probe, and the custom drill with its Koch lesson");
+}
 
-    QAction* remember = child<QAction>(panel, "rememberSettingsAction");
-    if (!remember) return;
+void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver,
+                      DrillBuilderWindow& builder) {
+    for (const KeptSetting& row : keptSettings()) {
+        QWidget& window = row.window == Window::ControlPanel  ? static_cast<QWidget&>(panel)
+                          : row.window == Window::Transceiver ? static_cast<QWidget&>(transceiver)
+                                                              : static_cast<QWidget&>(builder);
+        const QString key = QString::fromLatin1(row.key);
+        const char* name = row.objectNames.front();
+        switch (row.kind) {
+            case Kind::Field:
+                keepField(settings, key, control<QLineEdit>(window, row.key, name), row.check);
+                break;
+            case Kind::Number:
+                keepNumber(settings, key, control<QSpinBox>(window, row.key, name));
+                break;
+            case Kind::Box:
+                keepBox(settings, key, control<QAbstractButton>(window, row.key, name));
+                break;
+            case Kind::MenuItem:
+                keepItem(settings, key, control<QAction>(window, row.key, name));
+                break;
+            case Kind::Options: {
+                std::vector<QRadioButton*> options;
+                for (const char* option : row.objectNames)
+                    options.push_back(control<QRadioButton>(window, row.key, option));
+                keepOptions(settings, key, options);
+                break;
+            }
+            case Kind::FlashLimit:
+                control<QAction>(window, row.key, name);  // the menu item the choice is shown in
+                keepFlashLimit(settings, key, panel.flashSafety());
+                break;
+        }
+    }
+
+    QAction* remember = control<QAction>(panel, "remember", "rememberSettingsAction");
     remember->setChecked(settings.remembering());
     remember->setEnabled(settings.canRemember());
-    remember->setToolTip(
-        QObject::tr("Keep Speed, Space, Slow, Long, the size and colour, Black, Feedback, the Training menu's items, "
-                    "the flash limit and the transceiver's file and probe in %1, and restore them at start-up. "
-                    "Turning this off deletes that file.")
-            .arg(settings.filePath()));
-    if (QMenu* fileMenu = child<QMenu>(panel, "fileMenu")) fileMenu->setToolTipsVisible(true);
+    remember->setToolTip(QObject::tr("Keep %1 in %2, and restore them at start-up. Turning this off deletes that file.")
+                             .arg(keptSettingsInWords(), settings.filePath()));
+    if (QMenu* fileMenu = panel.findChild<QMenu*>(QStringLiteral("fileMenu"))) fileMenu->setToolTipsVisible(true);
     toolkit::qt::connectGuarded(remember, &QAction::triggered, &settings,
                                 [&settings](bool checked) { settings.setRemembering(checked); });
     QObject::connect(&settings, &Settings::rememberingChanged, remember, &QAction::setChecked);

@@ -15,6 +15,22 @@ namespace ui {
 namespace {
 
 const QString kRememberKey = QStringLiteral("remember");
+const QString kVersionKey = QStringLiteral("version");
+
+// The settings file's format. 0 (no version written): the first. 1: the flash limit is kept only as the learner's
+// choice; whether its notice had been shown is no longer kept.
+constexpr int kFormatVersion = 1;
+
+// Brings a file of an older format up to this one. A file of a newer format is read as it stands: what this version
+// knows is checked like any value, and the rest is left alone.
+void migrate(QSettings& store) {
+    bool ok = false;
+    const int version = store.contains(kVersionKey) ? store.value(kVersionKey).toString().toInt(&ok) : 0;
+    if (store.contains(kVersionKey) && !ok) return;  // not a version this program wrote: touch nothing
+    if (version >= kFormatVersion) return;
+    if (version < 1) store.remove(QStringLiteral("safety/noticeShown"));
+    store.setValue(kVersionKey, kFormatVersion);
+}
 
 bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
 
@@ -23,7 +39,11 @@ bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c
 Settings::Settings(const QString& filePath, QObject* parent) : QObject(parent), m_filePath(filePath) {
     if (m_filePath.isEmpty() || !QFileInfo(m_filePath).isFile()) return;
     m_store = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
-    if (m_store->status() != QSettings::NoError || flag(kRememberKey) != true) m_store.reset();  // not ours: untouched
+    if (m_store->status() != QSettings::NoError || flag(kRememberKey) != true) {
+        m_store.reset();  // not ours: untouched
+        return;
+    }
+    migrate(*m_store);
 }
 
 Settings::~Settings() = default;
@@ -39,6 +59,7 @@ void Settings::setRemembering(bool on) {
         QFile::remove(m_filePath);  // a file that did not count at start-up is replaced
         m_store = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
         m_store->setValue(kRememberKey, true);
+        m_store->setValue(kVersionKey, kFormatVersion);
         emit rememberingStarted();
         m_store->sync();
         if (m_store->status() != QSettings::NoError) {

@@ -45,8 +45,7 @@ Windows::Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
         drillBuilderWindow.setLesson(lesson);
         showAndRaise(drillBuilderWindow);
     });
-    rememberWindowSettings(settings, controlPanel, transceiverWindow);
-    rememberDrillSettings(settings, drillBuilderWindow);
+    rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow);
 }
 
 }  // namespace ui

@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "engine/flash_limit.h"
+#include "ui/remembered_settings.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -291,6 +293,53 @@ TEST_F(RememberedSettings, TheFlashLimitChosenByClosingTheNoticeHoldsAfterAResta
     // without remembered settings, every run until chosen
     ui::Windows windows(scheduler);
     EXPECT_TRUE(startFast(windows));
+}
+
+TEST_F(RememberedSettings, AFileOfTheFirstFormatIsBroughtUpToDateAndKeepsItsValues) {
+    const QString file = writeSettingsFile(home,
+                                           "[General]\nremember=true\n[timing]\nspeed=3\n"
+                                           "[safety]\nnoticeShown=true\n");
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+        EXPECT_EQ(childOf<QLineEdit>(windows.controlPanel, "speedField")->text(), "3");
+    }
+    const QByteArray migrated = contentsOf(file);
+    EXPECT_TRUE(migrated.contains("version=1")) << migrated.toStdString();
+    EXPECT_FALSE(migrated.contains("noticeShown")) << migrated.toStdString();
+    EXPECT_TRUE(migrated.contains("speed=3")) << migrated.toStdString();
+    // a file from a later version is read as it stands
+    const QString later =
+        writeSettingsFile(home, "[General]\nremember=true\nversion=7\n[timing]\nspeed=4\n[new]\nx=1\n");
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), later);
+        EXPECT_EQ(childOf<QLineEdit>(windows.controlPanel, "speedField")->text(), "4");
+    }
+    EXPECT_TRUE(contentsOf(later).contains("version=7"));
+    EXPECT_TRUE(contentsOf(later).contains("x=1"));
+}
+
+// The README and the table of names say what is kept; both are held to the table the program keeps them by.
+TEST(KeptSettings, TheReadmeAndTheNamesTableAgreeWithWhatIsKept) {
+    auto read = [](const char* relative) {
+        QFile file(QStringLiteral(BLINKORA_SOURCE_DIR "/") + relative);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative;
+        return QString::fromUtf8(file.readAll());
+    };
+    const QString readme = read("README.md").simplified();
+    EXPECT_TRUE(readme.contains("keeps " + ui::keptSettingsInWords() + " in `~/.config/blinkora/blinkora.conf`"))
+        << ui::keptSettingsInWords().toStdString();
+
+    const QString names = read("docs/names.md");
+    QStringList tableKeys;
+    for (const ui::KeptSetting& row : ui::keptSettings()) tableKeys << QString::fromLatin1(row.key);
+    for (const QString& key : tableKeys) EXPECT_TRUE(names.contains("`" + key + "`")) << key.toStdString();
+    // every key docs/names.md gives is one the program keeps (or reads no longer, as it says)
+    static const QRegularExpression keyInBackticks(QStringLiteral("`([a-z]+/[A-Za-z]+)`"));
+    for (const auto& match : keyInBackticks.globalMatch(names)) {
+        const QString key = match.captured(1);
+        if (key == "safety/noticeShown") continue;
+        EXPECT_TRUE(tableKeys.contains(key)) << key.toStdString();
+    }
 }
 
 // The store's reads, as later parts of the program use them for their own keys.
