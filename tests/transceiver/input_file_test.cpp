@@ -1,6 +1,7 @@
 // Reading the input file: line splitting, the choice between UTF-8 and Windows-1252, and files that cannot be read.
 #include "transceiver/input_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -179,6 +180,24 @@ TEST(InputFile, ReaderReadsOnlyWhatChanged) {
             std::filesystem::last_write_time(f.inputPath(), modified + std::chrono::seconds(1));
         };
     };
+    // Rewritten in place at the same size with its modification time set back, as `cp -p` or `rsync -t` leave it. The
+    // change time comes from the kernel's clock, which may tick only every few milliseconds: the rewrite is repeated
+    // until the change time has moved, as it has for a writer a poll after the last read.
+    const auto sameSizeTimeRestored = [&](std::string bytes) {
+        return [&f, bytes] {
+            struct stat before {};
+            struct stat after {};
+            ASSERT_EQ(::stat(f.inputPath().c_str(), &before), 0);
+            do {
+                f.writeInput(bytes);
+                const timespec times[2] = {before.st_atim, before.st_mtim};
+                ASSERT_EQ(::utimensat(AT_FDCWD, f.inputPath().c_str(), times, 0), 0);
+                ASSERT_EQ(::stat(f.inputPath().c_str(), &after), 0);
+            } while (after.st_ctim.tv_sec == before.st_ctim.tv_sec && after.st_ctim.tv_nsec == before.st_ctim.tv_nsec);
+            ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+            ASSERT_EQ(after.st_size, before.st_size);
+        };
+    };
     const std::vector<Step> steps = {
         {"unchanged", [] {}, MemoUpdate::Unchanged, 64, U""},
         {"1000 bytes appended", [&] { f.appendInput(std::string(1000, 't')); }, MemoUpdate::Append, 64 + 1000,
@@ -188,6 +207,11 @@ TEST(InputFile, ReaderReadsOnlyWhatChanged) {
          101'000, U""},
         {"the same size, the first byte rewritten", sameSize("t" + start.substr(1) + std::string(999, 't') + "a"),
          MemoUpdate::Whole, 101'000, U""},
+        {"the same size, the last byte rewritten, the time restored",
+         sameSizeTimeRestored("t" + start.substr(1) + std::string(999, 't') + "b"), MemoUpdate::Whole, 101'000, U""},
+        {"unchanged after that", [] {}, MemoUpdate::Unchanged, 64, U""},
+        {"the same size, only the first byte rewritten, the time restored",
+         sameSizeTimeRestored(start + std::string(999, 't') + "b"), MemoUpdate::Whole, 101'000, U""},
         {"grown, with its end rewritten", [&] { f.writeInput(start + "x" + std::string(1000, 't')); },
          MemoUpdate::Whole, 64 + 101'001, U""},
         {"replaced by rename, grown", [&] { f.renameOverInput(start + "x" + std::string(1010, 't')); },
