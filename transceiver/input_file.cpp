@@ -256,8 +256,9 @@ MemoUpdate InputFileReader::read(const std::string& path) {
     } else if (bytes.empty()) {
         m_modified = modified;
         m_changed = changed;
-        return {};
+        if (!cutOffEndSettled()) return {};
     }
+    if (!grew || !bytes.empty()) m_unchangedPolls = 0;
     m_identity = identity;
     m_size = from + bytes.size();
     m_modified = modified;
@@ -277,6 +278,12 @@ MemoUpdate InputFileReader::read(const std::string& path) {
     if (codes.empty()) return {};
     m_delivered = keep + codes.size();
     return {MemoUpdate::Append, keep, std::move(codes)};
+}
+
+bool InputFileReader::cutOffEndSettled() {
+    if (m_pending.empty() || m_encoding != FileEncoding::Undecided || ++m_unchangedPolls < 2) return false;
+    m_encoding = FileEncoding::Windows1252;
+    return true;
 }
 
 toolkit::CodeText InputFileReader::memoCodes(std::string bytes, bool atStart) {

@@ -107,6 +107,46 @@ TEST(InputFile, ReaderKeepsTheEncodingWhileTheFileGrows) {
     }
 }
 
+// A file read as plain ASCII so far whose last bytes may begin a UTF-8 character waits for the rest of it; when two
+// polls in a row find the file unchanged, those bytes are Windows-1252, and the file stays Windows-1252 as it grows. A
+// file already read as UTF-8 goes on waiting. Each step appends its bytes ("" polls the file unchanged).
+TEST(InputFile, ReaderReadsACutOffEndAsWindows1252WhenTheFileStaysUnchanged) {
+    struct Step {
+        std::string appended;
+        Lines lines;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"a final \"\u00E9\"", {{"caf\xE9", {U"caf"}}, {"", {U"caf"}}, {"", {U"caf\u00E9"}}, {"", {U"caf\u00E9"}}}},
+        {"a final \"\u00F4\" on the second line",
+         {{"ok\nh\xF4", {U"ok", U"h"}}, {"", {U"ok", U"h"}}, {"", {U"ok", U"h\u00F4"}}}},
+        {"a final \"\u00C2\", then more Windows-1252",
+         {{"\xC2", {}}, {"", {}}, {"", {U"\u00C2"}}, {"\xC3\xA9\n", {U"\u00C2\u00C3\u00A9"}}}},
+        {"two bytes that may begin a character", {{"x\xE2\x82", {U"x"}}, {"", {U"x"}}, {"", {U"x\u00E2\x82"}}}},
+        {"completed after one unchanged poll: UTF-8", {{"ab\xC3", {U"ab"}}, {"", {U"ab"}}, {"\xA9\n", {U"ab\u00E9"}}}},
+        {"grown after one unchanged poll, still cut off: the count starts again",
+         {{"ab\xE2", {U"ab"}}, {"", {U"ab"}}, {"\x82", {U"ab"}}, {"", {U"ab"}}, {"", {U"ab\u00E2\x82"}}}},
+        {"a UTF-8 file goes on waiting",
+         {{"\xC3\xA9\n\xE2\x82", {U"\u00E9"}}, {"", {U"\u00E9"}}, {"", {U"\u00E9"}}, {"", {U"\u00E9"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransceiverFixture f;
+        transceiver::InputFileReader reader;
+        toolkit::CodeText memo;
+        f.writeInput("");
+        for (const auto& step : c.steps) {
+            SCOPED_TRACE(testing::PrintToString(step.appended));
+            f.appendInput(step.appended);
+            memo = applied(memo, reader.read(f.inputPath().string()));
+            EXPECT_EQ(memo, transceiver::memoTextFromLines(step.lines));
+        }
+    }
+}
+
 TEST(InputFile, ReaderJudgesAnotherFileAfresh) {
     TransceiverFixture f;
     transceiver::InputFileReader reader;
