@@ -1,26 +1,78 @@
 #include "engine/playback.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "toolkit/convert.h"
+#include "toolkit/errors.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
+
+bool inRange(std::int64_t value) { return value >= kLowest && value <= kHighest; }
+
+// What a value multiplied by `factor` (not 0) must keep to for the product to stay in range, and the text saying so.
+std::string outOfRange(const std::string& what, std::int64_t value, std::int64_t factor, const std::string& context) {
+    // Division truncates towards zero, which rounds each bound inwards.
+    const std::int64_t lowest = factor > 0 ? kLowest / factor : kHighest / factor;
+    const std::int64_t highest = factor > 0 ? kHighest / factor : kLowest / factor;
+    const std::string start = what + " " + std::to_string(value) + " is too ";
+    return value > highest ? start + "large" + context + ": at most " + std::to_string(highest)
+                           : start + "small" + context + ": at least " + std::to_string(lowest);
+}
+
+// The field's value, or nothing when it does not convert.
+std::optional<std::int32_t> valueOf(const std::string& text) {
+    try {
+        return toolkit::strToInt(text);
+    } catch (const toolkit::Error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<FieldTiming> timingFor(std::int32_t speed, std::int32_t space, std::int32_t slowFactor) {
+    const std::int64_t unit = std::int64_t{speed} * slowFactor;
+    const std::int64_t interval = unit * space;
+    if (!inRange(unit) || !inRange(interval)) return std::nullopt;
+    return FieldTiming{static_cast<std::int32_t>(unit), static_cast<std::uint32_t>(interval)};
+}
+
+std::string timingBeyondRange(std::int32_t speed, std::int32_t space, std::int32_t slowFactor) {
+    const std::int64_t unit = std::int64_t{speed} * slowFactor;
+    if (!inRange(unit)) return outOfRange("Speed", speed, slowFactor, "");
+    return outOfRange("Space", space, unit, " for Speed " + std::to_string(speed));
+}
 
 void Playback::start() { startSteps(true); }
 
 void Playback::kick() { startSteps(m_engine.isIdle()); }
 
 void Playback::startSteps(bool enableCharacterTimer) {
+    // A timing beyond the 32-bit range is refused before anything changes, so such fields start nothing. While Space
+    // does not convert, Speed's unit alone is checked: the bad Space is reported below.
+    if (const auto speed = valueOf(m_panel.speedText())) {
+        const std::int32_t space = valueOf(m_panel.spaceText()).value_or(0);
+        if (!timingFor(*speed, space, m_slowFactor)) {
+            throw toolkit::Error(timingBeyondRange(*speed, space, m_slowFactor));
+        }
+    }
     // The memo is rewritten from its first capital on, and only when it holds one, so the caret and scroll position
     // survive a Start on lowercase text.
     if (m_panel.memoHasCapitals()) m_panel.lowercaseMemo();
     if (enableCharacterTimer) m_engine.startSending();
     m_panel.setTimingFieldsLocked(true);
     m_panel.setStartEnabled(false);
+    // A field that does not convert throws here, after the first four steps; a bad Space once the unit is set.
     const std::int32_t speed = toolkit::strToInt(m_panel.speedText());
-    m_engine.setUnitTime(toolkit::wrappingMultiply(speed, m_slowFactor));
+    m_engine.setUnitTime(timingFor(speed, 0, m_slowFactor).value().unit);
     const std::int32_t space = toolkit::strToInt(m_panel.spaceText());
-    m_engine.setCharacterInterval(static_cast<std::uint32_t>(toolkit::wrappingMultiply(m_engine.unitTime(), space)));
+    m_engine.setCharacterInterval(timingFor(speed, space, m_slowFactor).value().interval);
     m_panel.timingApplied();
 }
 

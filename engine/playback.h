@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,20 @@
 #include "toolkit/cp1252.h"
 
 namespace engine {
+
+// The timing Start sets from the Speed and Space fields' values at `slowFactor` milliseconds per Speed step: a unit of
+// Speed x slowFactor and a character interval of unit x Space, a negative interval taken as an unsigned 32-bit number
+// (a wait too long to end).
+struct FieldTiming {
+    std::int32_t unit = 0;
+    std::uint32_t interval = 0;
+};
+// Nothing when a product is beyond the signed 32-bit range: it would wrap to another timing, so Start refuses such
+// fields as it refuses one that does not convert (docs/behaviour.md).
+std::optional<FieldTiming> timingFor(std::int32_t speed, std::int32_t space, std::int32_t slowFactor);
+// Why timingFor() refuses `speed` and `space`, for the status bar and the error box: "Space 35791395 is too large for
+// Speed 6: at most 17895697", or "Speed ... is too large: at most ..." when the unit alone is beyond the range.
+std::string timingBeyondRange(std::int32_t speed, std::int32_t space, std::int32_t slowFactor);
 
 // The control panel as Start and Stop see it.
 class PanelView {
@@ -44,7 +59,8 @@ public:
 
     // Start: lowercase the memo (rewritten from its first capital, when it holds one), enable the character timer, lock
     // Speed and Space, disable Start, then set the unit and the character interval from the fields. A field that does
-    // not convert throws after the first four steps.
+    // not convert throws after the first four steps; fields whose timing is beyond the 32-bit range (timingFor()) throw
+    // before the first, so they start nothing.
     void start();
     // The transceiver's kick: as start(), but the character timer is enabled only when the engine is idle, so a
     // character being flashed is never cut short.

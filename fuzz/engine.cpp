@@ -13,7 +13,8 @@
 //   belongs to the character taken last, which is flashed exactly as often as its programme says (once for a code
 //   without one, never for a space or a code that halts), and is reported sent only then;
 // - Start is enabled only while the engine is idle;
-// - the only errors reported are the ones a bad field or a missing file give.
+// - the only errors reported are the ones a bad field, a timing beyond the 32-bit range or a missing file give, and
+//   the range error leaves the fields' lock and Start as they were.
 //
 // Input format: a sequence of operations, each a byte (its value modulo the number of operations) and the bytes of
 // its arguments; missing bytes read as zero.
@@ -96,7 +97,13 @@ int expectedFlashes(Code code) {
     return code > 33 ? 1 : 0;
 }
 
+// Speed x slow x Space beyond the 32-bit range (engine::timingFor).
+bool isRangeError(const std::string& text) {
+    return text.find("is too large") != std::string::npos || text.find("is too small") != std::string::npos;
+}
+
 bool isExpectedError(const std::string& text) {
+    if (isRangeError(text)) return true;
     for (const char* part : {"is not a valid integer value", "is not a valid probe time", "Cannot open file"}) {
         if (text.find(part) != std::string::npos) return true;
     }
@@ -214,11 +221,14 @@ public:
 
 // Runs `action` as a button's handler does: a toolkit::Error is reported, anything else escapes.
 template <typename Action>
-void handler(Action action) {
+void handler(World& world, Action action) {
+    const bool wasLocked = world.fieldsLocked;
+    const bool wasEnabled = world.startEnabled;
     try {
         action();
     } catch (const toolkit::Error& error) {
         CHECK(isExpectedError(error.what()));
+        if (isRangeError(error.what())) CHECK(world.fieldsLocked == wasLocked && world.startEnabled == wasEnabled);
     }
 }
 
@@ -302,14 +312,14 @@ void step(World& world, Reader& in) {
             if (!world.fieldsLocked) world.space = fieldText(in);
             break;
         case 11:
-            if (world.startEnabled) handler([&] { world.playback.start(); });
+            if (world.startEnabled) handler(world, [&] { world.playback.start(); });
             break;
         case 12:
             world.playback.stop();
             world.stopped();
             break;
         case 13:
-            handler([&] { world.playback.kick(); });
+            handler(world, [&] { world.playback.kick(); });
             break;
         case 14: {
             const std::uint16_t amount = in.word();
@@ -327,10 +337,10 @@ void step(World& world, Reader& in) {
             world.probe = kProbes[in.byte() % std::size(kProbes)];
             switch (in.byte() % 3) {
                 case 0:
-                    handler([&] { world.transceiver.read(); });
+                    handler(world, [&] { world.transceiver.read(); });
                     break;
                 case 1:
-                    handler([&] { world.transceiver.start(); });
+                    handler(world, [&] { world.transceiver.start(); });
                     break;
                 default:
                     world.transceiver.stop();

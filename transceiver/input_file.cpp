@@ -221,6 +221,8 @@ MemoUpdate InputFileReader::read(const std::string& path) {
     const auto size = static_cast<std::uint64_t>(file.status.st_size);
     const std::int64_t modified =
         std::int64_t{file.status.st_mtim.tv_sec} * 1'000'000'000 + file.status.st_mtim.tv_nsec;
+    // The change time as well: a writer can set the modification time back (`cp -p`, `rsync -t`), never this one.
+    const std::int64_t changed = std::int64_t{file.status.st_ctim.tv_sec} * 1'000'000'000 + file.status.st_ctim.tv_nsec;
     std::uint64_t bytesRead = 0;
 
     if (size > kMaxFileBytes) {
@@ -235,7 +237,8 @@ MemoUpdate InputFileReader::read(const std::string& path) {
     m_refused.reset();
 
     // The one place that tells a file that only grew from a rewritten one (or another file).
-    bool grew = m_identity == identity && size >= m_size && (size > m_size || modified == m_modified);
+    bool grew =
+        m_identity == identity && size >= m_size && (size > m_size || (modified == m_modified && changed == m_changed));
     if (grew && !m_lastBytes.empty()) {
         grew = readAt(file, path, m_size - m_lastBytes.size(), m_lastBytes.size(), bytesRead) == m_lastBytes;
     }
@@ -252,11 +255,14 @@ MemoUpdate InputFileReader::read(const std::string& path) {
         m_delivered = 0;
     } else if (bytes.empty()) {
         m_modified = modified;
-        return {};
+        m_changed = changed;
+        if (!cutOffEndSettled()) return {};
     }
+    if (!grew || !bytes.empty()) m_unchangedPolls = 0;
     m_identity = identity;
     m_size = from + bytes.size();
     m_modified = modified;
+    m_changed = changed;
     if (!grew) m_lastBytes.clear();
     m_lastBytes.append(bytes, bytes.size() - std::min(bytes.size(), kCheckedBytes));
     m_lastBytes.erase(0, m_lastBytes.size() - std::min(m_lastBytes.size(), kCheckedBytes));
@@ -272,6 +278,12 @@ MemoUpdate InputFileReader::read(const std::string& path) {
     if (codes.empty()) return {};
     m_delivered = keep + codes.size();
     return {MemoUpdate::Append, keep, std::move(codes)};
+}
+
+bool InputFileReader::cutOffEndSettled() {
+    if (m_pending.empty() || m_encoding != FileEncoding::Undecided || ++m_unchangedPolls < 2) return false;
+    m_encoding = FileEncoding::Windows1252;
+    return true;
 }
 
 toolkit::CodeText InputFileReader::memoCodes(std::string bytes, bool atStart) {

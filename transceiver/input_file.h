@@ -62,12 +62,13 @@ struct MemoUpdate {
 };
 
 // Reads the input file poll after poll, reading only what was appended since the last read. It remembers the file's
-// identity (device and inode), size and modification time, and its last bytes: the file only grew when it is the same
-// file at the same name, not shorter, and its old last bytes read back the same (and, at an unchanged size, its
-// modification time is unchanged). A file that only grew keeps the encoding it was read in (a UTF-8 file stays UTF-8
-// while it grows, a Windows-1252 one Windows-1252) and a UTF-8 sequence cut off at its end waits for its last byte;
-// a rewritten file, or a file of another name, is read whole and judged afresh. So a poll in the middle of a write
-// never changes the reading of what came before. The file's bytes are not kept: only its last few.
+// identity (device and inode), size, modification and change times, and its last bytes: the file only grew when it is
+// the same file at the same name, not shorter, and its old last bytes read back the same (and, at an unchanged size,
+// both its times are unchanged). A file that only grew keeps the encoding it was read in (a UTF-8 file stays UTF-8
+// while it grows, a Windows-1252 one Windows-1252) and a UTF-8 sequence cut off at its end waits for its last byte
+// (in a file read as plain ASCII so far, only until two reads in a row find the file unchanged: it is then
+// Windows-1252); a rewritten file, or a file of another name, is read whole and judged afresh. So a poll in the middle
+// of a write never changes the reading of what came before. The file's bytes are not kept: only its last few.
 //
 // A file bigger than kMaxFileBytes is refused with toolkit::Error("The file \"<absolute path>\" holds 12.3 MB of
 // text; the memo holds at most 8 MB") before anything is read, and the reader is left as it was. While the same file
@@ -91,13 +92,18 @@ private:
 
     // The codes of `bytes`, which follow those read before, as memo text after the first `keep` codes.
     toolkit::CodeText memoCodes(std::string bytes, bool atStart);
+    // Counts a read that found the file unchanged. True when a sequence cut off at the end of a file read as plain
+    // ASCII so far has now waited two such reads: the file is then Windows-1252, those bytes too (docs/behaviour.md).
+    bool cutOffEndSettled();
 
     std::optional<Identity> m_identity;  // of the file read last; none before the first read
     std::uint64_t m_size = 0;            // the bytes read so far
     std::int64_t m_modified = 0;         // nanoseconds
+    std::int64_t m_changed = 0;          // the inode's change time, nanoseconds
     std::string m_lastBytes;             // the last bytes read, at most 64
     FileEncoding m_encoding = FileEncoding::Undecided;
     std::string m_pending;                                        // a UTF-8 sequence cut off at the end so far
+    int m_unchangedPolls = 0;                                     // reads in a row that found the file unchanged
     bool m_ended = false;                                         // a zero byte ended the text
     bool m_lineOpen = false;                                      // the text read so far ends inside a line
     bool m_afterReturn = false;                                   // the text read so far ends with a carriage return

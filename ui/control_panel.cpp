@@ -307,8 +307,13 @@ std::optional<ControlPanel::Timing> ControlPanel::timing(QString* problem) const
         if (problem) *problem = tr("Space \"%1\" is not a whole number").arg(m_ui->spaceField->text());
         return std::nullopt;
     }
-    const std::int32_t unit = toolkit::wrappingMultiply(speed, m_playback.slowFactor());
-    return Timing{unit, static_cast<std::uint32_t>(toolkit::wrappingMultiply(unit, space)), longIsFourShort()};
+    const auto fieldTiming = engine::timingFor(speed, space, m_playback.slowFactor());
+    if (!fieldTiming) {
+        if (problem)
+            *problem = QString::fromStdString(engine::timingBeyondRange(speed, space, m_playback.slowFactor()));
+        return std::nullopt;
+    }
+    return Timing{fieldTiming->unit, fieldTiming->interval, longIsFourShort()};
 }
 
 void ControlPanel::updateSpeedStatus() {

@@ -62,8 +62,8 @@ public:
     // already gives the whole text.
     bool memoFilling() const;
 
-    // The timing Start would set from the fields now (the engine's own while sending), or nothing with the field's
-    // problem in words when one does not convert.
+    // The timing Start would set from the fields now (the engine's own while sending), or nothing with the problem in
+    // words when a field does not convert or the timing is beyond the 32-bit range (engine::timingFor).
     struct Timing {
         std::int32_t unit = 0;
         std::uint32_t interval = 0;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <map>
 
+#include "engine/programmes.h"
 #include "engine/speed.h"
 #include "toolkit/qt/guard.h"
 #include "ui/control_panel.h"
@@ -21,11 +22,13 @@ namespace {
 
 QString textOf(const toolkit::CodeText& codes) { return QString::fromStdU32String(toolkit::unicodeFromCodes(codes)); }
 
-// The characters of `text` that have a pattern, lowercased, each once, in their order.
+// The characters of `text` that have a pattern in the engine's character table (the space's is empty), lowercased,
+// each once, in their order: never one sent as the unmapped flash, a word space or a halt.
 toolkit::CodeText pickedCharacters(const QString& text) {
     toolkit::CodeText picked;
     for (toolkit::Code c : toolkit::lowerText(toolkit::codesFromUnicode(text.toStdU32String()))) {
-        if (c > ' ' && c <= 255 && c != '!' && picked.find(c) == toolkit::CodeText::npos) picked.push_back(c);
+        const auto programme = engine::programmeFor(c);
+        if (programme && programme->size > 0 && picked.find(c) == toolkit::CodeText::npos) picked.push_back(c);
     }
     return picked;
 }

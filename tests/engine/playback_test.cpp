@@ -17,6 +17,18 @@ protected:
     engine::Playback playback{engine, panel};
 };
 
+// A fresh engine and panel for one case of a table: the fields, Slow and the memo as given.
+struct FreshPlayback : EngineFixture {
+    FreshPlayback(const char* speed, const char* space, bool slow, toolkit::CodeText memo) {
+        panel.speed = speed;
+        panel.space = space;
+        playback.setSlow(slow);
+        host.memo = std::move(memo);
+    }
+    FakePanel panel{host};
+    engine::Playback playback{engine, panel};
+};
+
 TEST_F(PlaybackTest, StartDerivesTimingFromTheFields) {
     struct Case {
         const char* speed;
@@ -32,17 +44,11 @@ TEST_F(PlaybackTest, StartDerivesTimingFromTheFields) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.speed) + " " + c.space);
-        EngineFixture f;
-        FakePanel p(f.host);
-        engine::Playback play(f.engine, p);
-        p.speed = c.speed;
-        p.space = c.space;
-        play.setSlow(c.slowFactor == 20);
-        f.host.memo = U"PARIS \u00C6\u00D8\u00C5";
-        play.start();
+        FreshPlayback f(c.speed, c.space, c.slowFactor == 20, U"PARIS \u00C6\u00D8\u00C5");
+        f.playback.start();
         EXPECT_EQ(f.host.memo, U"paris \u00E6\u00F8\u00E5");
-        EXPECT_TRUE(p.fieldsLocked);
-        EXPECT_FALSE(p.startEnabled);
+        EXPECT_TRUE(f.panel.fieldsLocked);
+        EXPECT_FALSE(f.panel.startEnabled);
         EXPECT_EQ(f.engine.unitTime(), c.unit);
         EXPECT_EQ(f.engine.characterInterval(), c.interval);
         EXPECT_FALSE(f.engine.isIdle());
@@ -65,25 +71,91 @@ TEST_F(PlaybackTest, BadFieldThrowsAfterTheFirstFourSteps) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.speed) + "|" + c.space);
-        EngineFixture f;
-        FakePanel p(f.host);
-        engine::Playback play(f.engine, p);
-        p.speed = c.speed;
-        p.space = c.space;
-        f.host.memo = U"E";
+        FreshPlayback f(c.speed, c.space, true, U"E");
         const std::string bad = std::string(c.speed) == "6" ? c.space : c.speed;
         try {
-            play.start();
+            f.playback.start();
             ADD_FAILURE() << "accepted";
         } catch (const toolkit::Error& error) {
             EXPECT_EQ(std::string(error.what()), "'" + bad + "' is not a valid integer value");
         }
         EXPECT_EQ(f.host.memo, U"e");
         EXPECT_FALSE(f.engine.isIdle());
-        EXPECT_TRUE(p.fieldsLocked);
-        EXPECT_FALSE(p.startEnabled);
+        EXPECT_TRUE(f.panel.fieldsLocked);
+        EXPECT_FALSE(f.panel.startEnabled);
         EXPECT_EQ(f.engine.unitTime(), c.unit);
         EXPECT_EQ(f.engine.characterInterval(), c.interval);
+    }
+}
+
+// Speed x slow x Space (or Speed x slow) beyond the signed 32-bit range would wrap to another timing: Start and the
+// kick refuse it before anything changes, with the error a field that does not convert gives, so nothing is sent.
+TEST_F(PlaybackTest, TimingBeyondThe32BitRangeStartsNothing) {
+    struct Case {
+        const char* speed;
+        const char* space;
+        bool slow;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"6", "35791395", true, "Space 35791395 is too large for Speed 6: at most 17895697"},  // wraps to 104 ms
+        {"6", "17895698", true, "Space 17895698 is too large for Speed 6: at most 17895697"},
+        {"6", "35791395", false, "Space 35791395 is too large for Speed 6: at most 35791394"},
+        {"6", "-17895698", true, "Space -17895698 is too small for Speed 6: at least -17895697"},
+        {"9", "$7FFFFFFF", true, "Space 2147483647 is too large for Speed 9: at most 11930464"},
+        {"$7FFFFFFF", "1", true, "Speed 2147483647 is too large: at most 107374182"},
+        {"-$7FFFFFFF", "x", false, "Speed -2147483647 is too small: at least -214748364"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.speed) + "|" + c.space);
+        FreshPlayback f(c.speed, c.space, c.slow, U"E");
+        for (const auto& action : {&engine::Playback::start, &engine::Playback::kick}) {
+            try {
+                (f.playback.*action)();
+                ADD_FAILURE() << "accepted";
+            } catch (const toolkit::Error& error) {
+                EXPECT_EQ(std::string(error.what()), c.message);
+            }
+        }
+        EXPECT_EQ(f.host.memo, U"E");
+        EXPECT_TRUE(f.engine.isIdle());
+        EXPECT_FALSE(f.panel.fieldsLocked);
+        EXPECT_TRUE(f.panel.startEnabled);
+        EXPECT_EQ(f.engine.unitTime(), 50);
+        EXPECT_EQ(f.engine.characterInterval(), 500u);
+        f.scheduler.advance(3'600'000);
+        EXPECT_TRUE(f.host.edges.empty());
+    }
+}
+
+// The products are exact up to the edges of the range.
+TEST_F(PlaybackTest, TimingAtTheEdgesOfThe32BitRange) {
+    struct Case {
+        std::int32_t speed;
+        std::int32_t space;
+        std::int32_t slowFactor;
+        std::optional<engine::FieldTiming> timing;
+    };
+    const std::vector<Case> cases = {
+        {6, 17895697, 20, engine::FieldTiming{120, 2147483640u}},
+        {6, 17895698, 20, std::nullopt},
+        {6, -17895697, 20, engine::FieldTiming{120, static_cast<std::uint32_t>(-2147483640)}},
+        {6, -17895698, 20, std::nullopt},
+        {1, INT32_MAX, 1, engine::FieldTiming{1, 2147483647u}},
+        {-1, INT32_MIN, 1, std::nullopt},
+        {1, INT32_MIN, 1, engine::FieldTiming{1, 2147483648u}},
+        {0, INT32_MAX, 20, engine::FieldTiming{0, 0}},
+        {INT32_MAX, 0, 20, std::nullopt},
+        {107374182, 0, 20, engine::FieldTiming{2147483640, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.speed) + " " + std::to_string(c.space) + " " + std::to_string(c.slowFactor));
+        const auto timing = engine::timingFor(c.speed, c.space, c.slowFactor);
+        ASSERT_EQ(timing.has_value(), c.timing.has_value());
+        if (timing) {
+            EXPECT_EQ(timing->unit, c.timing->unit);
+            EXPECT_EQ(timing->interval, c.timing->interval);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Reading the input file: line splitting, the choice between UTF-8 and Windows-1252, and files that cannot be read.
 #include "transceiver/input_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -106,6 +107,46 @@ TEST(InputFile, ReaderKeepsTheEncodingWhileTheFileGrows) {
     }
 }
 
+// A file read as plain ASCII so far whose last bytes may begin a UTF-8 character waits for the rest of it; when two
+// polls in a row find the file unchanged, those bytes are Windows-1252, and the file stays Windows-1252 as it grows. A
+// file already read as UTF-8 goes on waiting. Each step appends its bytes ("" polls the file unchanged).
+TEST(InputFile, ReaderReadsACutOffEndAsWindows1252WhenTheFileStaysUnchanged) {
+    struct Step {
+        std::string appended;
+        Lines lines;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"a final \"\u00E9\"", {{"caf\xE9", {U"caf"}}, {"", {U"caf"}}, {"", {U"caf\u00E9"}}, {"", {U"caf\u00E9"}}}},
+        {"a final \"\u00F4\" on the second line",
+         {{"ok\nh\xF4", {U"ok", U"h"}}, {"", {U"ok", U"h"}}, {"", {U"ok", U"h\u00F4"}}}},
+        {"a final \"\u00C2\", then more Windows-1252",
+         {{"\xC2", {}}, {"", {}}, {"", {U"\u00C2"}}, {"\xC3\xA9\n", {U"\u00C2\u00C3\u00A9"}}}},
+        {"two bytes that may begin a character", {{"x\xE2\x82", {U"x"}}, {"", {U"x"}}, {"", {U"x\u00E2\x82"}}}},
+        {"completed after one unchanged poll: UTF-8", {{"ab\xC3", {U"ab"}}, {"", {U"ab"}}, {"\xA9\n", {U"ab\u00E9"}}}},
+        {"grown after one unchanged poll, still cut off: the count starts again",
+         {{"ab\xE2", {U"ab"}}, {"", {U"ab"}}, {"\x82", {U"ab"}}, {"", {U"ab"}}, {"", {U"ab\u00E2\x82"}}}},
+        {"a UTF-8 file goes on waiting",
+         {{"\xC3\xA9\n\xE2\x82", {U"\u00E9"}}, {"", {U"\u00E9"}}, {"", {U"\u00E9"}}, {"", {U"\u00E9"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransceiverFixture f;
+        transceiver::InputFileReader reader;
+        toolkit::CodeText memo;
+        f.writeInput("");
+        for (const auto& step : c.steps) {
+            SCOPED_TRACE(testing::PrintToString(step.appended));
+            f.appendInput(step.appended);
+            memo = applied(memo, reader.read(f.inputPath().string()));
+            EXPECT_EQ(memo, transceiver::memoTextFromLines(step.lines));
+        }
+    }
+}
+
 TEST(InputFile, ReaderJudgesAnotherFileAfresh) {
     TransceiverFixture f;
     transceiver::InputFileReader reader;
@@ -179,6 +220,24 @@ TEST(InputFile, ReaderReadsOnlyWhatChanged) {
             std::filesystem::last_write_time(f.inputPath(), modified + std::chrono::seconds(1));
         };
     };
+    // Rewritten in place at the same size with its modification time set back, as `cp -p` or `rsync -t` leave it. The
+    // change time comes from the kernel's clock, which may tick only every few milliseconds: the rewrite is repeated
+    // until the change time has moved, as it has for a writer a poll after the last read.
+    const auto sameSizeTimeRestored = [&](std::string bytes) {
+        return [&f, bytes] {
+            struct stat before {};
+            struct stat after {};
+            ASSERT_EQ(::stat(f.inputPath().c_str(), &before), 0);
+            do {
+                f.writeInput(bytes);
+                const timespec times[2] = {before.st_atim, before.st_mtim};
+                ASSERT_EQ(::utimensat(AT_FDCWD, f.inputPath().c_str(), times, 0), 0);
+                ASSERT_EQ(::stat(f.inputPath().c_str(), &after), 0);
+            } while (after.st_ctim.tv_sec == before.st_ctim.tv_sec && after.st_ctim.tv_nsec == before.st_ctim.tv_nsec);
+            ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+            ASSERT_EQ(after.st_size, before.st_size);
+        };
+    };
     const std::vector<Step> steps = {
         {"unchanged", [] {}, MemoUpdate::Unchanged, 64, U""},
         {"1000 bytes appended", [&] { f.appendInput(std::string(1000, 't')); }, MemoUpdate::Append, 64 + 1000,
@@ -188,6 +247,11 @@ TEST(InputFile, ReaderReadsOnlyWhatChanged) {
          101'000, U""},
         {"the same size, the first byte rewritten", sameSize("t" + start.substr(1) + std::string(999, 't') + "a"),
          MemoUpdate::Whole, 101'000, U""},
+        {"the same size, the last byte rewritten, the time restored",
+         sameSizeTimeRestored("t" + start.substr(1) + std::string(999, 't') + "b"), MemoUpdate::Whole, 101'000, U""},
+        {"unchanged after that", [] {}, MemoUpdate::Unchanged, 64, U""},
+        {"the same size, only the first byte rewritten, the time restored",
+         sameSizeTimeRestored(start + std::string(999, 't') + "b"), MemoUpdate::Whole, 101'000, U""},
         {"grown, with its end rewritten", [&] { f.writeInput(start + "x" + std::string(1000, 't')); },
          MemoUpdate::Whole, 64 + 101'001, U""},
         {"replaced by rename, grown", [&] { f.renameOverInput(start + "x" + std::string(1010, 't')); },

@@ -201,6 +201,22 @@ TEST_F(Transceiver, Utf8CharacterCutByAPollIsLoadedWhenComplete) {
     EXPECT_EQ(sent(), testing_support::morseOf(engine.sentText()));
 }
 
+// A Windows-1252 file ending in a letter that may also begin a UTF-8 character ("\u00E9"): the first poll loads the
+// text before it, and when two more polls find the file unchanged the letter is loaded and sent.
+TEST_F(Transceiver, FinalWindows1252LetterIsSentWhenTheFileStaysUnchanged) {
+    writeInput("e caf\xE9");
+    transceiver.start();
+    scheduler.advance(5000);
+    EXPECT_EQ(host.memo, U"e caf\r\n");
+    scheduler.advance(kKick + 5000);  // the file unchanged once
+    EXPECT_EQ(host.memo, U"e caf\r\n");
+    scheduler.advance(kKick + 5000);  // and twice
+    EXPECT_EQ(host.memo, U"e caf\u00E9\r\n");
+    scheduler.advance(60'000);
+    EXPECT_TRUE(engine.sentText().ends_with(U"\u00E9 "));
+    EXPECT_TRUE(errors.empty());
+}
+
 // A file rewritten while it is being sent: what was sent and is unchanged ("ttt") is not sent again, and sending
 // continues with the first changed character, after the "t" being flashed.
 TEST_F(Transceiver, RewriteWhileSendingContinuesFromTheFirstChange) {

@@ -117,6 +117,44 @@ TEST_F(Windows, ZeroSpeedOrNegativeSpaceSendsNothingAndReportsNothing) {
     }
 }
 
+// Speed x Slow x Space beyond the 32-bit range: the status bar gives the problem instead of a speed, and Start shows it
+// in an error box and changes nothing, so nothing is sent. The drill builder's minutes refuse it as well.
+TEST_F(Windows, TimingBeyondThe32BitRangeIsRefusedBeforeSending) {
+    struct Case {
+        const char* space;
+        bool slow;
+        QString problem;
+    };
+    const std::vector<Case> cases = {
+        {"35791395", true, "Space 35791395 is too large for Speed 6: at most 17895697"},  // 120 x 35791395 wraps to 104
+        {"35791395", false, "Space 35791395 is too large for Speed 6: at most 35791394"},
+        {"-17895698", true, "Space -17895698 is too small for Speed 6: at least -17895697"},
+    };
+    ui_testing::childOf<QRadioButton>(windows.drillBuilderWindow, "minutesOption")->setChecked(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.space);
+        if (panelChild<QCheckBox>("slowBox")->isChecked() != c.slow) click("slowBox");
+        spaceField()->setText(c.space);
+        EXPECT_EQ(panel.speedStatus(), c.problem);
+        EXPECT_FALSE(windows.drillBuilderWindow.fillMemo());
+        typeInMemo("E");
+        click("startButton");
+        EXPECT_EQ(openBoxTexts(), QStringList{c.problem + "."});
+        closeBoxes();
+        EXPECT_TRUE(idle());
+        EXPECT_TRUE(startButton()->isEnabled());
+        EXPECT_TRUE(unlocked(spaceField()));
+        EXPECT_EQ(panel.memo()->toPlainText(), "E");
+        EXPECT_TRUE(panel.sendingStatus().startsWith("Idle"));
+        scheduler.advance(3'600'000);
+        EXPECT_TRUE(flashes.empty());
+    }
+    // the largest Space in range is a speed, if a slow one
+    click("slowBox");
+    spaceField()->setText("17895697");
+    EXPECT_TRUE(panel.speedStatus().endsWith("WPM character (PARIS)")) << panel.speedStatus().toStdString();
+}
+
 TEST_F(Windows, SizeOptionsResizeTheLampAndLeaveScreenMode) {
     const std::vector<std::pair<const char*, int>> sizes = {
         {"microOption", 10},    {"small1Option", 32},  {"small2Option", 100},      {"medium1Option", 250},

@@ -42,6 +42,32 @@ TEST_F(Windows, DrillBuilderFillsTheMemoWithALessonOrPickedCharacters) {
     EXPECT_TRUE(idle());
 }
 
+// Picked characters are drilled only when the lamp flashes a pattern for them: never the unmapped flash, a word space
+// or a character that halts sending.
+TEST_F(Windows, DrillBuilderKeepsOnlyCharactersThatHaveAPattern) {
+    DrillBuilderWindow& builder = windows.drillBuilderWindow;
+    childOf<QRadioButton>(builder, "pickedOption")->setChecked(true);
+    struct Case {
+        const char* name;
+        QString typed;
+        toolkit::CodeText characters;
+    };
+    const std::vector<Case> cases = {
+        {"unmapped signs left out", QStringLiteral("a#*\u20AC"), U"a"},
+        {"a space, a tab, a line break and \"!\" left out", QStringLiteral("e \tt\n!"), U"et"},
+        {"every sign with a pattern", QStringLiteral("\"$'()+,-./:=?@_"), U"\"$'()+,-./:=?@_"},
+        {"letters beyond ASCII with a pattern, lowercased",
+         QStringLiteral("\u00C4\u00C5\u00C6\u00D1\u00D6\u00D8\u00DC"), U"\u00E4\u00E5\u00E6\u00F1\u00F6\u00F8\u00FC"},
+        {"letters beyond ASCII without one", QStringLiteral("\u00DF\u00E9\u00E7\u00B4%~"), U""},
+        {"outside the code page", QStringLiteral("\u0436\u0142"), U""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        childOf<QLineEdit>(builder, "pickedField")->setText(c.typed);
+        EXPECT_EQ(builder.drill().characters, c.characters);
+    }
+}
+
 TEST_F(Windows, DrillBuilderMinutesFollowTheCurrentSettings) {
     DrillBuilderWindow& builder = windows.drillBuilderWindow;
     childOf<QSpinBox>(builder, "minutesField")->setValue(2);
