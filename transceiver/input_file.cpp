@@ -231,8 +231,8 @@ MemoUpdate InputFileReader::read(const std::string& path) {
         m_refused = std::pair{identity, size};
         m_bytesRead = 0;
         if (refusedBefore) return {};
-        throw toolkit::Error("The file \"" + absolutePath(path) + "\" holds " + toolkit::megabytesText(size) +
-                             " of text; the memo holds at most " + toolkit::megabytesText(kMaxFileBytes));
+        throw toolkit::Error("The file \"" + absolutePath(path) + "\" holds " + toolkit::countText(size) +
+                             " characters; the memo holds at most " + toolkit::countText(kMaxFileBytes));
     }
     m_refused.reset();
 

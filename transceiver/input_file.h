@@ -70,9 +70,9 @@ struct MemoUpdate {
 // Windows-1252); a rewritten file, or a file of another name, is read whole and judged afresh. So a poll in the middle
 // of a write never changes the reading of what came before. The file's bytes are not kept: only its last few.
 //
-// A file bigger than kMaxFileBytes is refused with toolkit::Error("The file \"<absolute path>\" holds 12.3 MB of
-// text; the memo holds at most 8 MB") before anything is read, and the reader is left as it was. While the same file
-// stays too big and only grows, later reads report nothing new instead of refusing it again.
+// A file bigger than kMaxFileBytes is refused with toolkit::Error("The file \"<absolute path>\" holds 12,300,000
+// characters; the memo holds at most 8,000,000") before anything is read, and the reader is left as it was. While
+// the same file stays too big and only grows, later reads report nothing new instead of refusing it again.
 class InputFileReader {
 public:
     // The change to the memo's text for the file at `path`. Throws as readInputFile() does when the file cannot be

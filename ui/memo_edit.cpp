@@ -13,8 +13,9 @@ void MemoEdit::insertFromMimeData(const QMimeData* source) {
         const auto replaced = static_cast<std::uint64_t>(textCursor().selectedText().size());
         if (held - replaced + pasted > toolkit::kMaxMemoCharacters) {
             toolkit::guarded([&] {
-                throw toolkit::Error("The text to paste holds " + toolkit::megabytesText(pasted) +
-                                     "; the memo holds at most " + toolkit::megabytesText(toolkit::kMaxMemoCharacters));
+                throw toolkit::Error("The text to paste would give the memo " +
+                                     toolkit::countText(held - replaced + pasted) + " characters; it holds at most " +
+                                     toolkit::countText(toolkit::kMaxMemoCharacters));
             });
             return;  // nothing pasted
         }

@@ -9,6 +9,7 @@
 
 #include "toolkit/colors.h"
 #include "toolkit/errors.h"
+#include "toolkit/text_size.h"
 
 namespace {
 
@@ -92,6 +93,18 @@ TEST(Colors, NamedColorsHaveTheToolkitsValues) {
         SCOPED_TRACE(static_cast<int>(color));
         EXPECT_EQ(toolkit::rgb(color), value);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Counts in the error boxes: every digit, grouped by three, so a count one over the bound never reads as the bound.
+TEST(CountText, Table) {
+    const std::vector<std::pair<std::uint64_t, std::string>> cases = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {12'345, "12,345"}, {8'000'000, "8,000,000"}, {8'000'001, "8,000,001"},
+    };
+    for (const auto& [count, text] : cases) EXPECT_EQ(toolkit::countText(count), text) << count;
 }
 
 }  // namespace

@@ -277,7 +277,8 @@ TEST(InputFile, ReaderRefusesATooBigFileOnce) {
     f.writeInput("abc\n");
     transceiver::InputFileReader reader;
     EXPECT_EQ(reader.read(path).kind, MemoUpdate::Whole);
-    const std::string message = "The file \"" + path + "\" holds 12.3 MB of text; the memo holds at most 8 MB";
+    const std::string message =
+        "The file \"" + path + "\" holds 12,300,000 characters; the memo holds at most 8,000,000";
     f.appendInput(std::string(12'300'000 - 4, 'e'));
     try {
         reader.read(path);
@@ -296,6 +297,21 @@ TEST(InputFile, ReaderRefusesATooBigFileOnce) {
     EXPECT_EQ(update.codes, U"abc\r\nde\r\n");
     f.appendInput(std::string(transceiver::kMaxFileBytes - 6, 'e'));
     EXPECT_EQ(reader.read(path).kind, MemoUpdate::Append) << "the bound itself is allowed";
+}
+
+// Just over the bound, the two figures of the message differ: it never says the file holds what the memo can hold.
+TEST(InputFile, TooBigMessageNamesTwoDifferentFigures) {
+    TransceiverFixture f;
+    const std::string path = f.inputPath().string();
+    f.writeInput(std::string(transceiver::kMaxFileBytes + 1, 'e'));
+    transceiver::InputFileReader reader;
+    try {
+        reader.read(path);
+        ADD_FAILURE() << "read";
+    } catch (const toolkit::Error& error) {
+        EXPECT_EQ(error.what(),
+                  "The file \"" + path + "\" holds 8,000,001 characters; the memo holds at most 8,000,000");
+    }
 }
 
 class UnreadableFile : public ::testing::Test, public TransceiverFixture {};

@@ -452,7 +452,7 @@ TEST_F(Transceiver, TooBigFileIsRefusedOnceAndPollingGoesOn) {
     appendInput("eeee");
     scheduler.advance(4 * (5000 + kKick));
     const std::string message =
-        "The file \"" + inputPath().string() + "\" holds 9 MB of text; the memo holds at most 8 MB.";
+        "The file \"" + inputPath().string() + "\" holds 9,000,002 characters; the memo holds at most 8,000,000.";
     EXPECT_EQ(errors, std::vector<std::string>{message});
     EXPECT_EQ(host.memo, U"e\r\n");
     EXPECT_TRUE(transceiver.pollTimer().enabled());

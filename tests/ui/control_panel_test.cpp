@@ -367,9 +367,10 @@ TEST_F(Windows, PasteBeyondTheMemoBoundIsRefusedWhole) {
         const char* box;  // empty when the paste is taken
     };
     const std::vector<Case> cases = {
-        {"12.3 MB by Ctrl+V", 12'300'000, false, true, "The text to paste holds 12.3 MB; the memo holds at most 8 MB."},
+        {"12.3 MB by Ctrl+V", 12'300'000, false, true,
+         "The text to paste would give the memo 12,300,002 characters; it holds at most 8,000,000."},
         {"one character over, by Paste", 7'999'999, false, false,
-         "The text to paste holds 8 MB; the memo holds at most 8 MB."},
+         "The text to paste would give the memo 8,000,001 characters; it holds at most 8,000,000."},
         {"the bound replacing the selection, by Paste", 8'000'000, true, false, ""},
     };
     for (const auto& c : cases) {

@@ -53,9 +53,9 @@ TEST(TransceiverWindow, PollsAFileWrittenByAnotherProcessAndFlashesIt) {
     EXPECT_TRUE(ui_testing::openBoxTexts().isEmpty());
     // A file too big is refused by one box, from the reading thread's end on the window's thread.
     ASSERT_EQ(QProcess::execute("truncate", {"-s", "9000000", path}), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(ui_testing::openBoxTexts(),
-                              QStringList{"The file \"" + path + "\" holds 9 MB of text; the memo holds at most 8 MB."},
-                              10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        ui_testing::openBoxTexts(),
+        QStringList{"The file \"" + path + "\" holds 9,000,000 characters; the memo holds at most 8,000,000."}, 10'000);
     EXPECT_EQ(panel.memo()->toPlainText(), QString("et\n"));
     ui_testing::closeBoxes();
 
