@@ -21,7 +21,7 @@
 
 #include "bench/edge_stats.h"
 #include "drills/drills.h"
-#include "engine/host.h"
+#include "engine/sending_interfaces.h"
 #include "toolkit/memory.h"
 #include "toolkit/qt/dialogs.h"
 #include "ui/windows.h"

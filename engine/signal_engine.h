@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/host.h"
+#include "engine/sending_interfaces.h"
 #include "toolkit/colors.h"
 #include "toolkit/timer.h"
 

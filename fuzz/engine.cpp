@@ -29,7 +29,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/host.h"
+#include "engine/sending_interfaces.h"
 #include "engine/playback.h"
 #include "engine/programmes.h"
 #include "engine/signal_engine.h"

@@ -26,6 +26,8 @@
 #include "ui/memo_codes.h"
 #include "ui_control_panel.h"
 
+namespace ui {
+
 using toolkit::qt::connectGuarded;
 using toolkit::qt::toQColor;
 namespace colors = toolkit::colors;
@@ -393,3 +395,5 @@ void ControlPanel::alignToWorkArea() {
     // move() places the frame, title bar included, so the window manager keeps it inside the work area.
     move(area.right() + 1 - outerWidth, area.top());
 }
+
+}  // namespace ui

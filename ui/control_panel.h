@@ -15,12 +15,13 @@
 namespace Ui {
 class ControlPanel;
 }
-class LampWindow;
 class QLabel;
 class QPlainTextEdit;
+
 namespace ui {
+
+class LampWindow;
 class MemoCodes;
-}
 
 class ControlPanel : public QMainWindow,
                      public engine::PanelView,
@@ -137,3 +138,5 @@ private:
     bool m_sendingSession = false;  // from Start (or a kick) to Stop
     QMargins m_alignedFrame;        // the window frame the last alignment allowed for
 };
+
+}  // namespace ui

@@ -16,6 +16,8 @@
 #include "toolkit/qt/guard.h"
 #include "ui/fonts.h"
 
+namespace ui {
+
 using trainer::Mark;
 
 namespace {
@@ -306,3 +308,5 @@ void CopyCheckWindow::placeInWorkArea() {
     move(area.right() + 1 - frame.left() - size.width() - frame.right(),
          area.bottom() + 1 - frame.top() - size.height() - frame.bottom());
 }
+
+}  // namespace ui

@@ -15,6 +15,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 
+namespace ui {
+
 class CopyCheckWindow : public QWidget {
     Q_OBJECT
 public:
@@ -61,3 +63,5 @@ private:
     QPushButton* m_nextLessonButton = nullptr;
     QPushButton* m_mistakesDrillButton = nullptr;
 };
+
+}  // namespace ui

@@ -18,6 +18,8 @@
 #include "ui/control_panel.h"
 #include "ui/fonts.h"
 
+namespace ui {
+
 namespace {
 
 QString textOf(const toolkit::CodeText& codes) { return QString::fromStdU32String(toolkit::unicodeFromCodes(codes)); }
@@ -172,3 +174,5 @@ void DrillBuilderWindow::setLesson(int lesson) {
 void DrillBuilderWindow::updateLessonSet() {
     m_lessonSet->setText(textOf(drills::kochLessonSet(m_lessonField->value())));
 }
+
+}  // namespace ui

@@ -9,11 +9,14 @@
 
 #include "drills/custom_drill.h"
 
-class ControlPanel;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+
+namespace ui {
+
+class ControlPanel;
 
 class DrillBuilderWindow : public QWidget {
     Q_OBJECT
@@ -57,3 +60,5 @@ private:
     QLabel* m_problem;
     toolkit::CodeText m_weak;
 };
+
+}  // namespace ui

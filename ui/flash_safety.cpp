@@ -10,6 +10,8 @@
 #include "toolkit/qt/guard.h"
 #include "ui/lamp_window.h"
 
+namespace ui {
+
 FlashSafety::FlashSafety(engine::SignalEngine& engine, LampWindow& lampWindow, QWidget& panel)
     : m_engine(engine), m_lampWindow(lampWindow), m_panel(panel) {
     connect(&lampWindow, &LampWindow::fullScreenChanged, this, [this] { refresh(); });
@@ -81,3 +83,5 @@ void FlashSafety::showNotice() {
     box->raise();
     box->activateWindow();
 }
+
+}  // namespace ui

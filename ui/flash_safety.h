@@ -17,9 +17,12 @@
 #include "engine/large_flash.h"
 #include "engine/signal_engine.h"
 
-class LampWindow;
 class QMessageBox;
 class QWidget;
+
+namespace ui {
+
+class LampWindow;
 
 class FlashSafety : public QObject {
     Q_OBJECT
@@ -62,3 +65,5 @@ private:
     // The last view judged and its verdict: the judgement searches the field's places, so it is made once a view.
     mutable std::optional<std::pair<engine::LampView, bool>> m_judged;
 };
+
+}  // namespace ui

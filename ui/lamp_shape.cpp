@@ -4,6 +4,8 @@
 
 #include "toolkit/qt/colors.h"
 
+namespace ui {
+
 // Nothing fills the background: the window shows through between the hatch lines and around the circle.
 LampShape::LampShape(QWidget* parent) : QWidget(parent) {}
 
@@ -30,3 +32,5 @@ void LampShape::paintEvent(QPaintEvent*) {
     painter.end();
     emit painted();
 }
+
+}  // namespace ui

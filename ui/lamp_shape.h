@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QWidget>
 
-#include "engine/host.h"
+#include "engine/sending_interfaces.h"
+
+namespace ui {
 
 class LampShape : public QWidget {
     Q_OBJECT
@@ -28,3 +30,5 @@ protected:
 private:
     engine::LampBrush m_brush;  // dark at start: black horizontal hatch
 };
+
+}  // namespace ui

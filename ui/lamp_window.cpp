@@ -15,6 +15,8 @@
 #include "ui/lamp_shape.h"
 #include "ui_lamp_window.h"
 
+namespace ui {
+
 using toolkit::qt::connectGuarded;
 using toolkit::qt::toQColor;
 namespace colors = toolkit::colors;
@@ -193,3 +195,5 @@ void LampWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::quit();
 }
+
+}  // namespace ui

@@ -4,16 +4,19 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "engine/host.h"
 #include "engine/large_flash.h"
+#include "engine/sending_interfaces.h"
 #include "toolkit/qt/click_player.h"
 
 namespace Ui {
 class LampWindow;
 }
-class LampShape;
 class QLabel;
 class QShortcut;
+
+namespace ui {
+
+class LampShape;
 
 class LampWindow : public QMainWindow, public engine::LampOutput, public engine::SendingListener {
     Q_OBJECT
@@ -89,3 +92,5 @@ private:
     QShortcut* m_leaveFullScreen;  // Escape, while full screen
     toolkit::qt::ClickPlayer m_click;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "toolkit/errors.h"
 #include "toolkit/text_size.h"
 
+namespace ui {
+
 void MemoEdit::insertFromMimeData(const QMimeData* source) {
     if (source != nullptr && source->hasText()) {
         const auto pasted = static_cast<std::uint64_t>(source->text().size());
@@ -22,3 +24,5 @@ void MemoEdit::insertFromMimeData(const QMimeData* source) {
     }
     QPlainTextEdit::insertFromMimeData(source);
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+namespace ui {
+
 class MemoEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -13,3 +15,5 @@ public:
 protected:
     void insertFromMimeData(const QMimeData* source) override;
 };
+
+}  // namespace ui

@@ -8,11 +8,11 @@
 #include <QString>
 #include <vector>
 
+namespace ui {
+
 class ControlPanel;
 class DrillBuilderWindow;
 class TransceiverWindow;
-
-namespace ui {
 
 class Settings;
 

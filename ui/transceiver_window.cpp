@@ -6,6 +6,8 @@
 #include "ui/fonts.h"
 #include "ui_transceiver_window.h"
 
+namespace ui {
+
 using toolkit::qt::connectGuarded;
 
 TransceiverWindow::TransceiverWindow(toolkit::Scheduler& scheduler, ControlPanel& controlPanel, toolkit::Worker& worker,
@@ -42,3 +44,5 @@ void TransceiverWindow::setStatus(const std::string& text, toolkit::Rgb color) {
     m_ui->statusField->setText(QString::fromStdString(text));
     toolkit::qt::setBaseColor(m_ui->statusField, toolkit::qt::toQColor(color));
 }
+
+}  // namespace ui

@@ -9,6 +9,9 @@
 namespace Ui {
 class TransceiverWindow;
 }
+
+namespace ui {
+
 class ControlPanel;
 
 class TransceiverWindow : public QWidget, public transceiver::TransceiverView {
@@ -30,3 +33,5 @@ private:
     std::unique_ptr<Ui::TransceiverWindow> m_ui;
     transceiver::Transceiver m_receiver;
 };
+
+}  // namespace ui

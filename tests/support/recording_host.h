@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/host.h"
+#include "engine/sending_interfaces.h"
 #include "engine/signal_engine.h"
 #include "toolkit/timer.h"
 

@@ -17,6 +17,15 @@
 #include "ui/lamp_shape.h"
 #include "ui/windows.h"
 
+// The window tests name the program's classes as its own code does, without the namespace.
+using ui::ControlPanel;
+using ui::CopyCheckWindow;
+using ui::DrillBuilderWindow;
+using ui::FlashSafety;
+using ui::LampShape;
+using ui::LampWindow;
+using ui::TransceiverWindow;
+
 namespace ui_testing {
 
 // The boxes now open, as their texts.
