@@ -7,7 +7,7 @@
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "toolkit/qt/thread_worker.h"
-#include "ui/windows.h"
+#include "ui/program.h"
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = handleCommandLine(argc, argv)) return *status;  // --help, --version
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     toolkit::qt::QtScheduler scheduler;
     toolkit::qt::ThreadWorker fileReader;  // made before the windows, so it outlives them
 
-    ui::Windows windows(scheduler, fileReader, ui::Settings::userFilePath());
+    ui::Program windows(scheduler, fileReader, ui::Settings::userFilePath());
     windows.lampWindow.show();
     return QApplication::exec();
 }

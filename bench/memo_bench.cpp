@@ -24,7 +24,7 @@
 #include "engine/sending_interfaces.h"
 #include "toolkit/memory.h"
 #include "toolkit/qt/dialogs.h"
-#include "ui/windows.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ struct FastWindows {
     ControlPanel& panel() { return windows.controlPanel; }
 
     toolkit::VirtualScheduler scheduler;
-    ui::Windows windows;
+    ui::Program windows;
     StepCounter counter;
 };
 

@@ -28,7 +28,7 @@
 #include "toolkit/qt/qt_scheduler.h"
 #include "toolkit/qt/thread_worker.h"
 #include "transceiver/input_file.h"
-#include "ui/windows.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ void measureWindows(const std::string& path, const std::string& name, bool capit
     std::ofstream(path, std::ios::binary) << fileText(kFileBytes, 1, capitals);
     toolkit::qt::QtScheduler scheduler;
     toolkit::qt::ThreadWorker worker;
-    ui::Windows windows(scheduler, worker);
+    ui::Program windows(scheduler, worker);
     windows.lampWindow.show();
     windows.controlPanel.show();
     windows.transceiverWindow.show();

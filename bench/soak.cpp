@@ -30,7 +30,7 @@
 #include "bench/process.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "ui/lamp_shape.h"
-#include "ui/windows.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     toolkit::qt::QtScheduler scheduler;
-    ui::Windows windows(scheduler);
+    ui::Program windows(scheduler);
     windows.lampWindow.show();
     ControlPanel& panel = windows.controlPanel;
     TransceiverWindow& transceiver = windows.transceiverWindow;

@@ -32,7 +32,7 @@
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "ui/lamp_shape.h"
-#include "ui/windows.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ struct BenchWindows {
     LampWindow& lampWindow() { return windows.lampWindow; }
     LampShape* lamp() { return windows.lampWindow.lamp(); }
 
-    ui::Windows windows;
+    ui::Program windows;
 };
 
 // The ideal edges: the same windows and engine on the virtual clock, each edge at the virtual time it happens.

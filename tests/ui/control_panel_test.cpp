@@ -323,7 +323,7 @@ TEST_F(Windows, RandomMenuFillsTheMemoWithoutStoppingOrRewinding) {
 // On the real event loop: Speed 1 without Slow sends "paris" in about a second.
 TEST(RealEventLoop, SendsParisInOrderAndHalts) {
     toolkit::qt::QtScheduler scheduler;
-    ui::Windows windows(scheduler);
+    ui::Program windows(scheduler);
     LampWindow& lampWindow = windows.lampWindow;
     ControlPanel& panel = windows.controlPanel;
     lampWindow.show();

@@ -103,7 +103,7 @@ struct LimitCase {
 
 Flashes sendInWindows(const LimitCase& c, const toolkit::CodeText& text, QString* speedStatus) {
     toolkit::VirtualScheduler scheduler;
-    ui::Windows windows(scheduler);
+    ui::Program windows(scheduler);
     windows.lampWindow.show();
     ControlPanel& panel = windows.controlPanel;
     Flashes flashes;
@@ -272,7 +272,7 @@ TEST(FlashSafetyChoice, ClosingTheNoticeChoosesWhatItShowsAndTheChoiceHoldsEvery
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         toolkit::VirtualScheduler scheduler;
-        ui::Windows windows(scheduler);
+        ui::Program windows(scheduler);
         windows.lampWindow.show();
         ControlPanel& p = windows.controlPanel;
         QTest::mouseClick(childOf<QRadioButton>(p, "screenOption"), Qt::LeftButton);

@@ -21,7 +21,7 @@ using ui_testing::childOf;
 using State = std::vector<std::string>;
 
 // Every kept setting of the windows as "name=value", with what it did to the lamp and the engine.
-State keptState(ui::Windows& windows) {
+State keptState(ui::Program& windows) {
     ControlPanel& panel = windows.controlPanel;
     auto checkedOption = [&panel](const char* box) {
         for (auto* option : childOf<QWidget>(panel, box)->findChildren<QRadioButton*>()) {
@@ -69,7 +69,7 @@ State keptState(ui::Windows& windows) {
 
 State defaultState() {
     toolkit::VirtualScheduler scheduler;
-    ui::Windows windows(scheduler);
+    ui::Program windows(scheduler);
     return keptState(windows);
 }
 
@@ -99,7 +99,7 @@ protected:
     static void trigger(QWidget& window, const char* name) { childOf<QAction>(window, name)->trigger(); }
 
     // Changes every kept setting away from its default.
-    static void changeEverything(ui::Windows& windows) {
+    static void changeEverything(ui::Program& windows) {
         ControlPanel& panel = windows.controlPanel;
         childOf<QLineEdit>(panel, "speedField")->setText("3");
         childOf<QLineEdit>(panel, "spaceField")->setText("$C");
@@ -126,7 +126,7 @@ protected:
 TEST_F(RememberedSettings, RoundTripRestoresEveryKeptValueAndTheirEffects) {
     State changed;
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         EXPECT_FALSE(childOf<QAction>(windows.controlPanel, "rememberSettingsAction")->isChecked());
         trigger(windows.controlPanel, "rememberSettingsAction");
         EXPECT_TRUE(windows.settings.remembering());
@@ -136,7 +136,7 @@ TEST_F(RememberedSettings, RoundTripRestoresEveryKeptValueAndTheirEffects) {
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_NE(changed, defaultState());
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         EXPECT_EQ(keptState(windows), changed);
         EXPECT_TRUE(childOf<QAction>(windows.controlPanel, "rememberSettingsAction")->isChecked());
         // restored through the controls, so their handlers ran: the timing Start sets and the speed shown
@@ -151,7 +151,7 @@ TEST_F(RememberedSettings, RoundTripRestoresEveryKeptValueAndTheirEffects) {
         changed = keptState(windows);
     }
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         EXPECT_EQ(keptState(windows), changed);
         EXPECT_TRUE(windows.controlPanel.engine().screenMode());
     }
@@ -160,19 +160,19 @@ TEST_F(RememberedSettings, RoundTripRestoresEveryKeptValueAndTheirEffects) {
 TEST_F(RememberedSettings, SettingsWrittenBeforeRememberingWasTurnedOnAreKeptWhenItIs) {
     State changed;
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         changeEverything(windows);
         EXPECT_FALSE(QFile::exists(path));
         trigger(windows.controlPanel, "rememberSettingsAction");
         changed = keptState(windows);
     }
-    ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+    ui::Program windows(scheduler, toolkit::inlineWorker(), path);
     EXPECT_EQ(keptState(windows), changed);
 }
 
 TEST_F(RememberedSettings, OffByDefaultNothingIsWritten) {
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         EXPECT_FALSE(windows.settings.remembering());
         click(windows.controlPanel, "screenOption");
         windows.lampWindow.setFullScreen(true);
@@ -190,7 +190,7 @@ TEST_F(RememberedSettings, OffByDefaultNothingIsWritten) {
 
 TEST_F(RememberedSettings, TurningRememberingOffDeletesTheFile) {
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         trigger(windows.controlPanel, "rememberSettingsAction");
         changeEverything(windows);
         ASSERT_TRUE(QFile::exists(path));
@@ -201,7 +201,7 @@ TEST_F(RememberedSettings, TurningRememberingOffDeletesTheFile) {
     }
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(QDir(home.filePath("config/blinkora")).exists());
-    ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+    ui::Program windows(scheduler, toolkit::inlineWorker(), path);
     EXPECT_EQ(keptState(windows), defaultState());
 }
 
@@ -237,7 +237,7 @@ TEST_F(RememberedSettings, DamagedOrForeignFileGivesTheDefaultsAndIsLeftAlone) {
         QTemporaryDir folder;
         const QString file = writeSettingsFile(folder, c.contents);
         {
-            ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+            ui::Program windows(scheduler, toolkit::inlineWorker(), file);
             EXPECT_EQ(keptState(windows), defaults);
             EXPECT_EQ(windows.settings.remembering(), c.remembering);
             EXPECT_EQ(childOf<QAction>(windows.controlPanel, "rememberSettingsAction")->isChecked(), c.remembering);
@@ -248,11 +248,11 @@ TEST_F(RememberedSettings, DamagedOrForeignFileGivesTheDefaultsAndIsLeftAlone) {
         }
         // turning remembering on replaces the file with one of ours
         {
-            ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+            ui::Program windows(scheduler, toolkit::inlineWorker(), file);
             if (!windows.settings.remembering()) trigger(windows.controlPanel, "rememberSettingsAction");
             click(windows.controlPanel, "greenOption");
         }
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), file);
         EXPECT_TRUE(windows.settings.remembering());
         EXPECT_TRUE(childOf<QRadioButton>(windows.controlPanel, "greenOption")->isChecked());
     }
@@ -260,7 +260,7 @@ TEST_F(RememberedSettings, DamagedOrForeignFileGivesTheDefaultsAndIsLeftAlone) {
 
 TEST_F(RememberedSettings, TheFlashLimitChosenByClosingTheNoticeHoldsAfterARestart) {
     // Screen mode at the fastest timing; true when the safety notice came, which is then closed with Return
-    auto startFast = [](ui::Windows& windows) {
+    auto startFast = [](ui::Program& windows) {
         click(windows.controlPanel, "screenOption");
         childOf<QLineEdit>(windows.controlPanel, "speedField")->setText("1");
         windows.controlPanel.memo()->setPlainText("eeee");
@@ -270,13 +270,13 @@ TEST_F(RememberedSettings, TheFlashLimitChosenByClosingTheNoticeHoldsAfterAResta
         return notice != nullptr;
     };
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         trigger(windows.controlPanel, "rememberSettingsAction");
         windows.lampWindow.setFullScreen(true);
         EXPECT_TRUE(startFast(windows));
     }
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         EXPECT_FALSE(startFast(windows));  // in the window this time: chosen, so no notice, and limited
         EXPECT_TRUE(childOf<QAction>(windows.controlPanel, "flashLimitAction")->isChecked());
         EXPECT_EQ(windows.controlPanel.engine().minimumFlashSpacing(), engine::kLimitedFlashSpacing);
@@ -285,13 +285,13 @@ TEST_F(RememberedSettings, TheFlashLimitChosenByClosingTheNoticeHoldsAfterAResta
     QTemporaryDir folder;
     const QString old = writeSettingsFile(folder, "[General]\nremember=true\n[safety]\nnoticeShown=true\n");
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), old);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), old);
         EXPECT_TRUE(startFast(windows));
         EXPECT_EQ(windows.controlPanel.engine().minimumFlashSpacing(), engine::kLimitedFlashSpacing);
     }
     EXPECT_TRUE(contentsOf(old).contains("flashLimit=true"));
     // without remembered settings, every run until chosen
-    ui::Windows windows(scheduler);
+    ui::Program windows(scheduler);
     EXPECT_TRUE(startFast(windows));
 }
 
@@ -300,7 +300,7 @@ TEST_F(RememberedSettings, AFileOfTheFirstFormatIsBroughtUpToDateAndKeepsItsValu
                                            "[General]\nremember=true\n[timing]\nspeed=3\n"
                                            "[safety]\nnoticeShown=true\n");
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), file);
         EXPECT_EQ(childOf<QLineEdit>(windows.controlPanel, "speedField")->text(), "3");
     }
     const QByteArray migrated = contentsOf(file);
@@ -311,7 +311,7 @@ TEST_F(RememberedSettings, AFileOfTheFirstFormatIsBroughtUpToDateAndKeepsItsValu
     const QString later =
         writeSettingsFile(home, "[General]\nremember=true\nversion=7\n[timing]\nspeed=4\n[new]\nx=1\n");
     {
-        ui::Windows windows(scheduler, toolkit::inlineWorker(), later);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), later);
         EXPECT_EQ(childOf<QLineEdit>(windows.controlPanel, "speedField")->text(), "4");
     }
     EXPECT_TRUE(contentsOf(later).contains("version=7"));
@@ -409,7 +409,7 @@ TEST_F(RememberedSettings, AFileThatCannotBeWrittenIsReportedAndRememberingStays
     QFile blocker(home.filePath("config"));  // a file where the settings folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+    ui::Program windows(scheduler, toolkit::inlineWorker(), path);
     trigger(windows.controlPanel, "rememberSettingsAction");
     EXPECT_EQ(ui_testing::openBoxTexts().join('|').toStdString(),
               ("Cannot write the settings file \"" + path + "\"").toStdString());
@@ -419,7 +419,7 @@ TEST_F(RememberedSettings, AFileThatCannotBeWrittenIsReportedAndRememberingStays
 }
 
 TEST_F(RememberedSettings, WithoutASettingsFileRememberingCannotBeTurnedOn) {
-    ui::Windows windows(scheduler);
+    ui::Program windows(scheduler);
     QAction* remember = childOf<QAction>(windows.controlPanel, "rememberSettingsAction");
     EXPECT_FALSE(remember->isEnabled());
     windows.settings.setRemembering(true);

@@ -21,7 +21,7 @@ TEST(TransceiverWindow, PollsAFileWrittenByAnotherProcessAndFlashesIt) {
     using ui_testing::childOf;
     toolkit::qt::QtScheduler scheduler;
     toolkit::qt::ThreadWorker worker;
-    ui::Windows windows(scheduler, worker);
+    ui::Program windows(scheduler, worker);
     ControlPanel& panel = windows.controlPanel;
     TransceiverWindow& transceiver = windows.transceiverWindow;
     windows.lampWindow.show();

@@ -15,7 +15,7 @@
 #include "support/timeline.h"
 #include "toolkit/qt/colors.h"
 #include "ui/lamp_shape.h"
-#include "ui/windows.h"
+#include "ui/program.h"
 
 // The window tests name the program's classes as its own code does, without the namespace.
 using ui::ControlPanel;
@@ -104,7 +104,7 @@ protected:
     std::vector<std::string> sentMorse(toolkit::Millis unit) const { return testing_support::readMorse(flashes, unit); }
 
     toolkit::VirtualScheduler scheduler;
-    ui::Windows windows{scheduler};
+    ui::Program windows{scheduler};
     LampWindow& lampWindow = windows.lampWindow;
     ControlPanel& panel = windows.controlPanel;
     std::vector<testing_support::Flash> flashes;

@@ -1,4 +1,4 @@
-#include "ui/windows.h"
+#include "ui/program.h"
 
 #include "toolkit/errors.h"
 #include "ui/remembered_settings.h"
@@ -14,7 +14,7 @@ void showAndRaise(QWidget& window) {
 
 }  // namespace
 
-Windows::Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile)
+Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile)
     : settings(settingsFile),
       controlPanel(scheduler, lampWindow),
       transceiverWindow(scheduler, controlPanel, worker),

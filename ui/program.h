@@ -14,15 +14,15 @@
 
 namespace ui {
 
-class Windows {
+class Program {
 public:
     // Builds the lamp window, then the control panel, then the transceiver and the trainer's windows, all hidden, and
     // restores the settings remembered in `settingsFile` (Settings::userFilePath() for the program; empty, the
     // default, keeps them nowhere, as tests and the benchmark want). The transceiver reads its input file on `worker`.
-    explicit Windows(toolkit::Scheduler& scheduler, toolkit::Worker& worker = toolkit::inlineWorker(),
+    explicit Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker = toolkit::inlineWorker(),
                      const QString& settingsFile = QString());
-    Windows(const Windows&) = delete;
-    Windows& operator=(const Windows&) = delete;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     Settings settings;  // outlives the windows, whose changes it writes
     LampWindow lampWindow;
