@@ -49,6 +49,16 @@ std::string timingBeyondRange(std::int32_t speed, std::int32_t space, std::int32
     return outOfRange("Space", space, unit, " for Speed " + std::to_string(speed));
 }
 
+TimingFromFields timingFromFields(const std::string& speedText, const std::string& spaceText,
+                                  std::int32_t slowFactor) {
+    const auto speed = valueOf(speedText);
+    if (!speed) return {std::nullopt, "Speed \"" + speedText + "\" is not a number: enter a digit"};
+    const auto space = valueOf(spaceText);
+    if (!space) return {std::nullopt, "Space \"" + spaceText + "\" is not a whole number"};
+    if (const auto timing = timingFor(*speed, *space, slowFactor)) return {timing, {}};
+    return {std::nullopt, timingBeyondRange(*speed, *space, slowFactor)};
+}
+
 void Playback::start() { startSteps(true); }
 
 void Playback::kick() { startSteps(m_engine.isIdle()); }
@@ -68,12 +78,16 @@ void Playback::startSteps(bool enableCharacterTimer) {
     if (enableCharacterTimer) m_engine.startSending();
     m_panel.setTimingFieldsLocked(true);
     m_panel.setStartEnabled(false);
+    if (!m_sending) {
+        m_sending = true;
+        if (m_listener) m_listener->sendingStarted();
+    }
     // A field that does not convert throws here, after the first four steps; a bad Space once the unit is set.
     const std::int32_t speed = toolkit::strToInt(m_panel.speedText());
     m_engine.setUnitTime(timingFor(speed, 0, m_slowFactor).value().unit);
     const std::int32_t space = toolkit::strToInt(m_panel.spaceText());
     m_engine.setCharacterInterval(timingFor(speed, space, m_slowFactor).value().interval);
-    m_panel.timingApplied();
+    if (m_listener) m_listener->timingApplied();
 }
 
 void Playback::stop() {
@@ -81,6 +95,10 @@ void Playback::stop() {
     m_panel.setStartEnabled(true);
     m_engine.stopSending();
     m_panel.setLoopChecked(false);
+    if (m_sending) {
+        m_sending = false;
+        if (m_listener) m_listener->sendingStopped();
+    }
 }
 
 void Playback::update(std::size_t keep, toolkit::CodeText tail) {

@@ -27,6 +27,15 @@ std::optional<FieldTiming> timingFor(std::int32_t speed, std::int32_t space, std
 // Speed 6: at most 17895697", or "Speed ... is too large: at most ..." when the unit alone is beyond the range.
 std::string timingBeyondRange(std::int32_t speed, std::int32_t space, std::int32_t slowFactor);
 
+// The timing the Speed and Space fields give as typed, at `slowFactor`: the one place it is worked out for the status
+// bar and the drill builder (Start applies the same rules step by step, with the error texts of a failed
+// conversion). `problem` says in words why there is none.
+struct TimingFromFields {
+    std::optional<FieldTiming> timing;
+    std::string problem;
+};
+TimingFromFields timingFromFields(const std::string& speedText, const std::string& spaceText, std::int32_t slowFactor);
+
 // The control panel as Start and Stop see it.
 class PanelView {
 public:
@@ -49,13 +58,29 @@ public:
     virtual void setTimingFieldsLocked(bool locked) = 0;
     virtual void setStartEnabled(bool enabled) = 0;
     virtual void setLoopChecked(bool checked) = 0;
+};
+
+// Told when sending starts, when the timing is applied and when it stops; every method does nothing unless
+// overridden.
+class PlaybackListener {
+public:
+    virtual ~PlaybackListener() = default;
+
     // Start or a kick has set the engine's unit and character interval from the fields.
     virtual void timingApplied() {}
+    // Start or a kick began a sending session, which lasts until Stop (Start stays disabled meanwhile).
+    virtual void sendingStarted() {}
+    virtual void sendingStopped() {}
 };
 
 class Playback {
 public:
     Playback(SignalEngine& engine, PanelView& panel) : m_engine(engine), m_panel(panel) {}
+
+    // The one listener, or none.
+    void setListener(PlaybackListener* listener) { m_listener = listener; }
+    // From Start or a kick until Stop.
+    bool sending() const { return m_sending; }
 
     // Start: lowercase the memo (rewritten from its first capital, when it holds one), enable the character timer, lock
     // Speed and Space, disable Start, then set the unit and the character interval from the fields. A field that does
@@ -86,6 +111,8 @@ private:
 
     SignalEngine& m_engine;
     PanelView& m_panel;
+    PlaybackListener* m_listener = nullptr;
+    bool m_sending = false;
     std::int32_t m_slowFactor = 20;
 };
 

@@ -14,9 +14,7 @@
 #include <QWindow>
 #include <vector>
 
-#include "engine/flash_limit.h"
 #include "engine/sending_status.h"
-#include "engine/speed.h"
 #include "toolkit/convert.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/colors.h"
@@ -32,13 +30,8 @@ using toolkit::qt::connectGuarded;
 using toolkit::qt::toQColor;
 namespace colors = toolkit::colors;
 
-ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint),
-      m_ui(std::make_unique<Ui::ControlPanel>()),
-      m_lampWindow(lampWindow),
-      m_engine(scheduler, *this, lampWindow),
-      m_playback(m_engine, *this),
-      m_flashSafety(m_engine, lampWindow, *this) {
+ControlPanel::ControlPanel(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_ui(std::make_unique<Ui::ControlPanel>()) {
     m_ui->setupUi(this);
     m_memoCodes = std::make_unique<ui::MemoCodes>(*memo());
 
@@ -94,10 +87,8 @@ ControlPanel::ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow
     memo()->viewport()->installEventFilter(this);
     memo()->installEventFilter(this);
 
-    m_engine.addListener(*this);
     connectHandlers();
     connectKeys();
-    updateSpeedStatus();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         connect(screen, &QScreen::availableGeometryChanged, this, [this] {
             if (isVisible()) alignToWorkArea();
@@ -114,25 +105,26 @@ void ControlPanel::connectKeys() {
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto* start = new QShortcut(keys, this);
         connectGuarded(start, &QShortcut::activated, this, [this] {
-            if (m_ui->startButton->isEnabled()) startClicked();
+            if (m_ui->startButton->isEnabled()) emit startRequested();
         });
     }
     auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connectGuarded(stop, &QShortcut::activated, this, [this] { stopClicked(); });
+    connect(stop, &QShortcut::activated, this, &ControlPanel::stopRequested);
 }
 
 void ControlPanel::connectHandlers() {
-    connectGuarded(m_ui->startButton, &QPushButton::clicked, this, [this] { startClicked(); });
-    connectGuarded(m_ui->stopButton, &QPushButton::clicked, this, [this] { stopClicked(); });
-    connectGuarded(m_ui->deleteButton, &QPushButton::clicked, this, [this] { deleteClicked(); });
-    connectGuarded(m_ui->loopBox, &QCheckBox::toggled, this, [this](bool checked) { loopToggled(checked); });
-    connectGuarded(m_ui->slowBox, &QCheckBox::toggled, this, [this](bool checked) { slowToggled(checked); });
-    connectGuarded(m_ui->blackBox, &QCheckBox::toggled, this, [this](bool checked) { blackToggled(checked); });
-    connectGuarded(m_ui->feedbackBox, &QCheckBox::toggled, this, [this](bool checked) { feedbackToggled(checked); });
+    // Each request leaves as a signal; ui::Program connects it through the guard that reports an error.
+    connect(m_ui->startButton, &QPushButton::clicked, this, &ControlPanel::startRequested);
+    connect(m_ui->stopButton, &QPushButton::clicked, this, &ControlPanel::stopRequested);
+    connectGuarded(m_ui->deleteButton, &QPushButton::clicked, this, [this] { memo()->clear(); });
+    connect(m_ui->loopBox, &QCheckBox::toggled, this, &ControlPanel::loopToggled);
+    connect(m_ui->slowBox, &QCheckBox::toggled, this, &ControlPanel::slowToggled);
+    connect(m_ui->blackBox, &QCheckBox::toggled, this, &ControlPanel::blackToggled);
+    connect(m_ui->feedbackBox, &QCheckBox::toggled, this, &ControlPanel::feedbackToggled);
 
     // A radio option's handler runs only when the option becomes checked; re-clicking the checked one runs nothing.
     auto onChosen = [this](QRadioButton* option, auto handler) {
-        connectGuarded(option, &QRadioButton::toggled, this, [handler](bool checked) {
+        connect(option, &QRadioButton::toggled, this, [handler](bool checked) {
             if (checked) handler();
         });
     };
@@ -142,9 +134,9 @@ void ControlPanel::connectHandlers() {
         {m_ui->extraLargeOption, 2000},
     };
     for (const auto& [option, diameter] : circles) {
-        onChosen(option, [this, diameter = diameter] { circleSizeChosen(diameter); });
+        onChosen(option, [this, diameter = diameter] { emit circleSizeChosen(diameter); });
     }
-    onChosen(m_ui->screenOption, [this] { screenChosen(); });
+    onChosen(m_ui->screenOption, [this] { emit screenChosen(); });
     const std::pair<QRadioButton*, toolkit::Rgb> lampColors[] = {
         {m_ui->whiteOption, colors::white},
         {m_ui->yellowOption, colors::yellow},
@@ -152,35 +144,23 @@ void ControlPanel::connectHandlers() {
         {m_ui->greenOption, colors::lime},
     };
     for (const auto& [option, color] : lampColors) {
-        onChosen(option, [this, color = color] { colorChosen(color); });
+        onChosen(option, [this, color = color] { emit colorChosen(color); });
     }
 
     connect(m_ui->transceiverAction, &QAction::triggered, this, &ControlPanel::transceiverRequested);
     connect(m_ui->checkCopyAction, &QAction::triggered, this, &ControlPanel::copyCheckRequested);
     connect(m_ui->customDrillAction, &QAction::triggered, this, &ControlPanel::customDrillRequested);
-    connectGuarded(m_ui->hideTextAction, &QAction::toggled, this, [this](bool checked) { hideTextToggled(checked); });
-    connectGuarded(m_ui->feedbackAfterAction, &QAction::toggled, this,
-                   [this](bool checked) { m_lampWindow.setFeedbackAfterCharacter(checked); });
+    connectGuarded(m_ui->hideTextAction, &QAction::toggled, this, [this] { updateTextCover(); });
+    connect(m_ui->feedbackAfterAction, &QAction::toggled, this, &ControlPanel::feedbackAfterToggled);
     connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this,
                    [] { LampWindow::showSupportedCharacters(); });
+    connect(m_ui->fullScreenAction, &QAction::triggered, this, &ControlPanel::fullScreenToggled);
+    connect(m_ui->flashLimitAction, &QAction::triggered, this, &ControlPanel::flashLimitChosen);
 
-    // Full screen and the limit on large flashes: the menu items show the lamp window's state and the limit's.
-    connectGuarded(m_ui->fullScreenAction, &QAction::triggered, this,
-                   [this](bool checked) { m_lampWindow.setFullScreen(checked); });
-    connect(&m_lampWindow, &LampWindow::fullScreenChanged, m_ui->fullScreenAction, &QAction::setChecked);
-    connectGuarded(m_ui->flashLimitAction, &QAction::triggered, this,
-                   [this](bool checked) { m_flashSafety.setChoice(checked); });
-    connect(&m_flashSafety, &FlashSafety::limitChanged, this, [this] {
-        m_ui->flashLimitAction->setChecked(m_flashSafety.limitOn());
-        updateSpeedStatus();
-    });
-    m_ui->flashLimitAction->setChecked(m_flashSafety.limitOn());
-
-    // The speed in the status bar follows every setting it depends on.
-    connect(m_ui->speedField, &QLineEdit::textChanged, this, [this] { updateSpeedStatus(); });
-    connect(m_ui->spaceField, &QLineEdit::textChanged, this, [this] { updateSpeedStatus(); });
-    connect(m_ui->slowBox, &QCheckBox::toggled, this, [this] { updateSpeedStatus(); });
-    connect(m_ui->longIsFourShortBox, &QCheckBox::toggled, this, [this] { updateSpeedStatus(); });
+    // The speed in the status bar follows every setting it depends on (Slow through slowToggled).
+    connect(m_ui->speedField, &QLineEdit::textChanged, this, &ControlPanel::timingFieldsChanged);
+    connect(m_ui->spaceField, &QLineEdit::textChanged, this, &ControlPanel::timingFieldsChanged);
+    connect(m_ui->longIsFourShortBox, &QCheckBox::toggled, this, &ControlPanel::timingFieldsChanged);
     const std::pair<QAction*, drills::Drill> drillItems[] = {
         {m_ui->charAZAction, drills::Drill::CharAZ},
         {m_ui->charAToAringAction, drills::Drill::CharAToAring},
@@ -190,46 +170,13 @@ void ControlPanel::connectHandlers() {
         {m_ui->charAZNumbersAction, drills::Drill::CharAZNumbers},
     };
     for (const auto& [item, kind] : drillItems) {
-        connectGuarded(item, &QAction::triggered, this, [this, kind = kind] { drillChosen(kind); });
+        connectGuarded(item, &QAction::triggered, this, [this, kind = kind] { setMemoText(drills::drillText(kind)); });
     }
 }
 
 bool ControlPanel::longIsFourShort() const { return m_ui->longIsFourShortBox->isChecked(); }
 
 bool ControlPanel::clickSoundOn() const { return m_ui->clickSoundBox->isChecked(); }
-
-void ControlPanel::startClicked() { m_playback.start(); }
-
-void ControlPanel::stopClicked() { m_playback.stop(); }
-
-void ControlPanel::deleteClicked() { memo()->clear(); }
-
-void ControlPanel::loopToggled(bool checked) { m_engine.setLoop(checked); }
-
-void ControlPanel::slowToggled(bool checked) {
-    m_playback.setSlow(checked);
-    updateSpeedStatus();
-}
-
-void ControlPanel::blackToggled(bool checked) { m_lampWindow.setBackdrop(checked ? colors::black : colors::navy); }
-
-void ControlPanel::feedbackToggled(bool checked) { m_lampWindow.setFeedbackVisible(checked); }
-
-void ControlPanel::circleSizeChosen(int diameter) {
-    m_engine.setScreenMode(false);
-    m_lampWindow.showCircle(diameter);
-    m_flashSafety.refresh();
-}
-
-void ControlPanel::screenChosen() {
-    m_lampWindow.showScreen();
-    m_engine.setScreenMode(true);
-    m_flashSafety.refresh();
-}
-
-void ControlPanel::colorChosen(toolkit::Rgb color) { m_engine.setLampColor(color); }
-
-void ControlPanel::drillChosen(drills::Drill kind) { setMemoText(drills::drillText(kind)); }
 
 std::int32_t ControlPanel::memoLength() const { return static_cast<std::int32_t>(m_memoCodes->codes().size()); }
 
@@ -264,81 +211,27 @@ void ControlPanel::setTimingFieldsLocked(bool locked) {
     }
 }
 
-void ControlPanel::setStartEnabled(bool enabled) {
-    m_ui->startButton->setEnabled(enabled);
-    // Start and the kick disable Start; only Stop enables it again.
-    m_sendingSession = !enabled;
-    if (enabled) setSendingStatus(QString::fromLatin1(engine::kIdleStatus));
+void ControlPanel::setStartEnabled(bool enabled) { m_ui->startButton->setEnabled(enabled); }
+
+void ControlPanel::setSending(bool sending) {
+    m_sending = sending;
     updateTextCover();
 }
 
-void ControlPanel::timingApplied() {
-    m_flashSafety.refresh();
-    updateSpeedStatus();
-    if (const auto reason = engine::nothingSentReason(m_engine.unitTime(), m_engine.characterInterval())) {
-        setSendingStatus(QString::fromStdString(*reason));
-    } else if (m_engine.position() == 0 && m_sendingStatus->text() == QString::fromLatin1(engine::kIdleStatus)) {
-        setSendingStatus(tr("Sending: the first character follows"));
-    }
-}
+void ControlPanel::showFullScreen(bool on) { m_ui->fullScreenAction->setChecked(on); }
 
-void ControlPanel::characterTaken(std::int32_t position, toolkit::Code code) {
-    setSendingStatus(QString::fromStdString(engine::sendingStatus(memoText(), position, code)));
-}
+void ControlPanel::showFlashLimit(bool on) { m_ui->flashLimitAction->setChecked(on); }
 
 void ControlPanel::setSendingStatus(const QString& text) { m_sendingStatus->setText(text); }
+
+void ControlPanel::setSpeedStatus(const QString& text) { m_speedStatus->setText(text); }
 
 QString ControlPanel::sendingStatus() const { return m_sendingStatus->text(); }
 
 QString ControlPanel::speedStatus() const { return m_speedStatus->text(); }
 
-std::optional<ControlPanel::Timing> ControlPanel::timing(QString* problem) const {
-    // While sending, the engine's own timing; otherwise what Start would set from the fields.
-    if (m_sendingSession) return Timing{m_engine.unitTime(), m_engine.characterInterval(), longIsFourShort()};
-    std::int32_t speed = 0;
-    std::int32_t space = 0;
-    try {
-        speed = toolkit::strToInt(speedText());
-    } catch (const toolkit::Error&) {
-        if (problem) *problem = tr("Speed \"%1\" is not a number: enter a digit").arg(m_ui->speedField->text());
-        return std::nullopt;
-    }
-    try {
-        space = toolkit::strToInt(spaceText());
-    } catch (const toolkit::Error&) {
-        if (problem) *problem = tr("Space \"%1\" is not a whole number").arg(m_ui->spaceField->text());
-        return std::nullopt;
-    }
-    const auto fieldTiming = engine::timingFor(speed, space, m_playback.slowFactor());
-    if (!fieldTiming) {
-        if (problem)
-            *problem = QString::fromStdString(engine::timingBeyondRange(speed, space, m_playback.slowFactor()));
-        return std::nullopt;
-    }
-    return Timing{fieldTiming->unit, fieldTiming->interval, longIsFourShort()};
-}
-
-void ControlPanel::updateSpeedStatus() {
-    QString problem;
-    const auto settings = timing(&problem);
-    if (!settings) {
-        m_speedStatus->setText(problem);
-        return;
-    }
-    const std::uint32_t spacing = m_engine.minimumFlashSpacing();
-    const auto figures = engine::measureSpeed(settings->unit, settings->interval, settings->longIsFourShort, spacing);
-    const auto reason = engine::nothingSentReason(settings->unit, settings->interval);
-    QString text = QString::fromStdString(figures ? engine::speedStatus(figures) : reason.value_or(""));
-    if (figures && spacing > 0 && engine::flashesFasterThanLimit(settings->unit)) {
-        text += tr(", 3 flashes a second at most");
-    }
-    m_speedStatus->setText(text);
-}
-
-void ControlPanel::hideTextToggled(bool) { updateTextCover(); }
-
 void ControlPanel::updateTextCover() {
-    const bool hide = m_sendingSession && m_ui->hideTextAction->isChecked();
+    const bool hide = m_sending && m_ui->hideTextAction->isChecked();
     m_textCover->setGeometry(memo()->viewport()->rect());
     m_textCover->setVisible(hide);
 }

@@ -1,6 +1,7 @@
 // The control panel: the memo to send, Start, Stop and Delete, the timing fields and boxes, the lamp's size and
 // colour options, the drill and training menus, and a status bar that says how fast sending is and where it stands.
-// It owns the signal engine, which reads its memo and boxes and draws on the lamp window.
+// It is a view: the engine reads its memo and boxes (engine::SendingInputs), Start, Stop and the kick work its
+// controls (engine::PanelView), and what the learner asks for leaves it as a signal, which ui::Program connects.
 #pragma once
 
 #include <QMainWindow>
@@ -9,8 +10,7 @@
 
 #include "drills/drills.h"
 #include "engine/playback.h"
-#include "engine/signal_engine.h"
-#include "ui/flash_safety.h"
+#include "engine/sending_interfaces.h"
 
 namespace Ui {
 class ControlPanel;
@@ -20,42 +20,15 @@ class QPlainTextEdit;
 
 namespace ui {
 
-class LampWindow;
 class MemoCodes;
 
-class ControlPanel : public QMainWindow,
-                     public engine::PanelView,
-                     public engine::SendingInputs,
-                     public engine::SendingListener {
+class ControlPanel : public QMainWindow, public engine::PanelView, public engine::SendingInputs {
     Q_OBJECT
 public:
-    ControlPanel(toolkit::Scheduler& scheduler, LampWindow& lampWindow, QWidget* parent = nullptr);
+    explicit ControlPanel(QWidget* parent = nullptr);
     ~ControlPanel() override;
 
-    engine::SignalEngine& engine() { return m_engine; }
-    const engine::SignalEngine& engine() const { return m_engine; }
-    // Start, Stop and the kick, shared with the transceiver.
-    engine::Playback& playback() { return m_playback; }
-    // The limit on large flashes and its notice.
-    FlashSafety& flashSafety() { return m_flashSafety; }
-
     QPlainTextEdit* memo() const;
-
-    // Handlers.
-    void startClicked();
-    void stopClicked();
-    void deleteClicked();
-    void loopToggled(bool checked);
-    void slowToggled(bool checked);
-    void blackToggled(bool checked);
-    void feedbackToggled(bool checked);
-    // Size: a circle of `diameter` pixels (Micro 10 to XL 2000), or Screen.
-    void circleSizeChosen(int diameter);
-    void screenChosen();
-    // Color: White, Yellow, Red, Green.
-    void colorChosen(toolkit::Rgb color);
-    // Random: fills the memo with a drill text; sending goes on where it was.
-    void drillChosen(drills::Drill kind);
     // Replaces the memo's whole text (see replaceMemoText), changing nothing else: what the Random items and the
     // drill builder fill it with.
     void setMemoText(std::u32string_view text);
@@ -63,20 +36,16 @@ public:
     // already gives the whole text.
     bool memoFilling() const;
 
-    // The timing Start would set from the fields now (the engine's own while sending), or nothing with the problem in
-    // words when a field does not convert or the timing is beyond the 32-bit range (engine::timingFor).
-    struct Timing {
-        std::int32_t unit = 0;
-        std::uint32_t interval = 0;
-        bool longIsFourShort = false;
-    };
-    std::optional<Timing> timing(QString* problem = nullptr) const;
-    // Training: hide the memo's text from Start to Stop.
-    void hideTextToggled(bool checked);
-
-    // The status bar's two parts: where sending stands, and the speed of the current settings.
+    // What the status bar shows: where sending stands, and the speed of the current settings.
+    void setSendingStatus(const QString& text);
+    void setSpeedStatus(const QString& text);
     QString sendingStatus() const;
     QString speedStatus() const;
+    // A sending session (from Start or a kick until Stop): the memo's text is covered while it lasts, when asked.
+    void setSending(bool sending);
+    // The Training menu's items show the lamp window's full screen and the flash limit as they stand.
+    void showFullScreen(bool on);
+    void showFlashLimit(bool on);
 
     // engine::SendingInputs and engine::PanelView
     std::int32_t memoLength() const override;
@@ -92,10 +61,6 @@ public:
     void setTimingFieldsLocked(bool locked) override;
     void setStartEnabled(bool enabled) override;
     void setLoopChecked(bool checked) override;
-    void timingApplied() override;
-
-    // engine::SendingListener
-    void characterTaken(std::int32_t position, toolkit::Code code) override;
 
     // Puts the panel against the right edge and the top of the work area, its height stretched to the work area's
     // and both capped by the largest size.
@@ -106,6 +71,24 @@ public:
     static constexpr int kMaxHeight = 420;
 
 signals:
+    // Start (the button or Ctrl+Return while it is enabled) and Stop (the button or Escape).
+    void startRequested();
+    void stopRequested();
+    void loopToggled(bool on);
+    void slowToggled(bool on);
+    // Speed, Space or "Long = 4 x short" changed.
+    void timingFieldsChanged();
+    void blackToggled(bool on);
+    void feedbackToggled(bool on);
+    // Size: a circle of `diameter` pixels (Micro 10 to XL 2000), or Screen.
+    void circleSizeChosen(int diameter);
+    void screenChosen();
+    // Color: White, Yellow, Red, Green.
+    void colorChosen(toolkit::Rgb color);
+    // Training: Feedback after the character, Full screen, Limit large flashes to 3 per second.
+    void feedbackAfterToggled(bool on);
+    void fullScreenToggled(bool on);
+    void flashLimitChosen(bool on);
     // File > Transceiver.
     void transceiverRequested();
     // Random > Custom drill...
@@ -121,22 +104,16 @@ protected:
 private:
     void connectHandlers();
     void connectKeys();
-    void updateSpeedStatus();
-    void setSendingStatus(const QString& text);
     void updateTextCover();
     QMargins frameMargins() const;
 
     std::unique_ptr<Ui::ControlPanel> m_ui;
-    std::unique_ptr<ui::MemoCodes> m_memoCodes;  // the memo's text as codes, kept from the document's changes
-    LampWindow& m_lampWindow;
-    engine::SignalEngine m_engine;
-    engine::Playback m_playback;
-    FlashSafety m_flashSafety;
+    std::unique_ptr<MemoCodes> m_memoCodes;  // the memo's text as codes, kept from the document's changes
     QLabel* m_sendingStatus;
     QLabel* m_speedStatus;
-    QLabel* m_textCover;            // lies over the memo's text while it is hidden
-    bool m_sendingSession = false;  // from Start (or a kick) to Stop
-    QMargins m_alignedFrame;        // the window frame the last alignment allowed for
+    QLabel* m_textCover;      // lies over the memo's text while it is hidden
+    bool m_sending = false;   // from Start (or a kick) to Stop
+    QMargins m_alignedFrame;  // the window frame the last alignment allowed for
 };
 
 }  // namespace ui

@@ -15,7 +15,6 @@
 #include "engine/programmes.h"
 #include "engine/speed.h"
 #include "toolkit/qt/guard.h"
-#include "ui/control_panel.h"
 #include "ui/fonts.h"
 
 namespace ui {
@@ -43,9 +42,9 @@ T* named(T* widget, const char* name) {
 
 }  // namespace
 
-DrillBuilderWindow::DrillBuilderWindow(ControlPanel& controlPanel, QWidget* parent)
+DrillBuilderWindow::DrillBuilderWindow(DrillTarget& target, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
-      m_panel(controlPanel),
+      m_target(target),
       m_random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
     setObjectName(QStringLiteral("DrillBuilderWindow"));
     setWindowTitle(tr("Custom drill"));
@@ -134,7 +133,7 @@ bool DrillBuilderWindow::fillMemo() {
         text = drills::drillGroups(wanted, m_groupsField->value(), m_random);
     } else {
         QString problem;
-        const auto timing = m_panel.timing(&problem);
+        const auto timing = m_target.timing(&problem);
         if (!timing || !engine::measureSpeed(timing->unit, timing->interval, timing->longIsFourShort)) {
             m_problem->setText(tr("Minutes need a timing that sends: %1")
                                    .arg(problem.isEmpty() ? tr("check Speed and Space") : problem));
@@ -153,7 +152,7 @@ bool DrillBuilderWindow::fillMemo() {
             drills::drillForDuration(wanted, std::int64_t{m_minutesField->value()} * 60'000, characterTime, m_random);
     }
     m_problem->clear();
-    m_panel.setMemoText(text);
+    m_target.fillMemo(text);
     emit memoFilled(m_lessonOption->isChecked() ? std::optional<int>(m_lessonField->value()) : std::nullopt);
     return true;
 }

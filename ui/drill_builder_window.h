@@ -8,6 +8,7 @@
 #include <random>
 
 #include "drills/custom_drill.h"
+#include "ui/training_session.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,12 +17,10 @@ class QSpinBox;
 
 namespace ui {
 
-class ControlPanel;
-
 class DrillBuilderWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit DrillBuilderWindow(ControlPanel& controlPanel, QWidget* parent = nullptr);
+    explicit DrillBuilderWindow(DrillTarget& target, QWidget* parent = nullptr);
 
     // The generator the drills are drawn from: seeded from the clock, or fixed by tests.
     void seedRandom(std::uint32_t seed) { m_random.seed(seed); }
@@ -44,7 +43,7 @@ signals:
 private:
     void updateLessonSet();
 
-    ControlPanel& m_panel;
+    DrillTarget& m_target;
     std::mt19937 m_random;
     QRadioButton* m_lessonOption;
     QSpinBox* m_lessonField;

@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "toolkit/errors.h"
+#include "toolkit/qt/guard.h"
 #include "ui/remembered_settings.h"
 
 namespace ui {
@@ -16,11 +17,11 @@ void showAndRaise(QWidget& window) {
 
 Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile)
     : settings(settingsFile),
-      controlPanel(scheduler, lampWindow),
-      transceiverWindow(scheduler, controlPanel, worker),
-      drillBuilderWindow(controlPanel),
-      copyCheckWindow(controlPanel.engine()) {
-    controlPanel.engine().addListener(lampWindow);  // feedback after the character
+      session(scheduler, controlPanel, controlPanel, lampWindow, controlPanel),
+      transceiverWindow(scheduler, session.playback(), controlPanel, worker),
+      drillBuilderWindow(session),
+      copyCheckWindow(session.engine()) {
+    connectSession();
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
                      [this] { showAndRaise(controlPanel); });
     QObject::connect(&controlPanel, &ControlPanel::transceiverRequested, &transceiverWindow,
@@ -45,7 +46,53 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
         drillBuilderWindow.setLesson(lesson);
         showAndRaise(drillBuilderWindow);
     });
-    rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow);
+    rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session.flashSafety());
+}
+
+void Program::connectSession() {
+    using toolkit::qt::connectGuarded;
+    ControlPanel& panel = controlPanel;
+    session.engine().addListener(lampWindow);  // feedback after the character
+
+    // The panel asks, the session acts.
+    connectGuarded(&panel, &ControlPanel::startRequested, &session, [this] { session.start(); });
+    connectGuarded(&panel, &ControlPanel::stopRequested, &session, [this] { session.stop(); });
+    connectGuarded(&panel, &ControlPanel::loopToggled, &session, [this](bool on) { session.setLoop(on); });
+    connectGuarded(&panel, &ControlPanel::slowToggled, &session, [this](bool on) { session.setSlow(on); });
+    connectGuarded(&panel, &ControlPanel::timingFieldsChanged, &session, [this] { session.timingFieldsChanged(); });
+    connectGuarded(&panel, &ControlPanel::colorChosen, &session,
+                   [this](toolkit::Rgb color) { session.setLampColor(color); });
+    connectGuarded(&panel, &ControlPanel::flashLimitChosen, &session,
+                   [this](bool on) { session.flashSafety().setChoice(on); });
+
+    // The panel asks, the lamp window shows: the size (and so screen mode), the backdrop, the feedback, full screen.
+    connectGuarded(&panel, &ControlPanel::circleSizeChosen, &lampWindow, [this](int diameter) {
+        session.setScreenMode(false);
+        lampWindow.showCircle(diameter);
+    });
+    connectGuarded(&panel, &ControlPanel::screenChosen, &lampWindow, [this] {
+        lampWindow.showScreen();
+        session.setScreenMode(true);
+    });
+    connectGuarded(&panel, &ControlPanel::blackToggled, &lampWindow,
+                   [this](bool on) { lampWindow.setBackdrop(on ? toolkit::colors::black : toolkit::colors::navy); });
+    connectGuarded(&panel, &ControlPanel::feedbackToggled, &lampWindow,
+                   [this](bool on) { lampWindow.setFeedbackVisible(on); });
+    connectGuarded(&panel, &ControlPanel::feedbackAfterToggled, &lampWindow,
+                   [this](bool on) { lampWindow.setFeedbackAfterCharacter(on); });
+    connectGuarded(&panel, &ControlPanel::fullScreenToggled, &lampWindow,
+                   [this](bool on) { lampWindow.setFullScreen(on); });
+
+    // The session and the lamp window say, the panel shows.
+    QObject::connect(&session, &TrainingSession::sendingStatusChanged, &panel, &ControlPanel::setSendingStatus);
+    QObject::connect(&session, &TrainingSession::speedStatusChanged, &panel, &ControlPanel::setSpeedStatus);
+    QObject::connect(&session, &TrainingSession::sendingChanged, &panel, &ControlPanel::setSending);
+    QObject::connect(&session.flashSafety(), &FlashSafety::limitChanged, &panel,
+                     [this] { controlPanel.showFlashLimit(session.flashSafety().limitOn()); });
+    QObject::connect(&lampWindow, &LampWindow::fullScreenChanged, &panel, &ControlPanel::showFullScreen);
+    panel.setSendingStatus(session.sendingStatus());
+    panel.setSpeedStatus(session.speedStatus());
+    panel.showFlashLimit(session.flashSafety().limitOn());
 }
 
 }  // namespace ui

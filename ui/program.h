@@ -1,5 +1,7 @@
-// The program's windows, built and connected in one place: the lamp window, the control panel that sends on it, the
-// transceiver window that feeds the panel's memo, and the copy check window that scores what the learner read.
+// The program: the training session and its windows, built and connected in one place. The lamp window shows the
+// lamp, the control panel holds the memo and the controls, the session sends the one on the other; the transceiver
+// window feeds the memo from a file, the drill builder fills it with lessons, and the copy check window scores what
+// the learner read. Every connection between them is made in program.cpp, where a reader sees who drives whom.
 // `main`, the window tests and the benchmark all build them here.
 #pragma once
 
@@ -10,6 +12,7 @@
 #include "ui/drill_builder_window.h"
 #include "ui/lamp_window.h"
 #include "ui/settings.h"
+#include "ui/training_session.h"
 #include "ui/transceiver_window.h"
 
 namespace ui {
@@ -27,10 +30,14 @@ public:
     Settings settings;  // outlives the windows, whose changes it writes
     LampWindow lampWindow;
     ControlPanel controlPanel;
+    TrainingSession session;  // reads the panel's memo and controls, and sends on the lamp window
     TransceiverWindow transceiverWindow;
     DrillBuilderWindow drillBuilderWindow;
     // Last, so it is destroyed first, while the engine it listens to still exists.
     CopyCheckWindow copyCheckWindow;
+
+private:
+    void connectSession();
 };
 
 }  // namespace ui

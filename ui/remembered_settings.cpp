@@ -168,7 +168,7 @@ QString keptSettingsInWords() {
 }
 
 void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver,
-                      DrillBuilderWindow& builder) {
+                      DrillBuilderWindow& builder, FlashSafety& flashSafety) {
     for (const KeptSetting& row : keptSettings()) {
         QWidget& window = row.window == Window::ControlPanel  ? static_cast<QWidget&>(panel)
                           : row.window == Window::Transceiver ? static_cast<QWidget&>(transceiver)
@@ -197,7 +197,7 @@ void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow
             }
             case Kind::FlashLimit:
                 control<QAction>(window, row.key, name);  // the menu item the choice is shown in
-                keepFlashLimit(settings, key, panel.flashSafety());
+                keepFlashLimit(settings, key, flashSafety);
                 break;
         }
     }

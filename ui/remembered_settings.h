@@ -12,6 +12,7 @@ namespace ui {
 
 class ControlPanel;
 class DrillBuilderWindow;
+class FlashSafety;
 class TransceiverWindow;
 
 class Settings;
@@ -45,6 +46,6 @@ QString keptSettingsInWords();
 // Restores every kept setting of the windows and keeps each one written as it changes. A control named in the table
 // that the windows do not have is a programming error and ends the program.
 void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver,
-                      DrillBuilderWindow& builder);
+                      DrillBuilderWindow& builder, FlashSafety& flashSafety);
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/guard.h"
-#include "ui/control_panel.h"
 #include "ui/fonts.h"
 #include "ui_transceiver_window.h"
 
@@ -10,11 +9,11 @@ namespace ui {
 
 using toolkit::qt::connectGuarded;
 
-TransceiverWindow::TransceiverWindow(toolkit::Scheduler& scheduler, ControlPanel& controlPanel, toolkit::Worker& worker,
-                                     QWidget* parent)
+TransceiverWindow::TransceiverWindow(toolkit::Scheduler& scheduler, engine::Playback& playback,
+                                     engine::PanelView& panel, toolkit::Worker& worker, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       m_ui(std::make_unique<Ui::TransceiverWindow>()),
-      m_receiver(scheduler, controlPanel.playback(), controlPanel, *this, worker) {
+      m_receiver(scheduler, playback, panel, *this, worker) {
     m_ui->setupUi(this);
 
     setFont(ui::sansSerif(11));

@@ -12,12 +12,11 @@ class TransceiverWindow;
 
 namespace ui {
 
-class ControlPanel;
-
 class TransceiverWindow : public QWidget, public transceiver::TransceiverView {
     Q_OBJECT
 public:
-    TransceiverWindow(toolkit::Scheduler& scheduler, ControlPanel& controlPanel,
+    // Polls into `panel`'s memo and kicks `playback`.
+    TransceiverWindow(toolkit::Scheduler& scheduler, engine::Playback& playback, engine::PanelView& panel,
                       toolkit::Worker& worker = toolkit::inlineWorker(), QWidget* parent = nullptr);
     ~TransceiverWindow() override;
 

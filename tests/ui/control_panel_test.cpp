@@ -338,7 +338,7 @@ TEST(RealEventLoop, SendsParisInOrderAndHalts) {
     ui_testing::childOf<QLineEdit>(panel, "speedField")->setText("1");
     panel.memo()->setPlainText("Paris");
     QTest::mouseClick(ui_testing::childOf<QPushButton>(panel, "startButton"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(panel.engine().isIdle(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(windows.session.engine().isIdle(), 10'000);
 
     // Element lengths on a real clock: dots are lit 20 ms and dashes 60 ms; anything under 40 ms reads as a dot.
     std::vector<std::string> characters;

@@ -131,7 +131,7 @@ Flashes sendInWindows(const LimitCase& c, const toolkit::CodeText& text, QString
         EXPECT_TRUE(notice->checkBox()->isChecked());
         EXPECT_TRUE(limit->isChecked());
     }
-    while (!panel.engine().isIdle() && scheduler.advanceToNext(10'000'000)) {
+    while (!windows.session.engine().isIdle() && scheduler.advanceToNext(10'000'000)) {
     }
     ui_testing::closeBoxes();
     return flashes;  // Start at time 0, as on the engine below
@@ -248,7 +248,7 @@ TEST_F(FlashSafetyNotice, ComesWhenLargeFlashesFirstComeFasterThanThreeASecondWi
     EXPECT_EQ(spacing(), engine::kLimitedFlashSpacing);
     box->click();
     ui_testing::closeBoxes();
-    EXPECT_EQ(panel.flashSafety().choice(), false);
+    EXPECT_EQ(windows.session.flashSafety().choice(), false);
 
     start("1");  // chosen: no notice again, in the window or full screen, and the choice holds for both
     lampWindow.setFullScreen(true);
@@ -287,10 +287,10 @@ TEST(FlashSafetyChoice, ClosingTheNoticeChoosesWhatItShowsAndTheChoiceHoldsEvery
         c.close(notice);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(ui_testing::openBox(), nullptr);
-        EXPECT_EQ(p.flashSafety().choice(), !c.clearFirst);
+        EXPECT_EQ(windows.session.flashSafety().choice(), !c.clearFirst);
         windows.lampWindow.setFullScreen(false);  // the window's Screen mode: the choice holds here too
         EXPECT_EQ(childOf<QAction>(p, "flashLimitAction")->isChecked(), !c.clearFirst);
-        EXPECT_EQ(p.engine().minimumFlashSpacing(), c.clearFirst ? 0u : engine::kLimitedFlashSpacing);
+        EXPECT_EQ(windows.session.engine().minimumFlashSpacing(), c.clearFirst ? 0u : engine::kLimitedFlashSpacing);
         QTest::mouseClick(childOf<QAbstractButton>(p, "stopButton"), Qt::LeftButton);
         QTest::mouseClick(childOf<QAbstractButton>(p, "startButton"), Qt::LeftButton);
         EXPECT_EQ(ui_testing::openBox(), nullptr);  // chosen: it does not come again

@@ -294,7 +294,7 @@ TEST_F(MemoCodes, FastestTimingDecodesExactlyWithAnEightMegabyteMemo) {
         click("startButton");
         runUntilHalt();
         for (int kick = 0; kick < 2; ++kick) {
-            panel.playback().kick();
+            windows.session.playback().kick();
             runUntilHalt();
         }
         for (Flash& flash : flashes) flash = {flash.on - start, flash.off - start};

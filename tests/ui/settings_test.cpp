@@ -31,7 +31,7 @@ State keptState(ui::Program& windows) {
     };
     auto box = [&panel](const char* name) { return childOf<QAbstractButton>(panel, name)->isChecked(); };
     auto item = [&panel](const char* name) { return childOf<QAction>(panel, name)->isChecked(); };
-    const FlashSafety& safety = panel.flashSafety();
+    const FlashSafety& safety = windows.session.flashSafety();
     const QStringList state = {
         "speed=" + childOf<QLineEdit>(panel, "speedField")->text(),
         "space=" + childOf<QLineEdit>(panel, "spaceField")->text(),
@@ -59,8 +59,8 @@ State keptState(ui::Program& windows) {
             : QString("circle hidden"),
         "backdrop=" + ui_testing::backgroundOf(windows.lampWindow.clientArea()).name(),
         QString("engine colour=%1 screen %2")
-            .arg(toolkit::qt::toQColor(panel.engine().lampColor()).name())
-            .arg(panel.engine().screenMode()),
+            .arg(toolkit::qt::toQColor(windows.session.engine().lampColor()).name())
+            .arg(windows.session.engine().screenMode()),
     };
     State result;
     for (const QString& line : state) result.push_back(line.toStdString());
@@ -142,8 +142,8 @@ TEST_F(RememberedSettings, RoundTripRestoresEveryKeptValueAndTheirEffects) {
         // restored through the controls, so their handlers ran: the timing Start sets and the speed shown
         windows.controlPanel.memo()->setPlainText("e");
         click(windows.controlPanel, "startButton");
-        EXPECT_EQ(windows.controlPanel.engine().unitTime(), 30);  // Speed 3 without Slow
-        EXPECT_EQ(windows.controlPanel.engine().characterInterval(), 360u);
+        EXPECT_EQ(windows.session.engine().unitTime(), 30);  // Speed 3 without Slow
+        EXPECT_EQ(windows.session.engine().characterInterval(), 360u);
         EXPECT_TRUE(windows.controlPanel.longIsFourShort());
 
         // later changes are kept too, without turning remembering on again
@@ -153,7 +153,7 @@ TEST_F(RememberedSettings, RoundTripRestoresEveryKeptValueAndTheirEffects) {
     {
         ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         EXPECT_EQ(keptState(windows), changed);
-        EXPECT_TRUE(windows.controlPanel.engine().screenMode());
+        EXPECT_TRUE(windows.session.engine().screenMode());
     }
 }
 
@@ -279,7 +279,7 @@ TEST_F(RememberedSettings, TheFlashLimitChosenByClosingTheNoticeHoldsAfterAResta
         ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         EXPECT_FALSE(startFast(windows));  // in the window this time: chosen, so no notice, and limited
         EXPECT_TRUE(childOf<QAction>(windows.controlPanel, "flashLimitAction")->isChecked());
-        EXPECT_EQ(windows.controlPanel.engine().minimumFlashSpacing(), engine::kLimitedFlashSpacing);
+        EXPECT_EQ(windows.session.engine().minimumFlashSpacing(), engine::kLimitedFlashSpacing);
     }
     // a file kept while closing the notice chose nothing says it was shown, without a choice: it comes again
     QTemporaryDir folder;
@@ -287,7 +287,7 @@ TEST_F(RememberedSettings, TheFlashLimitChosenByClosingTheNoticeHoldsAfterAResta
     {
         ui::Program windows(scheduler, toolkit::inlineWorker(), old);
         EXPECT_TRUE(startFast(windows));
-        EXPECT_EQ(windows.controlPanel.engine().minimumFlashSpacing(), engine::kLimitedFlashSpacing);
+        EXPECT_EQ(windows.session.engine().minimumFlashSpacing(), engine::kLimitedFlashSpacing);
     }
     EXPECT_TRUE(contentsOf(old).contains("flashLimit=true"));
     // without remembered settings, every run until chosen

@@ -87,7 +87,7 @@ protected:
     QAbstractButton* startButton() { return panelChild<QAbstractButton>("startButton"); }
     QLabel* feedbackLabel() { return lampWindow.feedbackLabel(); }
     LampShape* lamp() { return lampWindow.lamp(); }
-    engine::SignalEngine& engine() { return panel.engine(); }
+    engine::SignalEngine& engine() { return windows.session.engine(); }
 
     // Runs the event loop until the memo's document has taken the text put into it.
     void waitForMemo() {
