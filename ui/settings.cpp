@@ -9,19 +9,37 @@
 #include <algorithm>
 
 #include "toolkit/errors.h"
+#include "toolkit/text_size.h"
 
 namespace ui {
 
 namespace {
 
 const QString kRememberKey = QStringLiteral("remember");
+// A file too big to read is renamed so, beside where it was.
+const QString kSetAsideSuffix = QStringLiteral(".too-big");
 
 bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
 
 }  // namespace
 
 Settings::Settings(const QString& filePath, QObject* parent) : QObject(parent), m_filePath(filePath) {
-    if (m_filePath.isEmpty() || !QFileInfo(m_filePath).isFile()) return;
+    const QFileInfo file(m_filePath);
+    if (m_filePath.isEmpty() || !file.isFile()) return;
+    if (file.size() > kMaxFileBytes) {
+        // Read whole and rewritten at every change, it would cost memory and time; it cannot be ours anyway.
+        const QString aside = m_filePath + kSetAsideSuffix;
+        QFile::remove(aside);
+        const bool setAside = QFile::rename(m_filePath, aside);
+        const std::string size = toolkit::megabytesText(static_cast<std::uint64_t>(file.size()));
+        toolkit::guarded([&] {
+            throw toolkit::Error(
+                "The settings file \"" + m_filePath.toStdString() + "\" is " + size + ", too big to be ours: " +
+                (setAside ? "it is set aside as \"" + aside.toStdString() + "\", and" : "it is not read;") +
+                " the settings start from their defaults");
+        });
+        return;
+    }
     m_store = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
     if (m_store->status() != QSettings::NoError || flag(kRememberKey) != true) m_store.reset();  // not ours: untouched
 }

@@ -3,7 +3,9 @@
 // They live in an INI file, by default blinkora/blinkora.conf in the user's configuration folder (where
 // QSettings("blinkora", "blinkora") keeps them). While remembering is off the file is not open and nothing is written;
 // turning remembering off deletes it. At start-up the file counts only when it reads without a format error and says
-// that settings are remembered ("remember=true"); any other file is left as it is and the defaults hold. Every value
+// that settings are remembered ("remember=true"); any other file is left as it is and the defaults hold. A file
+// bigger than kMaxFileBytes is not read: it is renamed "<name>.too-big" (replacing an older one), one error box says
+// so, and the defaults hold. Every value
 // read back is checked against its kind: a value that is missing, of another type or out of range reads as nothing,
 // and the caller keeps its default.
 //
@@ -25,6 +27,9 @@ namespace ui {
 class Settings : public QObject {
     Q_OBJECT
 public:
+    // The most a settings file is read: ours is under 2 kB.
+    static constexpr qint64 kMaxFileBytes = 256 * 1024;
+
     // Settings kept in `filePath`; with an empty path they are kept nowhere and remembering cannot be turned on.
     explicit Settings(const QString& filePath, QObject* parent = nullptr);
     ~Settings() override;

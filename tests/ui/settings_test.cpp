@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -254,6 +255,44 @@ TEST_F(RememberedSettings, DamagedOrForeignFileGivesTheDefaultsAndIsLeftAlone) {
         EXPECT_TRUE(windows.settings.remembering());
         EXPECT_TRUE(childOf<QRadioButton>(windows.controlPanel, "greenOption")->isChecked());
     }
+}
+
+// A settings file bigger than ours could ever be is not read (nor rewritten at every change): it is set aside with one
+// box and the defaults hold; one at the limit is read as before.
+TEST_F(RememberedSettings, AHugeFileIsSetAsideAndTheDefaultsHold) {
+    const QByteArray ours = "[General]\nremember=true\n[timing]\nspeed=3\n";
+    const auto padded = [&](qsizetype size) {
+        return ours + "[padding]\nvalue=" + QByteArray(size - ours.size() - 17, 'x') + "\n";
+    };
+    {
+        QTemporaryDir folder;
+        const QString file = writeSettingsFile(folder, padded(ui::Settings::kMaxFileBytes));
+        ASSERT_EQ(QFileInfo(file).size(), ui::Settings::kMaxFileBytes);
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+        EXPECT_TRUE(windows.settings.remembering()) << "the limit itself is read";
+        EXPECT_EQ(childOf<QLineEdit>(windows.controlPanel, "speedField")->text(), "3");
+        EXPECT_TRUE(ui_testing::openBoxTexts().isEmpty());
+    }
+    QTemporaryDir folder;
+    const QByteArray huge = padded(5'000'000);
+    const QString file = writeSettingsFile(folder, huge);
+    {
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+        EXPECT_EQ(ui_testing::openBoxTexts(),
+                  QStringList{"The settings file \"" + file + "\" is 5 MB, too big to be ours: it is set aside as \"" +
+                              file + ".too-big\", and the settings start from their defaults."});
+        ui_testing::closeBoxes();
+        EXPECT_FALSE(windows.settings.remembering());
+        EXPECT_EQ(keptState(windows), defaultState());
+        click(windows.controlPanel, "largeOption");
+    }
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(contentsOf(file + ".too-big"), huge) << "kept whole, never rewritten";
+    ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+    EXPECT_TRUE(ui_testing::openBoxTexts().isEmpty()) << "once";
+    trigger(windows.controlPanel, "rememberSettingsAction");
+    EXPECT_TRUE(windows.settings.remembering());
+    EXPECT_LT(QFileInfo(file).size(), 2048);
 }
 
 TEST_F(RememberedSettings, SafetyNoticeIsShownOnceEverWhenRemembered) {
