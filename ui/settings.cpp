@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
@@ -19,13 +20,25 @@ const QString kRememberKey = QStringLiteral("remember");
 // A file too big to read is renamed so, beside where it was.
 const QString kSetAsideSuffix = QStringLiteral(".too-big");
 
+// QSaveFile's temporary file for the settings file `fileName`, as QSettings writes it: "<fileName>." and six ASCII
+// letters or digits. A writer killed before its rename leaves it behind.
+bool isTemporaryFile(const QString& name, const QString& fileName) {
+    if (name.size() != fileName.size() + 7 || !name.startsWith(fileName + u'.')) return false;
+    return std::all_of(name.end() - 6, name.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+}
+
+// QSettings' lock, held while it writes the file.
+QString lockFilePath(const QString& filePath) { return filePath + QStringLiteral(".lock"); }
+
 bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
 
 }  // namespace
 
 Settings::Settings(const QString& filePath, QObject* parent) : QObject(parent), m_filePath(filePath) {
+    if (m_filePath.isEmpty()) return;
+    removeStaleFiles();
     const QFileInfo file(m_filePath);
-    if (m_filePath.isEmpty() || !file.isFile()) return;
+    if (!file.isFile()) return;
     if (file.size() > kMaxFileBytes) {
         // Read whole and rewritten at every change, it would cost memory and time; it cannot be ours anyway.
         const QString aside = m_filePath + kSetAsideSuffix;
@@ -60,20 +73,40 @@ void Settings::setRemembering(bool on) {
         emit rememberingStarted();
         m_store->sync();
         if (m_store->status() != QSettings::NoError) {
-            forget();
+            forget(false);
             emit rememberingChanged(false);
             throw toolkit::Error("Cannot write the settings file \"" + m_filePath.toStdString() + "\"");
         }
     } else {
-        forget();
+        forget(true);
     }
     emit rememberingChanged(on);
 }
 
-void Settings::forget() {
+void Settings::removeStaleFiles() {
+    const QFileInfo file(m_filePath);
+    QDir folder = file.absoluteDir();
+    if (!folder.exists()) return;
+    // Taking the lock also removes one left by a writer that is gone; while another program holds it, its temporary
+    // file is in use.
+    QLockFile lock(lockFilePath(m_filePath));
+    if (!lock.tryLock(0)) return;
+    for (const QString& name : folder.entryList({file.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+        if (isTemporaryFile(name, file.fileName())) folder.remove(name);
+    }
+}
+
+void Settings::forget(bool setAsideToo) {
     m_store.reset();
-    QFile::remove(m_filePath);
-    QDir().rmdir(QFileInfo(m_filePath).absolutePath());  // the folder goes too when nothing else is in it
+    const QFileInfo file(m_filePath);
+    QDir folder = file.absoluteDir();
+    folder.remove(file.fileName());
+    folder.remove(file.fileName() + QStringLiteral(".lock"));
+    if (setAsideToo) folder.remove(file.fileName() + kSetAsideSuffix);
+    for (const QString& name : folder.entryList({file.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+        if (isTemporaryFile(name, file.fileName())) folder.remove(name);
+    }
+    QDir().rmdir(folder.absolutePath());  // the folder goes too when nothing else is in it
 }
 
 std::optional<bool> Settings::flag(const QString& key) const {

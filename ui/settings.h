@@ -5,7 +5,9 @@
 // turning remembering off deletes it. At start-up the file counts only when it reads without a format error and says
 // that settings are remembered ("remember=true"); any other file is left as it is and the defaults hold. A file
 // bigger than kMaxFileBytes is not read: it is renamed "<name>.too-big" (replacing an older one), one error box says
-// so, and the defaults hold. Every value
+// so, and the defaults hold. Temporary files that a writer killed before its rename left beside the file
+// ("<name>.XXXXXX") are removed at start-up; turning remembering off removes everything of ours in the folder (the
+// file, its lock and temporary files, one set aside), and the folder with it when nothing else is there. Every value
 // read back is checked against its kind: a value that is missing, of another type or out of range reads as nothing,
 // and the caller keeps its default.
 //
@@ -64,7 +66,11 @@ signals:
     void rememberingChanged(bool on);
 
 private:
-    void forget();
+    // Removes the temporary files a writer killed before its rename left beside the file, unless a write is in flight.
+    void removeStaleFiles();
+    // Closes the file and removes it, with its lock and temporary files (and with `setAsideToo`, a file set aside as
+    // too big), then the folder when nothing else is in it.
+    void forget(bool setAsideToo);
 
     QString m_filePath;
     std::unique_ptr<QSettings> m_store;  // open only while remembering

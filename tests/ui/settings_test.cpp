@@ -1,10 +1,12 @@
 // Remembered settings: kept only when asked, restored at start-up, and a damaged or foreign file read as defaults.
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -84,6 +86,15 @@ QString writeSettingsFile(const QTemporaryDir& folder, const QByteArray& content
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// QSettings' lock file as a writer that is gone left it, an hour ago.
+void writeStaleLock(const QString& path) {
+    QFile stale(path);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("999999999\nblinkora\n\n");  // its process, its program, its host
+    stale.flush();
+    stale.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
 }
 
 class RememberedSettings : public ::testing::Test {
@@ -293,6 +304,63 @@ TEST_F(RememberedSettings, AHugeFileIsSetAsideAndTheDefaultsHold) {
     trigger(windows.controlPanel, "rememberSettingsAction");
     EXPECT_TRUE(windows.settings.remembering());
     EXPECT_LT(QFileInfo(file).size(), 2048);
+}
+
+// A writer killed between writing its temporary file and renaming it over the settings file leaves the temporary
+// file (QSaveFile's "blinkora.conf.XXXXXX"), and perhaps its lock: both are removed at start-up, unless another
+// program's write holds the lock. Nothing else in the folder is touched.
+TEST_F(RememberedSettings, StaleTemporaryFilesAreRemovedAtStartUp) {
+    QTemporaryDir folder;
+    const QString file = writeSettingsFile(folder, "[General]\nremember=true\n[timing]\nspeed=3\n");
+    for (const char* name :
+         {"blinkora.conf.AbCdEf", "blinkora.conf.x1Y2z3", "blinkora.conf.bak", "blinkora.conf.AbCdE", "notes.txt"}) {
+        QFile out(folder.filePath(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[General]\nremember=true\n");
+    }
+    const auto present = [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    {
+        QLockFile writing(file + ".lock");  // another program is writing
+        ASSERT_TRUE(writing.tryLock(0));
+        ui::Settings settings(file);
+        EXPECT_TRUE(settings.remembering());
+        EXPECT_EQ(present(),
+                  (QStringList{"blinkora.conf", "blinkora.conf.AbCdE", "blinkora.conf.AbCdEf", "blinkora.conf.bak",
+                               "blinkora.conf.lock", "blinkora.conf.x1Y2z3", "notes.txt"}));
+    }
+    writeStaleLock(file + ".lock");
+    ui::Windows windows(scheduler, toolkit::inlineWorker(), file);
+    EXPECT_TRUE(windows.settings.remembering());
+    EXPECT_EQ(childOf<QLineEdit>(windows.controlPanel, "speedField")->text(), "3");
+    EXPECT_EQ(present(), (QStringList{"blinkora.conf", "blinkora.conf.AbCdE", "blinkora.conf.bak", "notes.txt"}));
+}
+
+// Clearing Remember settings removes everything of ours in the folder (the file, a set-aside one, temporary files
+// and their lock), so the folder goes too; another file keeps it.
+TEST_F(RememberedSettings, ClearingRememberingRemovesOurFilesAndTheFolder) {
+    const QString folder = QFileInfo(path).absolutePath();
+    for (const bool foreign : {false, true}) {
+        SCOPED_TRACE(foreign ? "with another file" : "ours alone");
+        ui::Windows windows(scheduler, toolkit::inlineWorker(), path);
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        ASSERT_TRUE(QFile::exists(path));
+        for (const char* name : {"blinkora.conf.AbCdEf", "blinkora.conf.too-big"}) {
+            QFile out(folder + "/" + QLatin1String(name));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        }
+        writeStaleLock(path + ".lock");
+        if (foreign) {
+            QFile out(folder + "/notes.txt");
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        }
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        EXPECT_FALSE(windows.settings.remembering());
+        EXPECT_EQ(QDir(folder).exists(), foreign);
+        if (foreign) {
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
+            QFile::remove(folder + "/notes.txt");
+        }
+    }
 }
 
 TEST_F(RememberedSettings, SafetyNoticeIsShownOnceEverWhenRemembered) {
