@@ -71,7 +71,7 @@ struct FastWindows {
         panel.findChild<QLineEdit*>(QStringLiteral("speedField"))->setText(QStringLiteral("1"));
         panel.findChild<QLineEdit*>(QStringLiteral("spaceField"))->setText(QStringLiteral("6"));
         panel.setMemoText(text);
-        panel.engine().addListener(counter);
+        windows.session.engine().addListener(counter);
     }
     ControlPanel& panel() { return windows.controlPanel; }
 

@@ -32,7 +32,8 @@
 
 namespace {
 
-constexpr std::size_t kFileBytes = 7'980'000;  // leaves room below the bound for the appends
+// 7,978,500 codes in the memo (a line break is two), leaving room below the bound for the appends.
+constexpr std::size_t kFileBytes = 7'880'000;
 constexpr std::size_t kAppendBytes = 1000;
 constexpr int kPolls = 20;
 

@@ -180,14 +180,14 @@ int main(int argc, char* argv[]) {
             if (waitpid(writer.pid, nullptr, WNOHANG) == 0) return;
             drain.start();
         }
-        const bool done = lettersOf(panel.engine().sentText()) == fileLetters(path);
+        const bool done = lettersOf(windows.session.engine().sentText()) == fileLetters(path);
         if (done || drain.elapsed() > 120'000) QCoreApplication::quit();
     });
     QTimer::singleShot(runMs, [&] { check.start(500); });
     QApplication::exec();
 
     const std::string written = fileLetters(path);
-    const std::string flashed = lettersOf(panel.engine().sentText());
+    const std::string flashed = lettersOf(windows.session.engine().sentText());
     std::printf("soak of %d min at u = 10 ms, K = 60 ms, click on, probe 1 s\n", minutes);
     printFigures("lamp edge painted after due", edgeErrors);
     std::printf("%-34s %zu written, %zu flashed, %s\n", "letters", written.size(), flashed.size(),

@@ -78,7 +78,7 @@ struct BenchWindows {
         QTest::mouseClick(windows.controlPanel.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
     }
     void clickStart() { click("startButton"); }
-    bool halted() const { return windows.controlPanel.engine().isIdle(); }
+    bool halted() const { return windows.session.engine().isIdle(); }
     LampWindow& lampWindow() { return windows.lampWindow; }
     LampShape* lamp() { return windows.lampWindow.lamp(); }
 

@@ -4,10 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "toolkit/cp1252.h"
+#include "toolkit/errors.h"
 
 namespace toolkit {
 
-// The memo holds at most 8 MB of text: 8,000,000 characters (a file's bytes are counted against it before reading).
+// The memo holds at most 8,000,000 codes: the characters as the engine reads them, a line break being two (CR LF).
+// Files, pastes and drills are all counted so, by what the memo would hold with them.
 inline constexpr std::uint64_t kMaxMemoCharacters = 8'000'000;
 
 // `count` in decimal digits grouped by three with commas: "8,000,001". The error boxes give the memo's size in
@@ -29,6 +34,28 @@ inline std::string megabytesText(std::uint64_t size) {
         text += static_cast<char>('0' + tenths % 10);
     }
     return text + " MB";
+}
+
+// The codes the memo holds for `text`: a CR LF pair, a lone CR and a lone LF are each one line break, two codes.
+inline std::uint64_t memoCodeCount(std::u32string_view text) {
+    std::uint64_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == kCarriageReturn && i + 1 < text.size() && text[i + 1] == kLineFeed) ++i;
+        count += isLineBreak(text[i]) ? 2 : 1;
+    }
+    return count;
+}
+
+// "<what> would give the memo 8,000,001 characters (a line break is two); it holds at most 8,000,000", for a text
+// that would make the memo hold `count` codes.
+inline std::string memoTooBigMessage(const std::string& what, std::uint64_t count) {
+    return what + " would give the memo " + countText(count) + " characters (a line break is two); it holds at most " +
+           countText(kMaxMemoCharacters);
+}
+
+// Throws toolkit::Error(memoTooBigMessage(what, count)) when `count`, what the memo would hold, is over the bound.
+inline void checkMemoRoom(const std::string& what, std::uint64_t count) {
+    if (count > kMaxMemoCharacters) throw Error(memoTooBigMessage(what, count));
 }
 
 }  // namespace toolkit

@@ -63,47 +63,65 @@ Utf8Sequence utf8SequenceAt(std::string_view bytes, std::size_t at) {
     return {Utf8Sequence::WellFormed, unicode, length};
 }
 
-struct Utf8Reading {
-    toolkit::CodeText codes;
+struct Utf8Scan {
     bool wellFormed = true;
     bool multiByte = false;
     std::size_t length = 0;  // the bytes decoded: all but a cut-off sequence at the end
 };
 
-// Decodes `bytes` as UTF-8, each byte that starts no well-formed sequence becoming U+FFFD. A sequence cut off by the
-// end of the bytes is left out: the rest of it has not been written yet.
-Utf8Reading readUtf8(std::string_view bytes) {
-    Utf8Reading reading;
-    reading.codes.reserve(bytes.size());
+// Decodes `bytes` as UTF-8, handing each character to `take`, each byte that starts no well-formed sequence as
+// U+FFFD. A sequence cut off by the end of the bytes is left out: the rest of it has not been written yet.
+template <typename Take>
+Utf8Scan scanUtf8(std::string_view bytes, Take&& take) {
+    Utf8Scan scan;
     for (std::size_t at = 0; at < bytes.size();) {
         const Utf8Sequence sequence = utf8SequenceAt(bytes, at);
         if (sequence.kind == Utf8Sequence::CutOff) break;
         if (sequence.kind == Utf8Sequence::WellFormed) {
-            reading.codes.push_back(toolkit::codeFromUnicode(sequence.unicode));
-            reading.multiByte = reading.multiByte || sequence.length > 1;
+            take(toolkit::codeFromUnicode(sequence.unicode));
+            scan.multiByte = scan.multiByte || sequence.length > 1;
             at += sequence.length;
         } else {
-            reading.codes.push_back(kReplacementCharacter);
-            reading.wellFormed = false;
+            take(kReplacementCharacter);
+            scan.wellFormed = false;
             ++at;
         }
-        reading.length = at;
+        scan.length = at;
     }
-    return reading;
+    return scan;
+}
+
+toolkit::CodeText readUtf8(std::string_view bytes) {
+    toolkit::CodeText codes;
+    codes.reserve(bytes.size());
+    scanUtf8(bytes, [&](toolkit::Code c) { codes.push_back(c); });
+    return codes;
 }
 
 // The encoding of a file read for the first time, or rewritten.
 FileEncoding encodingOf(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark)) return FileEncoding::Utf8;
-    const Utf8Reading utf8 = readUtf8(bytes);
+    const Utf8Scan utf8 = scanUtf8(bytes, [](toolkit::Code) {});
     if (!utf8.wellFormed) return FileEncoding::Windows1252;
     return utf8.multiByte ? FileEncoding::Utf8 : FileEncoding::Undecided;
+}
+
+// The codes `bytes` give in `encoding`, line breaks made CR LF, as near as counting bytes tells: a CR LF pair counts
+// four, and a stray UTF-8 continuation byte none. Room for them is kept at once.
+std::size_t codesNear(std::string_view bytes, FileEncoding encoding) {
+    std::size_t count = 0;
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        count += (encoding == FileEncoding::Windows1252 || (byte & 0xC0) != 0x80) ? 1 : 0;
+        count += (byte == '\r' || byte == '\n') ? 1 : 0;
+    }
+    return count;
 }
 
 toolkit::CodeText decode(std::string_view bytes, FileEncoding encoding) {
     if (encoding == FileEncoding::Windows1252) return toolkit::codesFromBytes(bytes);
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-    return readUtf8(bytes).codes;  // plain ASCII so far reads the same in both encodings
+    return readUtf8(bytes);  // plain ASCII so far reads the same in both encodings
 }
 
 std::string_view textOf(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
@@ -225,16 +243,21 @@ MemoUpdate InputFileReader::read(const std::string& path) {
     const std::int64_t changed = std::int64_t{file.status.st_ctim.tv_sec} * 1'000'000'000 + file.status.st_ctim.tv_nsec;
     std::uint64_t bytesRead = 0;
 
-    if (size > kMaxFileBytes) {
-        // Refused once while the same file stays too big and only grows.
-        const bool refusedBefore = m_refused && m_refused->first == identity && size >= m_refused->second;
-        m_refused = std::pair{identity, size};
+    // Refused once while the same file stays too big and only grows.
+    if (m_refused && m_refused->first == identity && size >= m_refused->second) {
+        m_refused->second = size;
         m_bytesRead = 0;
-        if (refusedBefore) return {};
-        throw toolkit::Error("The file \"" + absolutePath(path) + "\" holds " + toolkit::countText(size) +
-                             " characters; the memo holds at most " + toolkit::countText(kMaxFileBytes));
+        return {};
     }
     m_refused.reset();
+    if (size > kMaxFileBytes) {
+        m_refused = std::pair{identity, size};
+        m_bytesRead = 0;
+        throw toolkit::Error("The file \"" + absolutePath(path) + "\" is " + toolkit::megabytesText(size) +
+                             ", too big for a memo of at most " + toolkit::countText(toolkit::kMaxMemoCharacters) +
+                             " characters");
+    }
+    const InputFileReader before = *this;  // kept when the text read is too big for the memo
 
     // The one place that tells a file that only grew from a rewritten one (or another file).
     bool grew =
@@ -269,8 +292,15 @@ MemoUpdate InputFileReader::read(const std::string& path) {
 
     // The new bytes begin the file when all that was read before is a cut-off sequence (a byte-order mark, perhaps).
     const bool atStart = from == m_pending.size();
-    const std::size_t keep = m_delivered - (m_lineOpen ? 2 : 0);
-    toolkit::CodeText codes = memoCodes(std::move(bytes), atStart);
+    const std::size_t keep = m_delivered - (m_lineOpen ? 2 : 0);  // none when the file is read afresh
+    std::uint64_t count = 0;
+    toolkit::CodeText codes = memoCodes(std::move(bytes), atStart, toolkit::kMaxMemoCharacters - keep, count);
+    if (keep + count > toolkit::kMaxMemoCharacters) {
+        *this = before;
+        m_refused = std::pair{identity, size};
+        m_bytesRead = bytesRead;
+        throw toolkit::Error(toolkit::memoTooBigMessage("The file \"" + absolutePath(path) + "\"", keep + count));
+    }
     if (!grew) {
         m_delivered = codes.size();
         return {MemoUpdate::Whole, 0, std::move(codes)};
@@ -286,7 +316,9 @@ bool InputFileReader::cutOffEndSettled() {
     return true;
 }
 
-toolkit::CodeText InputFileReader::memoCodes(std::string bytes, bool atStart) {
+toolkit::CodeText InputFileReader::memoCodes(std::string bytes, bool atStart, std::uint64_t room,
+                                             std::uint64_t& count) {
+    count = 0;
     if (m_ended) return {};
     std::string_view text = bytes;
     std::string joined;
@@ -306,36 +338,41 @@ toolkit::CodeText InputFileReader::memoCodes(std::string bytes, bool atStart) {
     // Plain ASCII so far is judged again as it grows: the new bytes decide, as the old ones read the same either way.
     if (m_encoding == FileEncoding::Undecided) m_encoding = encodingOf(text);
 
-    toolkit::CodeText decoded;
-    if (m_encoding == FileEncoding::Windows1252) {
-        decoded = toolkit::codesFromBytes(text);
-    } else {
-        Utf8Reading reading = readUtf8(text);
-        // A sequence cut off at the end waits for its last bytes (and a byte-order mark cut off, at the start).
-        if (!m_ended) m_pending = std::string(text.substr(reading.length));
-        decoded = std::move(reading.codes);
-    }
-
+    // Every code is counted; past `room` none is kept, as the text is refused.
     toolkit::CodeText codes;
-    codes.reserve(decoded.size() + 2);
+    codes.reserve(std::min<std::uint64_t>(codesNear(text, m_encoding), room) + 2);
+    bool decoded = false;
     bool lineOpen = m_lineOpen;
-    for (const toolkit::Code c : decoded) {
+    const auto take = [&](toolkit::Code c) {
+        decoded = true;
         const bool pairedFeed = c == toolkit::kLineFeed && m_afterReturn;
         m_afterReturn = c == toolkit::kCarriageReturn;
-        if (pairedFeed) continue;
-        if (c == toolkit::kCarriageReturn || c == toolkit::kLineFeed) {
+        if (pairedFeed) return;
+        const bool lineBreak = toolkit::isLineBreak(c);
+        lineOpen = !lineBreak;
+        count += lineBreak ? 2 : 1;
+        if (count > room) return;
+        if (lineBreak) {
             codes += toolkit::kCarriageReturn;
             codes += toolkit::kLineFeed;
-            lineOpen = false;
         } else {
             codes += c;
-            lineOpen = true;
         }
+    };
+    if (m_encoding == FileEncoding::Windows1252) {
+        for (const char b : text) take(static_cast<unsigned char>(b));
+    } else {
+        const Utf8Scan scan = scanUtf8(text, take);
+        // A sequence cut off at the end waits for its last bytes (and a byte-order mark cut off, at the start).
+        if (!m_ended) m_pending = std::string(text.substr(scan.length));
     }
-    if (decoded.empty()) return {};
+    if (!decoded) return {};
     if (lineOpen) {
-        codes += toolkit::kCarriageReturn;
-        codes += toolkit::kLineFeed;
+        count += 2;
+        if (count <= room) {
+            codes += toolkit::kCarriageReturn;
+            codes += toolkit::kLineFeed;
+        }
     }
     m_lineOpen = lineOpen;
     return codes;

@@ -46,8 +46,10 @@ enum class FileEncoding {
     Windows1252,
 };
 
-// The most the transceiver loads: a bigger input file is refused whole.
-inline constexpr std::uint64_t kMaxFileBytes = toolkit::kMaxMemoCharacters;
+// The most bytes the transceiver reads: a bigger input file is refused unread, as its text could not fit the memo
+// (a character takes at most 4 bytes). A file that is read is refused whole when it would give the memo more than
+// toolkit::kMaxMemoCharacters codes.
+inline constexpr std::uint64_t kMaxFileBytes = 4 * toolkit::kMaxMemoCharacters;
 
 // What a poll changes in the memo's text, as the reader gave it so far.
 struct MemoUpdate {
@@ -70,16 +72,19 @@ struct MemoUpdate {
 // Windows-1252); a rewritten file, or a file of another name, is read whole and judged afresh. So a poll in the middle
 // of a write never changes the reading of what came before. The file's bytes are not kept: only its last few.
 //
-// A file bigger than kMaxFileBytes is refused with toolkit::Error("The file \"<absolute path>\" holds 12,300,000
-// characters; the memo holds at most 8,000,000") before anything is read, and the reader is left as it was. While
-// the same file stays too big and only grows, later reads report nothing new instead of refusing it again.
+// A file whose text would give the memo more than toolkit::kMaxMemoCharacters codes (every line break two, the line
+// it leaves open ended by one, a file that grew counted whole) is refused with toolkit::Error("The file
+// \"<absolute path>\" would give the memo 12,300,002 characters (a line break is two); it holds at most 8,000,000"),
+// and the reader is left as it was; one bigger than kMaxFileBytes is refused before anything is read, with
+// toolkit::Error("The file \"<absolute path>\" is 40.1 MB, too big for a memo of at most 8,000,000 characters").
+// While the same file stays too big and only grows, later reads report nothing new instead of refusing it again.
 class InputFileReader {
 public:
     // The change to the memo's text for the file at `path`. Throws as readInputFile() does when the file cannot be
     // read; the reader is then unchanged.
     MemoUpdate read(const std::string& path);
 
-    // The bytes the last read() took from the file.
+    // The bytes the last read() took from the file, refused or not.
     std::uint64_t bytesRead() const { return m_bytesRead; }
 
 private:
@@ -90,8 +95,9 @@ private:
         bool operator==(const Identity&) const = default;
     };
 
-    // The codes of `bytes`, which follow those read before, as memo text after the first `keep` codes.
-    toolkit::CodeText memoCodes(std::string bytes, bool atStart);
+    // The codes of `bytes`, which follow those read before, as memo text after the first `keep` codes. `count` is
+    // set to how many they are; when that is more than `room`, the codes given are not all of them.
+    toolkit::CodeText memoCodes(std::string bytes, bool atStart, std::uint64_t room, std::uint64_t& count);
     // Counts a read that found the file unchanged. True when a sequence cut off at the end of a file read as plain
     // ASCII so far has now waited two such reads: the file is then Windows-1252, those bytes too (docs/behaviour.md).
     bool cutOffEndSettled();

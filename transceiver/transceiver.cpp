@@ -85,10 +85,10 @@ void Transceiver::poll() {
             try {
                 if (whole) m_reader = InputFileReader();
                 read->update = m_reader.read(path);
-                if (m_reader.bytesRead() >= kLargeRead) toolkit::releaseFreeMemory();
             } catch (...) {
                 read->error = std::current_exception();
             }
+            if (m_reader.bytesRead() >= kLargeRead) toolkit::releaseFreeMemory();  // a file refused as too big, too
         },
         [this, read, stops = m_stops] {
             m_reading = false;

@@ -15,6 +15,7 @@
 #include "engine/programmes.h"
 #include "engine/speed.h"
 #include "toolkit/qt/guard.h"
+#include "toolkit/text_size.h"
 #include "ui/fonts.h"
 
 namespace ui {
@@ -152,6 +153,7 @@ bool DrillBuilderWindow::fillMemo() {
             drills::drillForDuration(wanted, std::int64_t{m_minutesField->value()} * 60'000, characterTime, m_random);
     }
     m_problem->clear();
+    toolkit::checkMemoRoom("The drill", toolkit::memoCodeCount(text));  // counted as files and pastes are
     m_target.fillMemo(text);
     emit memoFilled(m_lessonOption->isChecked() ? std::optional<int>(m_lessonField->value()) : std::nullopt);
     return true;

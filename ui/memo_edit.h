@@ -1,5 +1,5 @@
 // The control panel's memo: a plain text editor that refuses a paste or drop that would make it hold more than
-// toolkit::kMaxMemoCharacters characters, with one error box naming the text's size and the bound.
+// toolkit::kMaxMemoCharacters codes (a line break two), with one error box naming what it would hold and the bound.
 #pragma once
 
 #include <QPlainTextEdit>

@@ -3,7 +3,11 @@
 // They live in an INI file, by default blinkora/blinkora.conf in the user's configuration folder (where
 // QSettings("blinkora", "blinkora") keeps them). While remembering is off the file is not open and nothing is written;
 // turning remembering off deletes it. At start-up the file counts only when it reads without a format error and says
-// that settings are remembered ("remember=true"); any other file is left as it is and the defaults hold. Every value
+// that settings are remembered ("remember=true"); any other file is left as it is and the defaults hold. A file
+// bigger than kMaxFileBytes is not read: it is renamed "<name>.too-big" (replacing an older one), one error box says
+// so, and the defaults hold. Temporary files that a writer killed before its rename left beside the file
+// ("<name>.XXXXXX") are removed at start-up; turning remembering off removes everything of ours in the folder (the
+// file, its lock and temporary files, one set aside), and the folder with it when nothing else is there. Every value
 // read back is checked against its kind: a value that is missing, of another type or out of range reads as nothing,
 // and the caller keeps its default.
 //
@@ -25,6 +29,9 @@ namespace ui {
 class Settings : public QObject {
     Q_OBJECT
 public:
+    // The most a settings file is read: ours is under 2 kB.
+    static constexpr qint64 kMaxFileBytes = 256 * 1024;
+
     // Settings kept in `filePath`; with an empty path they are kept nowhere and remembering cannot be turned on.
     explicit Settings(const QString& filePath, QObject* parent = nullptr);
     ~Settings() override;
@@ -59,9 +66,17 @@ signals:
     void rememberingChanged(bool on);
 
 private:
-    void forget();
+    // Removes the temporary files a writer killed before its rename left beside the file, unless a write is in flight.
+    void removeStaleFiles();
+    // Closes the file and removes it, with its lock and temporary files (and with `setAsideToo`, a file set aside as
+    // too big), then the folder when nothing else is in it.
+    void forget(bool setAsideToo);
+
+    // Remembering, with the file brought up to this version's format (docs/behaviour.md) before the first write.
+    bool writable();
 
     QString m_filePath;
+    bool m_oldFormat = false;
     std::unique_ptr<QSettings> m_store;  // open only while remembering
 };
 

@@ -107,4 +107,14 @@ TEST(CountText, Table) {
     for (const auto& [count, text] : cases) EXPECT_EQ(toolkit::countText(count), text) << count;
 }
 
+// The memo's codes for a text: every line break two, however it is written.
+TEST(MemoCodeCount, LineBreaksAreTwo) {
+    EXPECT_EQ(toolkit::memoCodeCount(U""), 0u);
+    EXPECT_EQ(toolkit::memoCodeCount(U"abc"), 3u);
+    EXPECT_EQ(toolkit::memoCodeCount(U"a\r\nb"), 4u);
+    EXPECT_EQ(toolkit::memoCodeCount(U"a\rb\nc\n\r"), 11u);
+    EXPECT_THROW(toolkit::checkMemoRoom("The drill", 8'000'001), toolkit::Error);
+    EXPECT_NO_THROW(toolkit::checkMemoRoom("The drill", 8'000'000));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 
+#include "toolkit/text_size.h"
 #include "transceiver_fixture.h"
 
 namespace {
@@ -270,32 +271,37 @@ TEST(InputFile, ReaderReadsOnlyWhatChanged) {
     }
 }
 
-// A file bigger than the bound is refused before it is read, once while it only grows; the reader keeps what it read.
+// The message for a file that would give the memo `count` codes.
+std::string tooBigMessage(const std::string& path, const char* count) {
+    return "The file \"" + path + "\" would give the memo " + count +
+           " characters (a line break is two); it holds at most 8,000,000";
+}
+
+// A file that would give the memo more than the bound is refused, once while it only grows; the reader keeps what it
+// read.
 TEST(InputFile, ReaderRefusesATooBigFileOnce) {
     TransceiverFixture f;
     const std::string path = f.inputPath().string();
     f.writeInput("abc\n");
     transceiver::InputFileReader reader;
     EXPECT_EQ(reader.read(path).kind, MemoUpdate::Whole);
-    const std::string message =
-        "The file \"" + path + "\" holds 12,300,000 characters; the memo holds at most 8,000,000";
     f.appendInput(std::string(12'300'000 - 4, 'e'));
     try {
         reader.read(path);
         ADD_FAILURE() << "read";
     } catch (const toolkit::Error& error) {
-        EXPECT_EQ(error.what(), message);
+        EXPECT_EQ(error.what(), tooBigMessage(path, "12,300,003"));
     }
-    EXPECT_EQ(reader.bytesRead(), 0u);
     f.appendInput("more");
     EXPECT_EQ(reader.read(path).kind, MemoUpdate::Unchanged) << "still too big and only grown: refused already";
+    EXPECT_EQ(reader.bytesRead(), 0u);
     f.renameOverInput(std::string(9'000'000, 'e'));
     EXPECT_THROW(reader.read(path), toolkit::Error) << "another file, too big as well";
     f.writeInput("abc\nde");
     const MemoUpdate update = reader.read(path);
     EXPECT_EQ(update.kind, MemoUpdate::Whole);
     EXPECT_EQ(update.codes, U"abc\r\nde\r\n");
-    f.appendInput(std::string(transceiver::kMaxFileBytes - 6, 'e'));
+    f.appendInput(std::string(toolkit::kMaxMemoCharacters - 9, 'e'));
     EXPECT_EQ(reader.read(path).kind, MemoUpdate::Append) << "the bound itself is allowed";
 }
 
@@ -303,15 +309,98 @@ TEST(InputFile, ReaderRefusesATooBigFileOnce) {
 TEST(InputFile, TooBigMessageNamesTwoDifferentFigures) {
     TransceiverFixture f;
     const std::string path = f.inputPath().string();
-    f.writeInput(std::string(transceiver::kMaxFileBytes + 1, 'e'));
+    f.writeInput(std::string(8'000'001, 'e'));
+    transceiver::InputFileReader reader;
+    try {
+        reader.read(path);
+        ADD_FAILURE() << "read";
+    } catch (const toolkit::Error& error) {
+        EXPECT_EQ(error.what(), tooBigMessage(path, "8,000,003"));
+    }
+}
+
+// The bound counts the codes the memo will hold, not the file's bytes: every line break is two (CR LF), the line the
+// file leaves open gets one, and a character of several UTF-8 bytes is one. A growing file is counted whole.
+TEST(InputFile, BoundCountsTheCodesTheMemoWillHold) {
+    TransceiverFixture f;
+    const std::string path = f.inputPath().string();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* refused;  // the count the message names; none when the file is taken
+    };
+    const std::vector<Case> cases = {
+        {"7,990,000 line feeds", std::string(7'990'000, '\n'), "15,980,000"},
+        {"4,000,001 CR LF pairs, each one break",
+         [] {
+             std::string text;
+             for (int i = 0; i < 4'000'001; ++i) text += "\r\n";
+             return text;
+         }(),
+         "8,000,002"},
+        {"the bound, with the break the open line gets", std::string(7'999'998, 'e'), nullptr},
+        {"one over", std::string(7'999'999, 'e'), "8,000,001"},
+        {"9 MB of two-byte UTF-8 characters",
+         [] {
+             std::string text;
+             for (int i = 0; i < 4'500'000; ++i) text += "\xC3\xA9";
+             return text;
+         }(),
+         nullptr},
+        {"text before a zero byte", "e\n" + std::string(1, '\0') + std::string(9'000'000, '\n'), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.writeInput(c.bytes);
+        transceiver::InputFileReader reader;
+        if (c.refused != nullptr) {
+            try {
+                reader.read(path);
+                ADD_FAILURE() << "read";
+            } catch (const toolkit::Error& error) {
+                EXPECT_EQ(error.what(), tooBigMessage(path, c.refused));
+            }
+        } else {
+            const MemoUpdate update = reader.read(path);
+            EXPECT_EQ(update.kind, MemoUpdate::Whole);
+            EXPECT_LE(update.codes.size(), toolkit::kMaxMemoCharacters);
+        }
+    }
+
+    // Grown past the bound: refused, counted whole; the reader keeps what it read, so a rewrite is read afresh.
+    f.writeInput(std::string(7'999'990, 'e') + "\n");
+    transceiver::InputFileReader reader;
+    EXPECT_EQ(reader.read(path).codes.size(), 7'999'992u);
+    f.appendInput("eeeeee\n");
+    EXPECT_EQ(reader.read(path).kind, MemoUpdate::Append) << "the bound exactly";
+    f.appendInput("e");
+    try {
+        reader.read(path);
+        ADD_FAILURE() << "read";
+    } catch (const toolkit::Error& error) {
+        EXPECT_EQ(error.what(), tooBigMessage(path, "8,000,003"));
+    }
+    f.appendInput("\n");
+    EXPECT_EQ(reader.read(path).kind, MemoUpdate::Unchanged) << "refused already";
+    f.writeInput("ab");
+    EXPECT_EQ(reader.read(path).codes, U"ab\r\n");
+}
+
+// A file too big for any text it holds to fit is refused unread: 4 bytes make at least one code.
+TEST(InputFile, FileOfMoreThanFourBytesACodeIsRefusedUnread) {
+    TransceiverFixture f;
+    const std::string path = f.inputPath().string();
+    f.writeInput("e");
+    std::filesystem::resize_file(f.inputPath(), 4 * toolkit::kMaxMemoCharacters + 1);
     transceiver::InputFileReader reader;
     try {
         reader.read(path);
         ADD_FAILURE() << "read";
     } catch (const toolkit::Error& error) {
         EXPECT_EQ(error.what(),
-                  "The file \"" + path + "\" holds 8,000,001 characters; the memo holds at most 8,000,000");
+                  "The file \"" + path + "\" is 32 MB, too big for a memo of at most 8,000,000 characters");
     }
+    EXPECT_EQ(reader.bytesRead(), 0u);
 }
 
 class UnreadableFile : public ::testing::Test, public TransceiverFixture {};

@@ -452,7 +452,8 @@ TEST_F(Transceiver, TooBigFileIsRefusedOnceAndPollingGoesOn) {
     appendInput("eeee");
     scheduler.advance(4 * (5000 + kKick));
     const std::string message =
-        "The file \"" + inputPath().string() + "\" holds 9,000,002 characters; the memo holds at most 8,000,000.";
+        "The file \"" + inputPath().string() +
+        "\" would give the memo 9,000,005 characters (a line break is two); it holds at most 8,000,000.";
     EXPECT_EQ(errors, std::vector<std::string>{message});
     EXPECT_EQ(host.memo, U"e\r\n");
     EXPECT_TRUE(transceiver.pollTimer().enabled());

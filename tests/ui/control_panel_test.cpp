@@ -338,7 +338,7 @@ TEST(RealEventLoop, SendsParisInOrderAndHalts) {
     ui_testing::childOf<QLineEdit>(panel, "speedField")->setText("1");
     panel.memo()->setPlainText("Paris");
     QTest::mouseClick(ui_testing::childOf<QPushButton>(panel, "startButton"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(windows.session.engine().isIdle(), 10'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.session.engine().isIdle(); }, 10'000));
 
     // Element lengths on a real clock: dots are lit 20 ms and dashes 60 ms; anything under 40 ms reads as a dot.
     std::vector<std::string> characters;
@@ -354,33 +354,46 @@ TEST(RealEventLoop, SendsParisInOrderAndHalts) {
 
 namespace {
 
-// A paste, by Ctrl+V or the memo's Paste, that would make the memo hold more than 8,000,000 characters is refused
-// whole with one box naming the sizes; one that brings it to the bound exactly is taken.
+// A paste, by Ctrl+V or the memo's Paste, that would make the memo hold more than 8,000,000 codes (a line break is two,
+// CR LF, whatever typed it) is refused whole with one box naming what the memo would hold; one that brings it to the
+// bound exactly is taken.
 TEST_F(Windows, PasteBeyondTheMemoBoundIsRefusedWhole) {
     QPlainTextEdit* memo = panel.memo();
-    const QString line = QString(79, QLatin1Char('e')) + QLatin1Char('\n');
+    const QString line = QString(79, QLatin1Char('e')) + QLatin1Char('\n');  // 81 codes
+    // Lines, then "t"s, making `codes` codes in the memo.
+    const auto linesOf = [&](std::size_t codes) {
+        return line.repeated(static_cast<qsizetype>(codes / 81)) + QString(static_cast<qsizetype>(codes % 81), 't');
+    };
+    // Every kind of line break a paste can hold, and a character beyond the BMP (two UTF-16 units, one code).
+    const QString breaks = QStringLiteral("a\r\nb\rc\nd") + QChar(QChar::LineSeparator) + "e" +
+                           QChar(QChar::ParagraphSeparator) + "f" + QString::fromUcs4(U"\U0001F600") + "g";
+    const std::size_t breakCodes = 18;
     struct Case {
         const char* name;
-        qsizetype pasted;  // characters, after the memo's " \n" (selected or not)
+        QString pasted;  // after the memo's " \n" (3 codes, selected or not)
         bool selectAll;
         bool byKeys;
         const char* box;  // empty when the paste is taken
     };
     const std::vector<Case> cases = {
-        {"12.3 MB by Ctrl+V", 12'300'000, false, true,
-         "The text to paste would give the memo 12,300,002 characters; it holds at most 8,000,000."},
-        {"one character over, by Paste", 7'999'999, false, false,
-         "The text to paste would give the memo 8,000,001 characters; it holds at most 8,000,000."},
-        {"the bound replacing the selection, by Paste", 8'000'000, true, false, ""},
+        {"12.3 MB by Ctrl+V", line.repeated(12'300'000 / 80), false, true,
+         "The text to paste would give the memo 12,453,753 characters (a line break is two); it holds at most "
+         "8,000,000."},
+        {"one character over, by Paste", linesOf(7'999'998), false, false,
+         "The text to paste would give the memo 8,000,001 characters (a line break is two); it holds at most "
+         "8,000,000."},
+        {"one character over, every kind of break", breaks + linesOf(7'999'998 - breakCodes), false, false,
+         "The text to paste would give the memo 8,000,001 characters (a line break is two); it holds at most "
+         "8,000,000."},
+        {"the bound, every kind of break", breaks + linesOf(7'999'997 - breakCodes), false, false, ""},
+        {"the bound replacing the selection, by Paste", linesOf(8'000'000), true, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         memo->setPlainText(QStringLiteral(" \n"));
         memo->moveCursor(QTextCursor::End);
         if (c.selectAll) memo->selectAll();
-        QString text = line.repeated(c.pasted / line.size());
-        text += QString(c.pasted - text.size(), QLatin1Char('t'));
-        QGuiApplication::clipboard()->setText(text);
+        QGuiApplication::clipboard()->setText(c.pasted);
         if (c.byKeys) {
             QTest::keySequence(memo, QKeySequence::Paste);
         } else {
@@ -391,10 +404,15 @@ TEST_F(Windows, PasteBeyondTheMemoBoundIsRefusedWhole) {
             EXPECT_EQ(memo->toPlainText(), QStringLiteral(" \n"));
         } else {
             EXPECT_TRUE(openBoxTexts().isEmpty());
-            EXPECT_EQ(memo->document()->characterCount() - 1, 8'000'000);
+            EXPECT_EQ(panel.memoText().size(), 8'000'000u);
         }
         closeBoxes();
     }
+    memo->setPlainText(QStringLiteral(" \n"));
+    memo->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(breaks);
+    memo->paste();
+    EXPECT_EQ(panel.memoText(), U" \r\na\r\nb\r\nc\r\nd\r\ne\r\nf\U0001F600g") << "the breaks' codes as counted";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Remembered settings: kept only when asked, restored at start-up, and a damaged or foreign file read as defaults.
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -85,6 +88,15 @@ QString writeSettingsFile(const QTemporaryDir& folder, const QByteArray& content
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// QSettings' lock file as a writer that is gone left it, an hour ago.
+void writeStaleLock(const QString& path) {
+    QFile stale(path);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("999999999\nblinkora\n\n");  // its process, its program, its host
+    stale.flush();
+    stale.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
 }
 
 class RememberedSettings : public ::testing::Test {
@@ -258,6 +270,101 @@ TEST_F(RememberedSettings, DamagedOrForeignFileGivesTheDefaultsAndIsLeftAlone) {
     }
 }
 
+// A settings file bigger than ours could ever be is not read (nor rewritten at every change): it is set aside with one
+// box and the defaults hold; one at the limit is read as before.
+TEST_F(RememberedSettings, AHugeFileIsSetAsideAndTheDefaultsHold) {
+    const QByteArray ours = "[General]\nremember=true\n[timing]\nspeed=3\n";
+    const auto padded = [&](qsizetype size) {
+        return ours + "[padding]\nvalue=" + QByteArray(size - ours.size() - 17, 'x') + "\n";
+    };
+    {
+        QTemporaryDir folder;
+        const QString file = writeSettingsFile(folder, padded(ui::Settings::kMaxFileBytes));
+        ASSERT_EQ(QFileInfo(file).size(), ui::Settings::kMaxFileBytes);
+        ui::Program windows(scheduler, toolkit::inlineWorker(), file);
+        EXPECT_TRUE(windows.settings.remembering()) << "the limit itself is read";
+        EXPECT_EQ(childOf<QLineEdit>(windows.controlPanel, "speedField")->text(), "3");
+        EXPECT_TRUE(ui_testing::openBoxTexts().isEmpty());
+    }
+    QTemporaryDir folder;
+    const QByteArray huge = padded(5'000'000);
+    const QString file = writeSettingsFile(folder, huge);
+    {
+        ui::Program windows(scheduler, toolkit::inlineWorker(), file);
+        EXPECT_EQ(ui_testing::openBoxTexts(),
+                  QStringList{"The settings file \"" + file + "\" is 5 MB, too big to be ours: it is set aside as \"" +
+                              file + ".too-big\", and the settings start from their defaults."});
+        ui_testing::closeBoxes();
+        EXPECT_FALSE(windows.settings.remembering());
+        EXPECT_EQ(keptState(windows), defaultState());
+        click(windows.controlPanel, "largeOption");
+    }
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(contentsOf(file + ".too-big"), huge) << "kept whole, never rewritten";
+    ui::Program windows(scheduler, toolkit::inlineWorker(), file);
+    EXPECT_TRUE(ui_testing::openBoxTexts().isEmpty()) << "once";
+    trigger(windows.controlPanel, "rememberSettingsAction");
+    EXPECT_TRUE(windows.settings.remembering());
+    EXPECT_LT(QFileInfo(file).size(), 2048);
+}
+
+// A writer killed between writing its temporary file and renaming it over the settings file leaves the temporary
+// file (QSaveFile's "blinkora.conf.XXXXXX"), and perhaps its lock: both are removed at start-up, unless another
+// program's write holds the lock. Nothing else in the folder is touched.
+TEST_F(RememberedSettings, StaleTemporaryFilesAreRemovedAtStartUp) {
+    QTemporaryDir folder;
+    const QString file = writeSettingsFile(folder, "[General]\nremember=true\n[timing]\nspeed=3\n");
+    for (const char* name :
+         {"blinkora.conf.AbCdEf", "blinkora.conf.x1Y2z3", "blinkora.conf.bak", "blinkora.conf.AbCdE", "notes.txt"}) {
+        QFile out(folder.filePath(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[General]\nremember=true\n");
+    }
+    const auto present = [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    {
+        QLockFile writing(file + ".lock");  // another program is writing
+        ASSERT_TRUE(writing.tryLock(0));
+        ui::Settings settings(file);
+        EXPECT_TRUE(settings.remembering());
+        EXPECT_EQ(present(),
+                  (QStringList{"blinkora.conf", "blinkora.conf.AbCdE", "blinkora.conf.AbCdEf", "blinkora.conf.bak",
+                               "blinkora.conf.lock", "blinkora.conf.x1Y2z3", "notes.txt"}));
+    }
+    writeStaleLock(file + ".lock");
+    ui::Program windows(scheduler, toolkit::inlineWorker(), file);
+    EXPECT_TRUE(windows.settings.remembering());
+    EXPECT_EQ(childOf<QLineEdit>(windows.controlPanel, "speedField")->text(), "3");
+    EXPECT_EQ(present(), (QStringList{"blinkora.conf", "blinkora.conf.AbCdE", "blinkora.conf.bak", "notes.txt"}));
+}
+
+// Clearing Remember settings removes everything of ours in the folder (the file, a set-aside one, temporary files
+// and their lock), so the folder goes too; another file keeps it.
+TEST_F(RememberedSettings, ClearingRememberingRemovesOurFilesAndTheFolder) {
+    const QString folder = QFileInfo(path).absolutePath();
+    for (const bool foreign : {false, true}) {
+        SCOPED_TRACE(foreign ? "with another file" : "ours alone");
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        ASSERT_TRUE(QFile::exists(path));
+        for (const char* name : {"blinkora.conf.AbCdEf", "blinkora.conf.too-big"}) {
+            QFile out(folder + "/" + QLatin1String(name));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        }
+        writeStaleLock(path + ".lock");
+        if (foreign) {
+            QFile out(folder + "/notes.txt");
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        }
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        EXPECT_FALSE(windows.settings.remembering());
+        EXPECT_EQ(QDir(folder).exists(), foreign);
+        if (foreign) {
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
+            QFile::remove(folder + "/notes.txt");
+        }
+    }
+}
+
 TEST_F(RememberedSettings, TheFlashLimitChosenByClosingTheNoticeHoldsAfterARestart) {
     // Screen mode at the fastest timing; true when the safety notice came, which is then closed with Return
     auto startFast = [](ui::Program& windows) {
@@ -302,6 +409,8 @@ TEST_F(RememberedSettings, AFileOfTheFirstFormatIsBroughtUpToDateAndKeepsItsValu
     {
         ui::Program windows(scheduler, toolkit::inlineWorker(), file);
         EXPECT_EQ(childOf<QLineEdit>(windows.controlPanel, "speedField")->text(), "3");
+        EXPECT_TRUE(contentsOf(file).contains("noticeShown")) << "nothing written before the first change";
+        click(windows.controlPanel, "whiteOption");
     }
     const QByteArray migrated = contentsOf(file);
     EXPECT_TRUE(migrated.contains("version=1")) << migrated.toStdString();

@@ -48,14 +48,16 @@ TEST(TransceiverWindow, PollsAFileWrittenByAnotherProcessAndFlashesIt) {
     EXPECT_EQ(status->palette().color(QPalette::Base), QColor(Qt::red));
 
     ASSERT_EQ(QProcess::execute("sh", {"-c", "printf 'Et\\n' > \"$0\"", path}), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(panel.memo()->toPlainText(), QString("et\n"), 10'000);  // loaded, then lowercased
-    QTRY_COMPARE_WITH_TIMEOUT(flashes, 2, 10'000);
+    // QTRY_ macros report a failure only under QTest's own runner; here they would end the test as passed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.memo()->toPlainText() == "et\n"; }, 10'000))  // loaded, lowercased
+        << panel.memo()->toPlainText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flashes == 2; }, 10'000)) << flashes;
     EXPECT_TRUE(ui_testing::openBoxTexts().isEmpty());
     // A file too big is refused by one box, from the reading thread's end on the window's thread.
-    ASSERT_EQ(QProcess::execute("truncate", {"-s", "9000000", path}), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        ui_testing::openBoxTexts(),
-        QStringList{"The file \"" + path + "\" holds 9,000,000 characters; the memo holds at most 8,000,000."}, 10'000);
+    ASSERT_EQ(QProcess::execute("truncate", {"-s", "40000000", path}), 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ui_testing::openBoxTexts().isEmpty(); }, 10'000));
+    EXPECT_EQ(ui_testing::openBoxTexts(),
+              QStringList{"The file \"" + path + "\" is 40 MB, too big for a memo of at most 8,000,000 characters."});
     EXPECT_EQ(panel.memo()->toPlainText(), QString("et\n"));
     ui_testing::closeBoxes();
 
