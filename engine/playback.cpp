@@ -38,8 +38,9 @@ std::optional<std::int32_t> valueOf(const std::string& text) {
 
 std::optional<FieldTiming> timingFor(std::int32_t speed, std::int32_t space, std::int32_t slowFactor) {
     const std::int64_t unit = std::int64_t{speed} * slowFactor;
-    const std::int64_t interval = unit * space;
-    if (!inRange(unit) || !inRange(interval)) return std::nullopt;
+    if (!inRange(unit)) return std::nullopt;
+    const std::int64_t interval = unit * space;  // two 32-bit factors: no overflow in 64 bits
+    if (!inRange(interval)) return std::nullopt;
     return FieldTiming{static_cast<std::int32_t>(unit), static_cast<std::uint32_t>(interval)};
 }
 

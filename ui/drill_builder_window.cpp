@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 #include <map>
+#include <string_view>
 
 #include "engine/programmes.h"
 #include "engine/speed.h"
@@ -24,11 +25,11 @@ namespace {
 
 QString textOf(const toolkit::CodeText& codes) { return QString::fromStdU32String(toolkit::unicodeFromCodes(codes)); }
 
-// The characters of `text` that have a pattern in the engine's character table (the space's is empty), lowercased,
+// The characters of `codes` that have a pattern in the engine's character table (the space's is empty), lowercased,
 // each once, in their order: never one sent as the unmapped flash, a word space or a halt.
-toolkit::CodeText pickedCharacters(const QString& text) {
+toolkit::CodeText drillableCharacters(std::u32string_view codes) {
     toolkit::CodeText picked;
-    for (toolkit::Code c : toolkit::lowerText(toolkit::codesFromUnicode(text.toStdU32String()))) {
+    for (toolkit::Code c : toolkit::lowerText(codes)) {
         const auto programme = engine::programmeFor(c);
         if (programme && programme->size > 0 && picked.find(c) == toolkit::CodeText::npos) picked.push_back(c);
     }
@@ -113,8 +114,9 @@ DrillBuilderWindow::DrillBuilderWindow(DrillTarget& target, QWidget* parent)
 
 drills::CustomDrill DrillBuilderWindow::drill() const {
     drills::CustomDrill drill;
-    drill.characters = m_lessonOption->isChecked() ? drills::kochLessonSet(m_lessonField->value())
-                                                   : pickedCharacters(m_pickedField->text());
+    drill.characters = m_lessonOption->isChecked()
+                           ? drills::kochLessonSet(m_lessonField->value())
+                           : drillableCharacters(toolkit::codesFromUnicode(m_pickedField->text().toStdU32String()));
     drill.groupLength = m_groupLengthField->value();
     drill.weakCharacters = m_weak;
     for (toolkit::Code c : m_weak) {
@@ -160,7 +162,7 @@ bool DrillBuilderWindow::fillMemo() {
 }
 
 void DrillBuilderWindow::setWeakCharacters(const toolkit::CodeText& characters) {
-    m_weak = characters;
+    m_weak = drillableCharacters(characters);
     m_weakLabel->setText(m_weak.empty() ? tr("Every character equally often")
                                         : tr("Drawn more often: %1").arg(textOf(m_weak)));
 }

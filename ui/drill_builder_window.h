@@ -30,7 +30,8 @@ public:
     // Fills the memo with a drill of the fields' size; false, with the reason shown, when it cannot.
     bool fillMemo();
 
-    // Characters to draw more often (the copy checks' weak characters); empty for an even drill.
+    // Characters to draw more often (the copy checks' weak characters); empty for an even drill. Only those with a
+    // pattern are kept, lowercased, as for picked characters.
     void setWeakCharacters(const toolkit::CodeText& characters);
     // The Koch lesson in the fields, and setting it (the copy check offers the next one).
     int lesson() const;

@@ -146,6 +146,7 @@ TEST_F(PlaybackTest, TimingAtTheEdgesOfThe32BitRange) {
         {1, INT32_MIN, 1, engine::FieldTiming{1, 2147483648u}},
         {0, INT32_MAX, 20, engine::FieldTiming{0, 0}},
         {INT32_MAX, 0, 20, std::nullopt},
+        {INT32_MAX, INT32_MAX, 20, std::nullopt},
         {107374182, 0, 20, engine::FieldTiming{2147483640, 0}},
     };
     for (const auto& c : cases) {

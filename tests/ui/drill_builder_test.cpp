@@ -66,6 +66,13 @@ TEST_F(Windows, DrillBuilderKeepsOnlyCharactersThatHaveAPattern) {
         childOf<QLineEdit>(builder, "pickedField")->setText(c.typed);
         EXPECT_EQ(builder.drill().characters, c.characters);
     }
+
+    // the copy checks' weak characters as well: a "#" sent as the unmapped flash and missed is not drilled
+    childOf<QLineEdit>(builder, "pickedField")->setText("ab");
+    builder.setWeakCharacters(U"#B\u00DFc");
+    EXPECT_EQ(builder.drill().characters, U"abc");
+    EXPECT_EQ(builder.drill().weakCharacters, U"bc");
+    EXPECT_EQ(childOf<QLabel>(builder, "weakCharacters")->text(), "Drawn more often: bc");
 }
 
 TEST_F(Windows, DrillBuilderMinutesFollowTheCurrentSettings) {
