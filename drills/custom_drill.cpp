@@ -1,7 +1,11 @@
 #include "drills/custom_drill.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
+
+#include "engine/programmes.h"
+#include "engine/speed.h"
 
 namespace drills {
 
@@ -78,6 +82,28 @@ toolkit::CodeText drillForDuration(const CustomDrill& drill, std::int64_t millis
         text += group;
     }
     return text;
+}
+
+toolkit::CodeText drillableCharacters(std::u32string_view codes) {
+    toolkit::CodeText picked;
+    for (const toolkit::Code c : toolkit::lowerText(codes)) {
+        if (engine::kindOf(c) == engine::CodeKind::Letter && picked.find(c) == toolkit::CodeText::npos) {
+            picked.push_back(c);
+        }
+    }
+    return picked;
+}
+
+std::optional<toolkit::CodeText> drillForMinutes(const CustomDrill& drill, int minutes, std::int32_t unit,
+                                                 std::uint32_t interval, bool longIsFourShort, std::mt19937& random) {
+    if (!engine::measureSpeed(unit, interval, longIsFourShort)) return std::nullopt;
+    std::map<toolkit::Code, std::int64_t> perCharacter;
+    auto characterTime = [&](toolkit::Code code) {
+        auto [it, added] = perCharacter.try_emplace(code, 0);
+        if (added) it->second = engine::sendingTime({code}, unit, interval, longIsFourShort).value_or(0);
+        return it->second;
+    };
+    return drillForDuration(drill, std::int64_t{minutes} * 60'000, characterTime, random);
 }
 
 }  // namespace drills

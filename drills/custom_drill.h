@@ -48,4 +48,13 @@ toolkit::CodeText drillForDuration(const CustomDrill& drill, std::int64_t millis
                                    const std::function<std::int64_t(toolkit::Code)>& characterTime,
                                    std::mt19937& random);
 
+// The characters of `codes` a drill may hold: those with a pattern (engine::kindOf gives Letter), lowercased, each
+// once, in their order; never one sent as the unmapped flash, a word space or a halt.
+toolkit::CodeText drillableCharacters(std::u32string_view codes);
+
+// A drill of `drill`'s characters lasting about `minutes` at the given timing (engine::sendingTime per character):
+// nothing when that timing sends nothing.
+std::optional<toolkit::CodeText> drillForMinutes(const CustomDrill& drill, int minutes, std::int32_t unit,
+                                                 std::uint32_t interval, bool longIsFourShort, std::mt19937& random);
+
 }  // namespace drills

@@ -50,8 +50,7 @@ std::string timingBeyondRange(std::int32_t speed, std::int32_t space, std::int32
     return outOfRange("Space", space, unit, " for Speed " + std::to_string(speed));
 }
 
-TimingFromFields timingFromFields(const std::string& speedText, const std::string& spaceText,
-                                  std::int32_t slowFactor) {
+TimingFromFields timingFromFields(const std::string& speedText, const std::string& spaceText, std::int32_t slowFactor) {
     const auto speed = valueOf(speedText);
     if (!speed) return {std::nullopt, "Speed \"" + speedText + "\" is not a number: enter a digit"};
     const auto space = valueOf(spaceText);

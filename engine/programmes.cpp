@@ -45,4 +45,10 @@ std::optional<Programme> programmeFor(toolkit::Code code) {
     return table.byCode[code];
 }
 
+CodeKind kindOf(toolkit::Code code) {
+    if (code == ' ') return CodeKind::WordSpace;
+    if (programmeFor(toolkit::lowerCode(code))) return CodeKind::Letter;
+    return code > 33 ? CodeKind::Unmapped : CodeKind::Halt;
+}
+
 }  // namespace engine

@@ -32,4 +32,14 @@ extern const std::array<PatternEntry, 60> kPatterns;
 // The programme of `code` as the table keys it (lowercase codes only), or nothing when it has none.
 std::optional<Programme> programmeFor(toolkit::Code code);
 
+// What the character timer does with a code it takes: the one rule the engine sends by, and the status bar, the copy
+// check and the drill builder read.
+enum class CodeKind {
+    WordSpace,  // the space: no flash, one more character interval
+    Letter,     // its pattern (looked up in lowercase, so a capital is sent as its letter)
+    Unmapped,   // any other code above 33: one long flash, then sending goes on
+    Halt,       // codes 0 to 33 without a pattern (line breaks, tabs, "!", the end of the text): sending halts
+};
+CodeKind kindOf(toolkit::Code code);
+
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/programmes.h"
+
 namespace engine {
 
 namespace {
@@ -38,7 +40,7 @@ bool onlyLineBreaksFrom(const toolkit::CodeText& text, std::size_t index) {
 
 }  // namespace
 
-bool haltsSending(toolkit::Code code) { return code <= 33 && code != ' '; }
+bool haltsSending(toolkit::Code code) { return kindOf(code) == CodeKind::Halt; }
 
 std::string sendingStatus(const toolkit::CodeText& text, std::int32_t position, toolkit::Code code) {
     const auto length = static_cast<std::int32_t>(text.size());

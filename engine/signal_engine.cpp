@@ -166,30 +166,32 @@ void SignalEngine::takeNextCharacter() {
 void SignalEngine::playCharacter(toolkit::Code c) {
     m_lamp.setFeedbackCaption(c == 0 ? toolkit::CodeText() : toolkit::CodeText(1, c));
     m_characterInFlight = c;
-    if (c == ' ' || c > 33) {  // every code above 33 flashes, as its letter or as the unmapped flash
+    const CodeKind kind = kindOf(c);
+    if (kind != CodeKind::Halt) {
         m_sentText.push_back(c);
     } else if (isLineBreak(c) && !m_sentText.empty() && m_sentText.back() != ' ') {
         m_sentText.push_back(' ');  // a line break reads as a word break
     }
     const std::int32_t longLength = m_inputs.longIsFourShort() ? 4 : 3;
 
-    if (c == ' ') {
+    if (kind == CodeKind::WordSpace) {
         clearSequence();
         m_state.groupIndex = kDoneSlot;
         startGroup(kDoneSlot);
         for (SendingListener* listener : m_listeners) listener->characterSent(c);
-    } else if (const auto programme = programmeFor(toolkit::lowerCode(c))) {
+    } else if (kind == CodeKind::Letter) {
         // Looked up by its lowercase form, so a capital typed after Start is still sent as its letter.
+        const Programme programme = *programmeFor(toolkit::lowerCode(c));
         clearSequence();
-        const std::int32_t first = kDoneSlot - programme->size;
-        for (std::int32_t i = 0; i < programme->size; ++i) {
-            const FlashGroup& group = programme->groups[static_cast<std::size_t>(i)];
+        const std::int32_t first = kDoneSlot - programme.size;
+        for (std::int32_t i = 0; i < programme.size; ++i) {
+            const FlashGroup& group = programme.groups[static_cast<std::size_t>(i)];
             m_state.groupLength[static_cast<std::size_t>(first + i)] = group.isLong ? longLength : 1;
             m_state.groupCount[static_cast<std::size_t>(first + i)] = group.count;
         }
         m_state.groupIndex = first;
         startGroup(first);
-    } else if (c > 33) {
+    } else if (kind == CodeKind::Unmapped) {
         clearSequence();
         m_state.groupLength[5] = kUnmappedLength;
         m_state.groupCount[5] = 1;

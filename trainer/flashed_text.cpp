@@ -1,5 +1,7 @@
 #include "trainer/flashed_text.h"
 
+#include "engine/programmes.h"
+
 namespace trainer {
 
 FlashedText::FlashedText(engine::SignalEngine& engine) : m_engine(engine) { engine.addListener(*this); }
@@ -13,8 +15,7 @@ toolkit::CodeText FlashedText::text() const {
 
 void FlashedText::characterTaken(std::int32_t position, toolkit::Code code) {
     (void)position;
-    // The same rule as the engine's record: a space and every code above 33 are sent, the rest halt or break a line.
-    m_characterUnfinished = code == ' ' || code > 33;
+    m_characterUnfinished = engine::kindOf(code) != engine::CodeKind::Halt;
 }
 
 void FlashedText::characterSent(toolkit::Code code) {

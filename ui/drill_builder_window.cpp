@@ -10,10 +10,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <chrono>
-#include <map>
 #include <string_view>
 
-#include "engine/programmes.h"
 #include "engine/speed.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/text_size.h"
@@ -24,17 +22,6 @@ namespace ui {
 namespace {
 
 QString textOf(const toolkit::CodeText& codes) { return QString::fromStdU32String(toolkit::unicodeFromCodes(codes)); }
-
-// The characters of `codes` that have a pattern in the engine's character table (the space's is empty), lowercased,
-// each once, in their order: never one sent as the unmapped flash, a word space or a halt.
-toolkit::CodeText drillableCharacters(std::u32string_view codes) {
-    toolkit::CodeText picked;
-    for (toolkit::Code c : toolkit::lowerText(codes)) {
-        const auto programme = engine::programmeFor(c);
-        if (programme && programme->size > 0 && picked.find(c) == toolkit::CodeText::npos) picked.push_back(c);
-    }
-    return picked;
-}
 
 template <typename T>
 T* named(T* widget, const char* name) {
@@ -114,9 +101,10 @@ DrillBuilderWindow::DrillBuilderWindow(DrillTarget& target, QWidget* parent)
 
 drills::CustomDrill DrillBuilderWindow::drill() const {
     drills::CustomDrill drill;
-    drill.characters = m_lessonOption->isChecked()
-                           ? drills::kochLessonSet(m_lessonField->value())
-                           : drillableCharacters(toolkit::codesFromUnicode(m_pickedField->text().toStdU32String()));
+    drill.characters =
+        m_lessonOption->isChecked()
+            ? drills::kochLessonSet(m_lessonField->value())
+            : drills::drillableCharacters(toolkit::codesFromUnicode(m_pickedField->text().toStdU32String()));
     drill.groupLength = m_groupLengthField->value();
     drill.weakCharacters = m_weak;
     for (toolkit::Code c : m_weak) {
@@ -137,22 +125,15 @@ bool DrillBuilderWindow::fillMemo() {
     } else {
         QString problem;
         const auto timing = m_target.timing(&problem);
-        if (!timing || !engine::measureSpeed(timing->unit, timing->interval, timing->longIsFourShort)) {
+        const auto drill = timing ? drills::drillForMinutes(wanted, m_minutesField->value(), timing->unit,
+                                                            timing->interval, timing->longIsFourShort, m_random)
+                                  : std::nullopt;
+        if (!drill) {
             m_problem->setText(tr("Minutes need a timing that sends: %1")
                                    .arg(problem.isEmpty() ? tr("check Speed and Space") : problem));
             return false;
         }
-        std::map<toolkit::Code, std::int64_t> perCharacter;
-        auto characterTime = [&](toolkit::Code code) {
-            auto [it, added] = perCharacter.try_emplace(code, 0);
-            if (added) {
-                it->second =
-                    engine::sendingTime({code}, timing->unit, timing->interval, timing->longIsFourShort).value_or(0);
-            }
-            return it->second;
-        };
-        text =
-            drills::drillForDuration(wanted, std::int64_t{m_minutesField->value()} * 60'000, characterTime, m_random);
+        text = *drill;
     }
     m_problem->clear();
     toolkit::checkMemoRoom("The drill", toolkit::memoCodeCount(text));  // counted as files and pastes are
@@ -162,7 +143,7 @@ bool DrillBuilderWindow::fillMemo() {
 }
 
 void DrillBuilderWindow::setWeakCharacters(const toolkit::CodeText& characters) {
-    m_weak = drillableCharacters(characters);
+    m_weak = drills::drillableCharacters(characters);
     m_weakLabel->setText(m_weak.empty() ? tr("Every character equally often")
                                         : tr("Drawn more often: %1").arg(textOf(m_weak)));
 }

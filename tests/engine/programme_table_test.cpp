@@ -75,3 +75,21 @@ TEST(ProgrammeTable, NoOtherByteHasAProgramme) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one rule the engine sends by, and the status bar, the copy check and the drill builder read.
+TEST(CodeKinds, EachCodeIsAWordSpaceALetterTheUnmappedFlashOrAHalt) {
+    using engine::CodeKind;
+    const std::vector<std::pair<toolkit::Code, CodeKind>> cases = {
+        {U' ', CodeKind::WordSpace}, {U'a', CodeKind::Letter},  {U'A', CodeKind::Letter}, {U'0', CodeKind::Letter},
+        {U'?', CodeKind::Letter},    {228, CodeKind::Letter},   {132, CodeKind::Letter},  {U'#', CodeKind::Unmapped},
+        {U'%', CodeKind::Unmapped},  {300, CodeKind::Unmapped}, {U'!', CodeKind::Halt},   {U'\r', CodeKind::Halt},
+        {U'\n', CodeKind::Halt},     {U'\t', CodeKind::Halt},   {0, CodeKind::Halt},
+    };
+    for (const auto& [code, kind] : cases) {
+        EXPECT_EQ(engine::kindOf(code), kind) << "code " << static_cast<std::uint32_t>(code);
+    }
+}
+
+}  // namespace
