@@ -145,9 +145,9 @@ QMargins expectedFrameOf(const QWidget& window) {
 
 }  // namespace
 
-CopyCheckWindow::CopyCheckWindow(engine::SignalEngine& engine, QWidget* parent)
+CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
-      m_flashed(engine),
+      m_training(training),
       m_copyField(new QPlainTextEdit(this)),
       m_checkButton(new QPushButton(QStringLiteral("Check"), this)),
       m_accuracyLabel(new QLabel(this)),
@@ -218,9 +218,9 @@ CopyCheckWindow::CopyCheckWindow(engine::SignalEngine& engine, QWidget* parent)
     layout->addLayout(lessonRow);
     resize(640, 560);
     toolkit::qt::connectGuarded(m_mistakesDrillButton, &QPushButton::clicked, this,
-                                [this] { emit mistakesDrillRequested(m_record.weakCharacters()); });
+                                [this] { emit mistakesDrillRequested(m_training.record().weakCharacters()); });
     toolkit::qt::connectGuarded(m_nextLessonButton, &QPushButton::clicked, this, [this] {
-        if (m_lesson) emit nextLessonRequested(*m_lesson + 1);
+        if (const auto next = m_training.nextLessonOffered()) emit nextLessonRequested(*next);
     });
 
     toolkit::qt::connectGuarded(m_checkButton, &QPushButton::clicked, this, [this] { check(); });
@@ -230,56 +230,47 @@ CopyCheckWindow::CopyCheckWindow(engine::SignalEngine& engine, QWidget* parent)
 
 void CopyCheckWindow::check() {
     const std::u32string typed = m_copyField->toPlainText().toStdU32String();
-    const toolkit::CodeText sent = m_flashed.text();
-    m_lastCheck = trainer::checkCopy(sent, toolkit::codesFromUnicode(typed));
-    if (m_lastCheck->accuracyPercent) m_record.add(sent, *m_lastCheck, m_lesson);
-    showResult(*m_lastCheck);
+    showResult(m_training.check(toolkit::codesFromUnicode(typed)));
     showProgress();
 }
 
 void CopyCheckWindow::setLesson(std::optional<int> lesson) {
-    m_lesson = lesson;
+    m_training.setLesson(lesson);
     showProgress();
 }
 
 void CopyCheckWindow::showProgress() {
-    const toolkit::CodeText weak = m_record.weakCharacters();
+    const toolkit::CodeText weak = m_training.record().weakCharacters();
     m_mistakesDrillButton->setEnabled(!weak.empty());
     m_mistakesDrillButton->setToolTip(weak.empty()
                                           ? QStringLiteral("No mistakes yet")
                                           : QStringLiteral("A drill with more of: %1")
                                                 .arg(QString::fromStdU32String(toolkit::unicodeFromCodes(weak))));
-    trainer::LessonAccuracy accuracy;
-    bool checked = false;
-    if (m_lesson) {
-        if (const auto lesson = m_record.lessonAccuracy(*m_lesson)) {
-            accuracy = *lesson;
-            checked = true;
-        }
-    }
-    if (!m_lesson) {
+    const std::optional<int> lesson = m_training.lesson();
+    const auto accuracy = m_training.lessonAccuracy();
+    if (!lesson) {
         m_lessonLabel->clear();
-    } else if (!checked) {
-        m_lessonLabel->setText(QStringLiteral("Lesson %1: not checked yet").arg(*m_lesson));
+    } else if (!accuracy) {
+        m_lessonLabel->setText(QStringLiteral("Lesson %1: not checked yet").arg(*lesson));
     } else {
         m_lessonLabel->setText(QStringLiteral("Lesson %1: %2 % over %3 characters%4")
-                                   .arg(*m_lesson)
-                                   .arg(accuracy.percent, 0, 'f', 1)
-                                   .arg(accuracy.charactersSent)
-                                   .arg(accuracy.passed() ? QStringLiteral(" - passed")
-                                                          : QStringLiteral(" (pass: %1 % over %2)")
-                                                                .arg(trainer::kPassPercent, 0, 'f', 0)
-                                                                .arg(trainer::kPassCharacters)));
+                                   .arg(*lesson)
+                                   .arg(accuracy->percent, 0, 'f', 1)
+                                   .arg(accuracy->charactersSent)
+                                   .arg(accuracy->passed() ? QStringLiteral(" - passed")
+                                                           : QStringLiteral(" (pass: %1 % over %2)")
+                                                                 .arg(trainer::kPassPercent, 0, 'f', 0)
+                                                                 .arg(trainer::kPassCharacters)));
     }
-    const bool offerNext = checked && accuracy.passed() && *m_lesson < drills::lastLesson();
-    if (offerNext) {
-        const toolkit::Code added = drills::kochLessonSet(*m_lesson + 1).back();
+    const auto next = m_training.nextLessonOffered();
+    if (next) {
+        const toolkit::Code added = drills::kochLessonSet(*next).back();
         m_nextLessonButton->setText(
             QStringLiteral("&Next lesson: %1, adds \"%2\"")
-                .arg(*m_lesson + 1)
+                .arg(*next)
                 .arg(QString::fromStdU32String(toolkit::unicodeFromCodes(toolkit::CodeText(1, added)))));
     }
-    m_nextLessonButton->setVisible(offerNext);
+    m_nextLessonButton->setVisible(next.has_value());
 }
 
 void CopyCheckWindow::showResult(const trainer::CopyCheck& check) {

@@ -6,9 +6,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "trainer/copy_check.h"
-#include "trainer/flashed_text.h"
-#include "trainer/training_record.h"
+#include "trainer/training_state.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -20,18 +18,18 @@ namespace ui {
 class CopyCheckWindow : public QWidget {
     Q_OBJECT
 public:
-    // Listens to `engine`, which must send nothing once the window is destroyed.
-    explicit CopyCheckWindow(engine::SignalEngine& engine, QWidget* parent = nullptr);
+    // Shows and adds to `training`.
+    explicit CopyCheckWindow(trainer::TrainingState& training, QWidget* parent = nullptr);
 
     // Check: the copy against the characters whose flashes have ended, shown in the window.
     void check();
 
     // The figures of the last check, or nothing before the first.
-    const std::optional<trainer::CopyCheck>& lastCheck() const { return m_lastCheck; }
+    const std::optional<trainer::CopyCheck>& lastCheck() const { return m_training.lastCheck(); }
 
     // The Koch lesson being drilled (the drill builder says when it fills the memo), or nothing.
     void setLesson(std::optional<int> lesson);
-    const trainer::TrainingRecord& record() const { return m_record; }
+    const trainer::TrainingRecord& record() const { return m_training.record(); }
 
 signals:
     // "Drill my mistakes": a drill weighted towards these characters.
@@ -48,8 +46,7 @@ private:
     // At the first showing: the bottom-right corner of the work area, below the control panel, frame included.
     void placeInWorkArea();
 
-    trainer::FlashedText m_flashed;
-    std::optional<trainer::CopyCheck> m_lastCheck;
+    trainer::TrainingState& m_training;
     QPlainTextEdit* m_copyField;
     QPushButton* m_checkButton;
     QLabel* m_accuracyLabel;
@@ -57,8 +54,6 @@ private:
     QTextEdit* m_alignmentView;
     QLabel* m_mistakesLabel;
     bool m_placed = false;
-    trainer::TrainingRecord m_record;
-    std::optional<int> m_lesson;
     QLabel* m_lessonLabel = nullptr;
     QPushButton* m_nextLessonButton = nullptr;
     QPushButton* m_mistakesDrillButton = nullptr;

@@ -20,7 +20,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       session(scheduler, controlPanel, controlPanel, lampWindow, controlPanel),
       transceiverWindow(scheduler, session.playback(), controlPanel, worker),
       drillBuilderWindow(session),
-      copyCheckWindow(session.engine()) {
+      copyCheckWindow(session.training()) {
     connectSession();
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
                      [this] { showAndRaise(controlPanel); });

@@ -33,7 +33,6 @@ public:
     TrainingSession session;  // reads the panel's memo and controls, and sends on the lamp window
     TransceiverWindow transceiverWindow;
     DrillBuilderWindow drillBuilderWindow;
-    // Last, so it is destroyed first, while the engine it listens to still exists.
     CopyCheckWindow copyCheckWindow;
 
 private:

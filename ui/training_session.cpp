@@ -14,6 +14,7 @@ TrainingSession::TrainingSession(toolkit::Scheduler& scheduler, engine::SendingI
       m_engine(scheduler, inputs, lamp),
       m_playback(m_engine, panel),
       m_flashSafety(m_engine, lamp, noticeParent),
+      m_training(m_engine),
       m_sendingStatus(QString::fromLatin1(engine::kIdleStatus)) {
     m_engine.addListener(*this);
     m_playback.setListener(this);

@@ -1,5 +1,6 @@
-// The training session: the signal engine, Start, Stop and the transceiver's kick, the limit on large flashes, and
-// the status of sending, with no widget of its own. The windows are views of it: they show what it says and ask it to
+// The training session: the signal engine, Start, Stop and the transceiver's kick, the limit on large flashes, the
+// status of sending, and what the learner has trained (what was sent, the lesson, the checks so far), with no widget
+// of its own. The windows are views of it: they show what it says and ask it to
 // act, and ui::Program makes every connection between them.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "engine/playback.h"
 #include "engine/signal_engine.h"
 #include "toolkit/timer.h"
+#include "trainer/training_state.h"
 #include "ui/flash_safety.h"
 
 class QWidget;
@@ -52,6 +54,8 @@ public:
     // Start, Stop and the kick, shared with the transceiver.
     engine::Playback& playback() { return m_playback; }
     FlashSafety& flashSafety() { return m_flashSafety; }
+    // What the learner has sent, drilled and checked.
+    trainer::TrainingState& training() { return m_training; }
 
     void start() { m_playback.start(); }
     void stop() { m_playback.stop(); }
@@ -96,6 +100,7 @@ private:
     engine::SignalEngine m_engine;
     engine::Playback m_playback;
     FlashSafety m_flashSafety;
+    trainer::TrainingState m_training;
     QString m_sendingStatus;
     QString m_speedStatus;
     bool m_statusIdle = true;  // the status says sending is idle: nothing taken since Stop, no timing problem shown
