@@ -48,6 +48,9 @@ Transceiver::Transceiver(toolkit::Scheduler& scheduler, engine::Playback& playba
     m_kickTimer.setInterval(2000);
 }
 
+// The read uses m_reader and the end uses the rest: both are done with before any member goes.
+Transceiver::~Transceiver() { m_worker.finish(); }
+
 void Transceiver::startPolling() {
     m_pollTimer.setInterval(probeInterval(m_view.probeText()));
     m_pollTimer.setEnabled(true);

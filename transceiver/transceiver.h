@@ -46,9 +46,14 @@ std::uint32_t probeInterval(const std::string& text);
 
 class Transceiver {
 public:
-    // The input file is read and decoded by `worker`, away from the user-interface thread.
+    // The input file is read and decoded by `worker`, away from the user-interface thread; `worker` must outlive the
+    // transceiver.
     Transceiver(toolkit::Scheduler& scheduler, engine::Playback& playback, engine::PanelView& panel,
                 TransceiverView& view, toolkit::Worker& worker = toolkit::inlineWorker());
+    // Ends a read in flight first (toolkit::Worker::finish): it finishes, and its end is never run.
+    ~Transceiver();
+    Transceiver(const Transceiver&) = delete;
+    Transceiver& operator=(const Transceiver&) = delete;
 
     // "read": starts polling; the status is not changed.
     void read();

@@ -389,11 +389,19 @@ public:
         m_work = std::move(work);
         m_done = std::move(done);
     }
-    void finish() {
+    // The read held runs, then its end.
+    void complete() {
         m_work();
         std::exchange(m_done, nullptr)();
     }
+    // The read held is abandoned: neither it nor its end will run.
+    void finish() override {
+        ++finished;
+        m_work = nullptr;
+        m_done = nullptr;
+    }
     int started = 0;
+    int finished = 0;
 
 private:
     std::function<void()> m_work;
@@ -418,11 +426,25 @@ TEST_F(HeldRead, PollsWaitForTheReadInFlight) {
     scheduler.advance(3 * 5000);
     EXPECT_EQ(worker.started, 1);
     EXPECT_EQ(host.memo, U" \r\n");
-    worker.finish();
+    worker.complete();
     EXPECT_FALSE(held.reading());
     EXPECT_EQ(host.memo, U"abc\r\n");
     EXPECT_TRUE(held.kickTimer().enabled());
     EXPECT_FALSE(held.pollTimer().enabled());
+}
+
+// A transceiver that goes while a read is in flight ends it first, so the read never uses what is gone.
+TEST_F(HeldRead, GoingEndsTheReadInFlightFirst) {
+    writeInput("abc\n");
+    {
+        transceiver::Transceiver going{scheduler, playback, panel, view, worker};
+        going.start();
+        scheduler.advance(5000);
+        EXPECT_TRUE(going.reading());
+        EXPECT_EQ(worker.finished, 0);
+    }
+    EXPECT_EQ(worker.finished, 1);
+    EXPECT_EQ(host.memo, U" \r\n");
 }
 
 // Stop during a read: what was read reaches the memo, but polling and sending stay off.
@@ -431,7 +453,7 @@ TEST_F(HeldRead, StopDuringAReadKeepsPollingOff) {
     held.start();
     scheduler.advance(5000);
     held.stop();
-    worker.finish();
+    worker.complete();
     EXPECT_EQ(host.memo, U"abc\r\n");
     EXPECT_FALSE(held.kickTimer().enabled());
     EXPECT_FALSE(held.pollTimer().enabled());

@@ -9,7 +9,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <memory>
+#include <thread>
 
 #include "toolkit/qt/qt_scheduler.h"
 #include "toolkit/qt/thread_worker.h"
@@ -66,6 +70,78 @@ TEST(TransceiverWindow, PollsAFileWrittenByAnotherProcessAndFlashesIt) {
     EXPECT_FALSE(transceiver.receiver().pollTimer().enabled());
     EXPECT_FALSE(transceiver.receiver().kickTimer().enabled());
     EXPECT_TRUE(childOf<QPushButton>(panel, "startButton")->isEnabled());
+}
+
+// finish() waits for the work in flight and drops its end, posted or not; the worker then works as before.
+TEST(ThreadWorker, FinishWaitsForTheWorkInFlightAndDropsItsEnd) {
+    toolkit::qt::ThreadWorker worker;
+    std::atomic<int> worked = 0;
+    int ended = 0;
+    const auto slowWork = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ++worked;
+    };
+    worker.run(slowWork, [&] { ++ended; });
+    worker.finish();
+    EXPECT_EQ(worked, 1) << "waited for";
+    QTest::qWait(100);
+    EXPECT_EQ(ended, 0);
+    worker.run([&] { ++worked; }, [&] { ++ended; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended == 1; }, 5000));
+    worker.run([&] { ++worked; }, [&] { ++ended; });
+    // Without handling events meanwhile: the end is posted by now, and dropped.
+    for (int i = 0; i < 5000 && worked < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    worker.finish();
+    QTest::qWait(100);
+    EXPECT_EQ(ended, 1);
+}
+
+// The program's reading thread, each read starting a little late: a read that takes its time, as one of a large file
+// on a slow disk does.
+class SlowReader : public toolkit::Worker {
+public:
+    void run(std::function<void()> work, std::function<void()> done) override {
+        ++started;
+        m_thread.run(
+            [work = std::move(work)] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                work();
+            },
+            std::move(done));
+    }
+    void finish() override { m_thread.finish(); }
+
+    int started = 0;
+
+private:
+    toolkit::qt::ThreadWorker m_thread;
+};
+
+// The windows go (the lamp window closed) while a large read is in flight: the read ends before what it uses goes,
+// and its end is never run. AddressSanitizer finds a read of freed memory on the reading thread otherwise.
+TEST(TransceiverWindow, WindowsDestroyedWhileALargeReadIsInFlight) {
+    using ui_testing::childOf;
+    QTemporaryDir directory;
+    const QString path = directory.filePath("input.bk");
+    std::ofstream(path.toStdString(), std::ios::binary) << "first line\n";
+    toolkit::qt::QtScheduler scheduler;
+    SlowReader worker;
+    auto windows = std::make_unique<ui::Program>(scheduler, worker);
+    TransceiverWindow& transceiver = windows->transceiverWindow;
+    childOf<QLineEdit>(transceiver, "fileNameField")->setText(path);
+    childOf<QLineEdit>(transceiver, "probeField")->setText("1");
+    QTest::mouseClick(childOf<QPushButton>(transceiver, "startButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.started == 1 && !transceiver.receiver().reading(); }, 10'000));
+    EXPECT_EQ(windows->controlPanel.memoText(), U"first line\r\n");
+
+    // The next read appends 7 MB: polled after the kick.
+    std::string lines;
+    for (int i = 0; i < 70'000; ++i) lines += std::string(99, 'e') + '\n';
+    std::ofstream(path.toStdString(), std::ios::binary | std::ios::app) << lines;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transceiver.receiver().reading(); }, 10'000));
+    windows.reset();
+    QTest::qWait(500);  // the end of the read, were it posted, would run here
+    EXPECT_EQ(worker.started, 2);
 }
 
 using ui_testing::Windows;
