@@ -64,4 +64,16 @@ RecoveryFigures recoveryFigures(const std::vector<Edge>& ideal, const std::vecto
     return figures;
 }
 
+ShortenedTimes shortenedTimes(const std::vector<ShownEdge>& edges) {
+    ShortenedTimes figures;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        ++figures.times;
+        const double due = edges[i + 1].due - edges[i].due;
+        const double shown = edges[i + 1].shown - edges[i].shown;
+        if (shown >= due / 2) continue;
+        ++(edges[i].lit ? figures.lit : figures.dark);
+    }
+    return figures;
+}
+
 }  // namespace bench

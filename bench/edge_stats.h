@@ -37,6 +37,24 @@ struct RecoveryFigures {
 RecoveryFigures recoveryFigures(const std::vector<Edge>& ideal, const std::vector<double>& offsets, double stallStart,
                                 double stallEnd, double settle);
 
+// One change of the lamp's look as the soak sees it: to lit or to dark, when it was due and when it was painted, in
+// milliseconds from one origin.
+struct ShownEdge {
+    bool lit = false;
+    double due = 0;
+    double shown = 0;
+};
+
+// The lit and dark times between consecutive edges that were shown for less than half as long as they were due
+// (none at all when both edges were painted at once): a reader may take a dot for a dash or two dots for one.
+struct ShortenedTimes {
+    std::size_t lit = 0;
+    std::size_t dark = 0;
+    std::size_t times = 0;  // all the times between consecutive edges
+};
+
+ShortenedTimes shortenedTimes(const std::vector<ShownEdge>& edges);
+
 // The nearest-rank percentile (0 < p <= 100) of `values`, which must not be empty.
 double percentile(std::vector<double> values, double p);
 

@@ -83,4 +83,42 @@ TEST(EdgeStats, RecoveryLooksOnlyAtEdgesDueAfterTheSettle) {
     EXPECT_EQ(figures.edgesAfter, 160u);  // due at 4210 ms to 8980 ms
 }
 
+// A lit or dark time the screen showed for less than half its length: the "f" whose 20 ms dark between its first
+// two dots never reached the screen, as both edges were painted at once, is one.
+TEST(EdgeStats, ShortenedTimesAreThoseShownForLessThanHalfTheirLength) {
+    using bench::ShownEdge;
+    // u = 20 ms: dot, dark, dot, dark, dash, dark, dot of "f" (..-.), each edge painted 2 ms after it was due
+    std::vector<ShownEdge> edges;
+    const bool lit[] = {true, false, true, false, true, false, true, false};
+    const double due[] = {0, 20, 40, 60, 80, 140, 160, 180};
+    for (int i = 0; i < 8; ++i) edges.push_back({lit[i], due[i], due[i] + 2});
+    EXPECT_EQ(bench::shortenedTimes(edges).lit + bench::shortenedTimes(edges).dark, 0u);
+    EXPECT_EQ(bench::shortenedTimes(edges).times, 7u);
+
+    auto late = edges;
+    late[1].shown = 39;  // the first dark painted 19 ms late: lit 37 ms, dark 3 ms
+    late[2].shown = 42;
+    auto merged = edges;
+    merged[1].shown = 42;  // the first dark painted with the next dot: never on the screen
+    auto halfLit = edges;
+    halfLit[5].shown = 112;  // the dash's end painted 30 ms early (60 ms lit shown 30): half, not below
+    auto shortLit = edges;
+    shortLit[5].shown = 111;
+    struct Case {
+        const char* name;
+        const std::vector<ShownEdge>& edges;
+        std::size_t lit;
+        std::size_t dark;
+    };
+    for (const Case& c : {Case{"late dark", late, 0, 1}, Case{"merged", merged, 0, 1}, Case{"half", halfLit, 0, 0},
+                          Case{"short lit", shortLit, 1, 0}}) {
+        SCOPED_TRACE(c.name);
+        const bench::ShortenedTimes figures = bench::shortenedTimes(c.edges);
+        EXPECT_EQ(figures.lit, c.lit);
+        EXPECT_EQ(figures.dark, c.dark);
+        EXPECT_EQ(figures.times, 7u);
+    }
+    EXPECT_EQ(bench::shortenedTimes({}).times, 0u);
+}
+
 }  // namespace

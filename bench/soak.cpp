@@ -5,9 +5,11 @@
 //   blinkora_soak MINUTES FOLDER          runs the soak and prints its figures
 //   blinkora_soak --writer FILE SECONDS   the writer: appends to FILE for SECONDS, then ends
 //
-// Figures: each lamp edge painted against the time it was due (the scheduler's drift-free due time), the letters
-// written against those flashed, the event loop's answer time (a queued call every 100 ms, from posting to running),
-// and the process's CPU and memory over the first and the last minute.
+// Figures: each lamp edge painted against the time it was due (the scheduler's drift-free due time), the lit and dark
+// times between two edges painted less than half as long apart as they were due (a late paint shortens the time
+// before it: a dash may read as a dot, two dots as one), the letters written against those flashed, the event loop's
+// answer time (a queued call every 100 ms, from posting to running), and the process's CPU and memory over the first
+// and the last minute.
 #include <sys/wait.h>
 
 #include <QApplication>
@@ -126,14 +128,22 @@ int main(int argc, char* argv[]) {
         return std::chrono::duration<double, std::milli>(Clock::now() - scheduler.origin()).count();
     };
     // Each change of the lamp is made by a timer handler, where the scheduler's "now" is the time it was due.
-    std::vector<double> dueAt;
+    std::vector<bench::ShownEdge> edges;
+    std::vector<bench::ShownEdge> changes;  // the same edges, "shown" when the look changed: the timer's own lateness
+    std::size_t unpainted = 0;              // the last edges, not painted yet
     std::vector<double> edgeErrors;
-    QObject::connect(windows.lampWindow.lamp(), &LampShape::lookChanged,
-                     [&](bool) { dueAt.push_back(static_cast<double>(scheduler.now())); });
+    QObject::connect(windows.lampWindow.lamp(), &LampShape::lookChanged, [&](bool lit) {
+        edges.push_back({lit, static_cast<double>(scheduler.now()), 0});
+        changes.push_back({lit, static_cast<double>(scheduler.now()), sinceOrigin()});
+        ++unpainted;
+    });
     QObject::connect(windows.lampWindow.lamp(), &LampShape::painted, [&] {
         const double at = sinceOrigin();
-        for (double due : dueAt) edgeErrors.push_back(at - due);
-        dueAt.clear();
+        for (auto edge = edges.end() - static_cast<std::ptrdiff_t>(unpainted); edge != edges.end(); ++edge) {
+            edge->shown = at;
+            edgeErrors.push_back(at - edge->due);
+        }
+        unpainted = 0;
     });
 
     // The event loop's answer time: a queued call posted every 100 ms, measured when it runs.
@@ -190,6 +200,13 @@ int main(int argc, char* argv[]) {
     const std::string flashed = lettersOf(windows.session.engine().sentText());
     std::printf("soak of %d min at u = 10 ms, K = 60 ms, click on, probe 1 s\n", minutes);
     printFigures("lamp edge painted after due", edgeErrors);
+    if (unpainted > 0) edges.resize(edges.size() - unpainted);
+    const bench::ShortenedTimes shortened = bench::shortenedTimes(edges);
+    changes.resize(edges.size());
+    const bench::ShortenedTimes atChange = bench::shortenedTimes(changes);
+    std::printf("%-34s %zu of %zu (%zu lit, %zu dark); at the look's change already: %zu\n",
+                "lit or dark shown under half", shortened.lit + shortened.dark, shortened.times, shortened.lit,
+                shortened.dark, atChange.lit + atChange.dark);
     std::printf("%-34s %zu written, %zu flashed, %s\n", "letters", written.size(), flashed.size(),
                 flashed == written ? "the same, in order" : "DIFFERENT");
     printFigures("event loop answer time", answers);
