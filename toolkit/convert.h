@@ -1,4 +1,4 @@
-// The platform's string-to-integer conversion and 32-bit arithmetic.
+// The string-to-integer conversion the timing fields and the probe field use, and 32-bit arithmetic.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace toolkit {
 // Error("'<text>' is not a valid integer value") with the whole text.
 std::int32_t strToInt(std::string_view text);
 
-// 32-bit products that wrap as two's complement, as the platform's integer arithmetic does.
+// 32-bit products that wrap as two's complement, without undefined behaviour.
 constexpr std::int32_t wrappingMultiply(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }

@@ -10,7 +10,7 @@
 
 namespace toolkit {
 
-// An error raised by a platform stand-in (a conversion that fails, a file that cannot be opened).
+// An error raised by the toolkit (a conversion that fails, a file that cannot be opened), shown in the error box.
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -22,6 +22,8 @@
 #include "ui/fonts.h"
 #include "ui/lamp_window.h"
 #include "ui/memo_codes.h"
+#include "ui/status_bar_text.h"
+#include "ui/text_cover.h"
 #include "ui_control_panel.h"
 
 namespace ui {
@@ -56,35 +58,16 @@ ControlPanel::ControlPanel(QWidget* parent)
     toolkit::qt::setTextColor(memo(), toQColor(colors::white));
 
     // The status bar, below the laid-out client area: where sending stands, and the speed.
-    auto* status = new QWidget;
-    auto* rows = new QVBoxLayout(status);
-    rows->setContentsMargins(4, 1, 4, 1);
-    rows->setSpacing(0);
-    m_sendingStatus = new QLabel(QString::fromLatin1(engine::kIdleStatus));
-    m_sendingStatus->setObjectName(QStringLiteral("sendingStatus"));
-    m_sendingStatus->setToolTip(
-        tr("Sending halts at a line break, a tab, \"!\" and the end of the text; Stop, then Start, sends again"));
-    m_speedStatus = new QLabel;
-    m_speedStatus->setToolTip(
-        tr("Effective speed: the standard word \"paris \" at these settings, word space "
-           "included. Character speed: a dot's lit time as one unit. \"3 flashes a second at most\": large "
-           "flashes are held apart by longer gaps, which the effective speed counts"));
-    m_speedStatus->setObjectName(QStringLiteral("speedStatus"));
-    rows->addWidget(m_sendingStatus);
-    rows->addWidget(m_speedStatus);
-    statusBar()->addWidget(status, 1);
+    m_status = new StatusBarText;
+    m_status->setSendingStatus(QString::fromLatin1(engine::kIdleStatus));
+    statusBar()->addWidget(m_status, 1);
     statusBar()->setSizeGripEnabled(false);
     setMaximumSize(kMaxWidth, kMaxHeight + statusBar()->sizeHint().height());
 
     // The cover that hides the memo's text while sending; typing still reaches the memo.
-    m_textCover = new QLabel(tr("Text hidden while sending: press Stop to show it"), memo()->viewport());
+    m_textCover = new TextCover(*memo(), tr("Text hidden while sending: press Stop to show it"),
+                                toQColor(colors::activeCaption), toQColor(colors::white));
     m_textCover->setObjectName(QStringLiteral("textCover"));
-    m_textCover->setAlignment(Qt::AlignCenter);
-    m_textCover->setAutoFillBackground(true);
-    m_textCover->setStyleSheet(QStringLiteral("background: %1; color: %2;")
-                                   .arg(toQColor(colors::activeCaption).name(), toQColor(colors::white).name()));
-    m_textCover->hide();
-    memo()->viewport()->installEventFilter(this);
     memo()->installEventFilter(this);
 
     connectHandlers();
@@ -222,25 +205,19 @@ void ControlPanel::showFullScreen(bool on) { m_ui->fullScreenAction->setChecked(
 
 void ControlPanel::showFlashLimit(bool on) { m_ui->flashLimitAction->setChecked(on); }
 
-void ControlPanel::setSendingStatus(const QString& text) { m_sendingStatus->setText(text); }
+void ControlPanel::setSendingStatus(const QString& text) { m_status->setSendingStatus(text); }
 
-void ControlPanel::setSpeedStatus(const QString& text) { m_speedStatus->setText(text); }
+void ControlPanel::setSpeedStatus(const QString& text) { m_status->setSpeedStatus(text); }
 
-QString ControlPanel::sendingStatus() const { return m_sendingStatus->text(); }
+QString ControlPanel::sendingStatus() const { return m_status->sendingStatus(); }
 
-QString ControlPanel::speedStatus() const { return m_speedStatus->text(); }
+QString ControlPanel::speedStatus() const { return m_status->speedStatus(); }
 
-void ControlPanel::updateTextCover() {
-    const bool hide = m_sending && m_ui->hideTextAction->isChecked();
-    m_textCover->setGeometry(memo()->viewport()->rect());
-    m_textCover->setVisible(hide);
-}
+void ControlPanel::updateTextCover() { m_textCover->setCovering(m_sending && m_ui->hideTextAction->isChecked()); }
 
 bool ControlPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         if (isVisible() && frameMargins() != m_alignedFrame) alignToWorkArea();
-    } else if (watched == memo()->viewport() && event->type() == QEvent::Resize) {
-        m_textCover->setGeometry(memo()->viewport()->rect());
     } else if (watched == memo() && event->type() == QEvent::KeyPress) {
         // Tab is typed into the memo like any character; Ctrl+Tab and Ctrl+Shift+Tab leave it.
         const auto* key = static_cast<QKeyEvent*>(event);

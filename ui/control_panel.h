@@ -21,6 +21,8 @@ class QPlainTextEdit;
 namespace ui {
 
 class MemoCodes;
+class StatusBarText;
+class TextCover;
 
 class ControlPanel : public QMainWindow, public engine::PanelView, public engine::SendingInputs {
     Q_OBJECT
@@ -109,9 +111,8 @@ private:
 
     std::unique_ptr<Ui::ControlPanel> m_ui;
     std::unique_ptr<MemoCodes> m_memoCodes;  // the memo's text as codes, kept from the document's changes
-    QLabel* m_sendingStatus;
-    QLabel* m_speedStatus;
-    QLabel* m_textCover;      // lies over the memo's text while it is hidden
+    StatusBarText* m_status;
+    TextCover* m_textCover;   // lies over the memo's text while it is hidden
     bool m_sending = false;   // from Start (or a kick) to Stop
     QMargins m_alignedFrame;  // the window frame the last alignment allowed for
 };
