@@ -26,6 +26,11 @@
 #include "toolkit/qt/dialogs.h"
 #include "ui/program.h"
 
+using ui::ControlPanel;
+using ui::LampShape;
+using ui::LampWindow;
+using ui::TransceiverWindow;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -89,14 +94,14 @@ struct StepFigures {
 // Starts sending and times `kSteps` character steps, kicking the engine whenever a line break halted it.
 StepFigures measureSteps(std::size_t size) {
     FastWindows windows(memoOfSize(size, false));
-    windows.panel().startClicked();
+    windows.windows.session.start();
     windows.scheduler.advanceToNext(kNoLimit);  // the first step also brings the memo's codes up to date
     std::vector<double> steps;
     std::vector<double> kicks;
     while (steps.size() < kSteps) {
-        if (windows.panel().engine().isIdle()) {
+        if (windows.windows.session.engine().isIdle()) {
             const auto start = Clock::now();
-            windows.panel().playback().kick();
+            windows.windows.session.playback().kick();
             kicks.push_back(microsecondsSince(start) / 1000);
             continue;
         }
@@ -137,7 +142,7 @@ StartFigures measureStart(std::size_t size, bool capitals) {
         windows.panel().setMemoText(text);
         sets.push_back(microsecondsSince(start) / 1000);
         start = Clock::now();
-        windows.panel().startClicked();
+        windows.windows.session.start();
         starts.push_back(microsecondsSince(start) / 1000);
         start = Clock::now();
         windows.scheduler.advanceToNext(kNoLimit);

@@ -30,6 +30,11 @@
 #include "transceiver/input_file.h"
 #include "ui/program.h"
 
+using ui::ControlPanel;
+using ui::LampShape;
+using ui::LampWindow;
+using ui::TransceiverWindow;
+
 namespace {
 
 // 7,978,500 codes in the memo (a line break is two), leaving room below the bound for the appends.

@@ -34,6 +34,11 @@
 #include "ui/lamp_shape.h"
 #include "ui/program.h"
 
+using ui::ControlPanel;
+using ui::LampShape;
+using ui::LampWindow;
+using ui::TransceiverWindow;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
