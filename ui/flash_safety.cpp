@@ -60,17 +60,11 @@ void FlashSafety::showNotice() {
     // full screen, work while it is open.
     QWidget* parent =
         m_lampWindow.isFullScreen() || !m_panel.isVisible() ? static_cast<QWidget*>(&m_lampWindow) : &m_panel;
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, toolkit::qt::applicationTitle(QCoreApplication::applicationFilePath()),
-                        text, QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("flashSafetyNotice"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->setTextFormat(Qt::PlainText);
     auto* limit = new QCheckBox(tr("&Limit large flashes to 3 per second"));
     limit->setObjectName(QStringLiteral("flashLimitBox"));
     limit->setChecked(true);
-    box->setCheckBox(limit);
+    QMessageBox* box = toolkit::qt::showNotice(text, parent, limit);
+    box->setObjectName(QStringLiteral("flashSafetyNotice"));
     m_notice = box;
     // A click (or Space) on the box chooses at once; closing the notice, by OK, Return, Escape or the window's close
     // button, makes what it shows the choice.
@@ -79,9 +73,6 @@ void FlashSafety::showNotice() {
         m_notice = nullptr;
         setChoice(limit->isChecked());
     });
-    box->show();
-    box->raise();
-    box->activateWindow();
 }
 
 }  // namespace ui

@@ -13,11 +13,14 @@ namespace toolkit::qt {
 
 namespace {
 
-QMessageBox* openBox(QMessageBox::Icon icon, const QString& text) {
-    auto* box = new QMessageBox(icon, applicationTitle(QCoreApplication::applicationFilePath()), text, QMessageBox::Ok);
+QMessageBox* openBox(QMessageBox::Icon icon, const QString& text, Qt::WindowModality modality = Qt::ApplicationModal,
+                     QWidget* parent = nullptr, QCheckBox* checkBox = nullptr) {
+    auto* box = new QMessageBox(icon, applicationTitle(QCoreApplication::applicationFilePath()), text, QMessageBox::Ok,
+                                parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowModality(modality);
     box->setTextFormat(Qt::PlainText);
+    if (checkBox) box->setCheckBox(checkBox);
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         label->setWordWrap(true);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -25,6 +28,10 @@ QMessageBox* openBox(QMessageBox::Icon icon, const QString& text) {
         }
     }
     box->show();
+    if (parent) {
+        box->raise();
+        box->activateWindow();
+    }
     return box;
 }
 
@@ -54,5 +61,9 @@ void installErrorBox() {
 }
 
 QMessageBox* showMessage(const QString& text) { return openBox(QMessageBox::NoIcon, text); }
+
+QMessageBox* showNotice(const QString& text, QWidget* parent, QCheckBox* checkBox) {
+    return openBox(QMessageBox::Warning, text, Qt::NonModal, parent, checkBox);
+}
 
 }  // namespace toolkit::qt

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class QCheckBox;
 class QMessageBox;
+class QWidget;
 
 namespace toolkit::qt {
 
@@ -21,5 +23,10 @@ void installErrorBox();
 // The simple message box: no icon, one OK button, the application title as caption, the text word-wrapped at half
 // the screen's width.
 QMessageBox* showMessage(const QString& text);
+
+// A warning that does not hold up the program: warning icon, one OK button, the application title as caption, the
+// text word-wrapped as above, shown non-modal over `parent` and given the focus; `checkBox` (taken over, may be null)
+// sits below the text.
+QMessageBox* showNotice(const QString& text, QWidget* parent, QCheckBox* checkBox);
 
 }  // namespace toolkit::qt
