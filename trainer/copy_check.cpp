@@ -126,11 +126,36 @@ std::vector<AlignedPair> followSteps(std::u32string_view sent, std::u32string_vi
     return pairs;
 }
 
+// How much of `sent` the learner has copied so far: the length of the prefix of `sent` closest to `typed` by edit
+// distance, the longest of equally close ones. One column of Levenshtein's grid is kept, over the prefixes of `sent`.
+std::size_t copiedSoFar(std::u32string_view sent, std::u32string_view typed) {
+    const std::size_t n = sent.size();
+    std::vector<std::size_t> previous(n + 1);  // distance of each prefix of `sent` from typed[0:j - 1]
+    std::vector<std::size_t> column(n + 1);    // ... from typed[0:j]
+    for (std::size_t k = 0; k <= n; ++k) previous[k] = k;
+    std::vector<toolkit::Code> sentSigns(n);
+    std::transform(sent.begin(), sent.end(), sentSigns.begin(), signOf);
+    for (std::size_t j = 1; j <= typed.size(); ++j) {
+        const toolkit::Code typedSign = signOf(typed[j - 1]);
+        column[0] = j;
+        for (std::size_t k = 1; k <= n; ++k) {
+            column[k] = std::min({previous[k] + 1, column[k - 1] + 1,
+                                  previous[k - 1] + (sentSigns[k - 1] == typedSign ? 0 : 1)});
+        }
+        std::swap(previous, column);
+    }
+    std::size_t best = 0;
+    for (std::size_t k = 1; k <= n; ++k) {
+        if (previous[k] <= previous[best]) best = k;
+    }
+    return best;
+}
+
 std::vector<Mistake> countMistakes(const std::vector<AlignedPair>& pairs) {
     std::vector<Mistake> mistakes;
     std::unordered_map<std::uint64_t, std::size_t> indexOf;
     for (const AlignedPair& pair : pairs) {
-        if (pair.mark == Mark::Correct) continue;
+        if (pair.mark == Mark::Correct || pair.mark == Mark::NotYet) continue;
         // Codes stay below 2^24 (toolkit/cp1252.h).
         const std::uint64_t key = (std::uint64_t{static_cast<unsigned>(pair.mark)} << 48) |
                                   (std::uint64_t{pair.sent} << 24) | std::uint64_t{pair.typed};
@@ -163,16 +188,20 @@ toolkit::CodeText normalise(std::u32string_view text) {
 
 bool sameSign(toolkit::Code a, toolkit::Code b) { return signOf(a) == signOf(b); }
 
-CopyCheck checkCopy(std::u32string_view sentText, std::u32string_view typedText, std::size_t limit) {
+CopyCheck checkCopy(std::u32string_view sentText, std::u32string_view typedText, std::size_t limit, Sending sending) {
     CopyCheck check;
     const toolkit::CodeText sentAll = normalise(sentText);
     const toolkit::CodeText typedAll = normalise(typedText);
-    const std::u32string_view sent = lastChecked(sentAll, limit, check.sentSkipped);
+    const std::u32string_view sentChecked = lastChecked(sentAll, limit, check.sentSkipped);
     const std::u32string_view typed = lastChecked(typedAll, limit, check.typedSkipped);
+    const std::u32string_view sent =
+        sending == Sending::GoesOn ? sentChecked.substr(0, copiedSoFar(sentChecked, typed)) : sentChecked;
 
     StepGrid steps(sent.size() + 1, typed.size() + 1);
     check.editDistance = fillGrid(sent, typed, steps);
     check.alignment = followSteps(sent, typed, steps);
+    check.notYetCopied = sentChecked.size() - sent.size();
+    for (const toolkit::Code code : sentChecked.substr(sent.size())) check.alignment.push_back({code, 0, Mark::NotYet});
     check.charactersSent = sent.size();
     if (!sent.empty()) {
         // 100 x (sent - distance) / sent: one rounding, so whole and exact shares come out exact.

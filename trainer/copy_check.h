@@ -14,6 +14,10 @@
 // are the normalised sent text, word breaks included: a word break is a sign the learner must copy like any other,
 // and the alignment counts it the same way. Accuracy is 100 x (1 - edit distance / characters sent), at least 0.
 //
+// A check made while the lamp is still sending scores only what the learner has copied so far: the sent text is cut
+// after the prefix the copy is closest to (the longest of equally close ones), and the rest is shown as not yet
+// copied, counted neither right nor wrong.
+//
 // Only the last kMaxChecked characters of each normalised text are checked (a 500-group drill is about 3,000), which
 // bounds the work: the alignment keeps two rows of costs and two bits of backtrace per cell, at most 25 MB.
 #pragma once
@@ -41,6 +45,7 @@ enum class Mark {
     Wrong,    // another character typed in its place
     Missed,   // sent, not typed
     Extra,    // typed, not sent
+    NotYet,   // sent after the last character copied, in a check made while the lamp is still sending
 };
 
 // One column of the aligned texts; the side that has no character holds 0.
@@ -62,7 +67,8 @@ struct Mistake {
 
 struct CopyCheck {
     std::vector<AlignedPair> alignment;
-    std::size_t charactersSent = 0;  // normalised and checked, word breaks included
+    std::size_t charactersSent = 0;  // normalised and checked, word breaks included, not yet copied ones left out
+    std::size_t notYetCopied = 0;    // sent after the last character copied (NotYet at the end of the alignment)
     std::size_t editDistance = 0;
     // Nothing when nothing was sent.
     std::optional<double> accuracyPercent;
@@ -73,7 +79,11 @@ struct CopyCheck {
     std::size_t typedSkipped = 0;
 };
 
+// Whether the lamp has finished sending what is checked, or is still sending.
+enum class Sending { Done, GoesOn };
+
 // Checks `typed` against `sent`, both as they stand (they are normalised here). `limit` is the bound on each side.
-CopyCheck checkCopy(std::u32string_view sent, std::u32string_view typed, std::size_t limit = kMaxChecked);
+CopyCheck checkCopy(std::u32string_view sent, std::u32string_view typed, std::size_t limit = kMaxChecked,
+                    Sending sending = Sending::Done);
 
 }  // namespace trainer

@@ -15,9 +15,10 @@ namespace trainer {
 class TrainingState {
 public:
     // Listens to `engine`, which must send nothing once the state is destroyed.
-    explicit TrainingState(engine::SignalEngine& engine) : m_flashed(engine) {}
+    explicit TrainingState(engine::SignalEngine& engine) : m_engine(engine), m_flashed(engine) {}
 
-    // Checks `copy` against the characters whose flashes have ended; a check with an accuracy is kept.
+    // Checks `copy` against the characters whose flashes have ended; a check with an accuracy is kept. While the lamp
+    // is still sending, only what the learner has copied so far is scored.
     const CopyCheck& check(const toolkit::CodeText& copy);
     // The last check, or nothing before the first.
     const std::optional<CopyCheck>& lastCheck() const { return m_lastCheck; }
@@ -33,6 +34,7 @@ public:
     const TrainingRecord& record() const { return m_record; }
 
 private:
+    const engine::SignalEngine& m_engine;
     FlashedText m_flashed;
     std::optional<CopyCheck> m_lastCheck;
     std::optional<int> m_lesson;

@@ -37,6 +37,8 @@ QString styleOf(Mark mark) {
             return QStringLiteral("color:#a04100;background-color:#ffe2c4;text-decoration:underline;");
         case Mark::Extra:
             return QStringLiteral("color:#0550ae;background-color:#d4ecff;");
+        case Mark::NotYet:
+            return QStringLiteral("color:#57606a;");
     }
     return {};
 }
@@ -50,6 +52,7 @@ QString textOf(toolkit::Code code) {
 // copied right.
 QString cellOf(const trainer::AlignedPair& pair, bool sentSide) {
     const toolkit::Code code = sentSide ? pair.sent : pair.typed;
+    if (!sentSide && pair.mark == Mark::NotYet) return QStringLiteral(" ");
     if ((sentSide && pair.mark == Mark::Extra) || (!sentSide && pair.mark == Mark::Missed)) return QStringLiteral("·");
     if (code == ' ' && pair.mark != Mark::Correct) return QStringLiteral("\u2423");
     return textOf(code);
@@ -101,6 +104,7 @@ QString mistakesText(const std::vector<trainer::Mistake>& mistakes) {
                 what = QStringLiteral("extra ") + nameOf(mistake.typed);
                 break;
             case Mark::Correct:
+            case Mark::NotYet:
                 break;
         }
         items << (mistake.count == 1 ? QStringLiteral("%1 once").arg(what)
@@ -110,16 +114,24 @@ QString mistakesText(const std::vector<trainer::Mistake>& mistakes) {
 }
 
 QString accuracyText(const trainer::CopyCheck& check) {
-    if (!check.accuracyPercent) return QStringLiteral("Nothing sent yet");
+    if (!check.accuracyPercent) {
+        return check.notYetCopied > 0 ? QStringLiteral("Nothing copied yet") : QStringLiteral("Nothing sent yet");
+    }
     return QStringLiteral("Accuracy %1 %").arg(*check.accuracyPercent, 0, 'f', 1);
 }
 
 QString countsText(const trainer::CopyCheck& check) {
-    if (!check.accuracyPercent) return QStringLiteral("Press Start on the control panel, then Check.");
+    if (!check.accuracyPercent) {
+        return check.notYetCopied > 0 ? QStringLiteral("Type what the lamp shows, then Check.")
+                                      : QStringLiteral("Press Start on the control panel, then Check.");
+    }
     QString text = QStringLiteral("%1 in %2 characters sent, word breaks included")
                        .arg(check.editDistance == 1 ? QStringLiteral("1 error")
                                                     : QStringLiteral("%1 errors").arg(check.editDistance))
                        .arg(check.charactersSent);
+    if (check.notYetCopied > 0) {
+        text += QStringLiteral("; %1 sent but not yet copied").arg(check.notYetCopied);
+    }
     if (check.sentSkipped > 0) {
         text += QStringLiteral("; only the last %1 checked").arg(trainer::kMaxChecked);
     }
@@ -181,8 +193,10 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     auto* legend =
         new QLabel(QStringLiteral("<span style=\"%1\">right</span> &nbsp; <span style=\"%2\">wrong</span> "
                                   "&nbsp; <span style=\"%3\">missed</span> &nbsp; "
-                                  "<span style=\"%4\">extra</span> &nbsp; \u2423 a word break, \u00B7 nothing")
-                       .arg(styleOf(Mark::Correct), styleOf(Mark::Wrong), styleOf(Mark::Missed), styleOf(Mark::Extra)),
+                                  "<span style=\"%4\">extra</span> &nbsp; <span style=\"%5\">not yet copied</span> "
+                                  "&nbsp; \u2423 a word break, \u00B7 nothing")
+                       .arg(styleOf(Mark::Correct), styleOf(Mark::Wrong), styleOf(Mark::Missed), styleOf(Mark::Extra),
+                            styleOf(Mark::NotYet)),
                    this);
     legend->setObjectName(QStringLiteral("legendLabel"));
     m_mistakesLabel->setObjectName(QStringLiteral("mistakesLabel"));

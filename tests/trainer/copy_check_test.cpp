@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -13,7 +14,7 @@ using trainer::Mark;
 using trainer::Mistake;
 
 // The alignment as three rows: the sent text, the typed text ("_" where a side has no character) and the marks
-// ("." correct, "w" wrong, "m" missed, "e" extra).
+// ("." correct, "w" wrong, "m" missed, "e" extra, "n" not yet copied).
 struct Rows {
     std::u32string sent;
     std::u32string typed;
@@ -29,63 +30,98 @@ Rows rowsOf(const trainer::CopyCheck& check) {
     Rows rows;
     for (const auto& pair : check.alignment) {
         rows.sent.push_back(pair.mark == Mark::Extra ? U'_' : pair.sent);
-        rows.typed.push_back(pair.mark == Mark::Missed ? U'_' : pair.typed);
-        rows.marks.push_back(".wme"[static_cast<int>(pair.mark)]);
+        rows.typed.push_back(pair.mark == Mark::Missed || pair.mark == Mark::NotYet ? U'_' : pair.typed);
+        rows.marks.push_back(".wmen"[static_cast<int>(pair.mark)]);
     }
     return rows;
 }
 
-TEST(CopyCheck, AlignsTheTypedTextWithTheSentText) {
-    struct Case {
-        const char* name;
-        std::u32string sent;
-        std::u32string typed;
-        Rows aligned;
-        std::size_t distance;
-        std::optional<double> accuracy;
-    };
-    const Case cases[] = {
-        {"identical", U"paris paris", U"paris paris", {U"paris paris", U"paris paris", "..........."}, 0, 100.0},
-        {"one substitution", U"paris", U"pacis", {U"paris", U"pacis", "..w.."}, 1, 80.0},
-        {"a missed character", U"paris", U"pris", {U"paris", U"p_ris", ".m..."}, 1, 80.0},
-        {"an extra character", U"paris", U"parris", {U"par_is", U"parris", "...e.."}, 1, 80.0},
-        {"a missed word break", U"ab cd", U"abcd", {U"ab cd", U"ab_cd", "..m.."}, 1, 80.0},
-        {"a missed whole group",
-         U"abcde fghij klmno",
-         U"abcde klmno",
-         {U"abcde fghij klmno", U"abcde ______klmno", "......mmmmmm....."},
-         6,
-         100.0 * 11 / 17},
-        {"empty typed text", U"paris", U"", {U"paris", U"_____", "mmmmm"}, 5, 0.0},
-        {"typed text longer than sent, clamped at 0", U"ab", U"abcdef", {U"ab____", U"abcdef", "..eeee"}, 4, 0.0},
-        {"a copy lagging behind the lamp misses the end", U"eeeee", U"eee", {U"eeeee", U"eee__", "...mm"}, 2, 60.0},
-        {"case and whitespace ignored", U"Ab\r\n  c ", U"  aB\tC\n", {U"ab c", U"ab c", "...."}, 0, 100.0},
-        {"national characters: one pattern reads as one sign, \"å\" is not \"a\"",
-         U"æøåü",
-         U"ÄÖAU",
-         {U"æøåü", U"äöau", "..w."},
-         1,
-         75.0},
-        {"parentheses share a pattern", U"(a)", U")a(", {U"(a)", U")a(", "..."}, 0, 100.0},
-        {"unknown flashes: any character without a pattern, not \"?\"",
-         U"a#b\u20ACc\u2192",
-         U"a*b?c~",
-         {U"a#b\u20ACc\u2192", U"a*b?c~", "...w.."},
-         1,
-         100.0 * 5 / 6},
-        {"nothing sent", U"", U"ab", {U"__", U"ab", "ee"}, 2, std::nullopt},
-    };
-    for (const Case& c : cases) {
+struct AlignmentCase {
+    const char* name;
+    std::u32string sent;
+    std::u32string typed;
+    Rows aligned;
+    std::size_t distance;
+    std::optional<double> accuracy;
+};
+
+void expectAlignments(const std::vector<AlignmentCase>& cases, trainer::Sending sending) {
+    for (const AlignmentCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const trainer::CopyCheck check = checkCopy(c.sent, c.typed);
+        const trainer::CopyCheck check = checkCopy(c.sent, c.typed, trainer::kMaxChecked, sending);
         EXPECT_EQ(rowsOf(check), c.aligned);
         EXPECT_EQ(check.editDistance, c.distance);
-        EXPECT_EQ(check.charactersSent, trainer::normalise(c.sent).size());
+        EXPECT_EQ(check.charactersSent + check.notYetCopied, trainer::normalise(c.sent).size());
         ASSERT_EQ(check.accuracyPercent.has_value(), c.accuracy.has_value());
         if (c.accuracy) {
             EXPECT_DOUBLE_EQ(*check.accuracyPercent, *c.accuracy);
         }
+        for (const auto& mistake : check.mistakes) EXPECT_NE(mistake.mark, Mark::NotYet);
     }
+}
+
+TEST(CopyCheck, AlignsTheTypedTextWithTheSentText) {
+    expectAlignments(
+        {
+            {"identical", U"paris paris", U"paris paris", {U"paris paris", U"paris paris", "..........."}, 0, 100.0},
+            {"one substitution", U"paris", U"pacis", {U"paris", U"pacis", "..w.."}, 1, 80.0},
+            {"a missed character", U"paris", U"pris", {U"paris", U"p_ris", ".m..."}, 1, 80.0},
+            {"an extra character", U"paris", U"parris", {U"par_is", U"parris", "...e.."}, 1, 80.0},
+            {"a missed word break", U"ab cd", U"abcd", {U"ab cd", U"ab_cd", "..m.."}, 1, 80.0},
+            {"a missed whole group",
+             U"abcde fghij klmno",
+             U"abcde klmno",
+             {U"abcde fghij klmno", U"abcde ______klmno", "......mmmmmm....."},
+             6,
+             100.0 * 11 / 17},
+            {"empty typed text", U"paris", U"", {U"paris", U"_____", "mmmmm"}, 5, 0.0},
+            {"typed text longer than sent, clamped at 0", U"ab", U"abcdef", {U"ab____", U"abcdef", "..eeee"}, 4, 0.0},
+            {"a copy lagging behind the lamp misses the end", U"eeeee", U"eee", {U"eeeee", U"eee__", "...mm"}, 2, 60.0},
+            {"case and whitespace ignored", U"Ab\r\n  c ", U"  aB\tC\n", {U"ab c", U"ab c", "...."}, 0, 100.0},
+            {"national characters: one pattern reads as one sign, \"å\" is not \"a\"",
+             U"æøåü",
+             U"ÄÖAU",
+             {U"æøåü", U"äöau", "..w."},
+             1,
+             75.0},
+            {"parentheses share a pattern", U"(a)", U")a(", {U"(a)", U")a(", "..."}, 0, 100.0},
+            {"unknown flashes: any character without a pattern, not \"?\"",
+             U"a#b\u20ACc\u2192",
+             U"a*b?c~",
+             {U"a#b\u20ACc\u2192", U"a*b?c~", "...w.."},
+             1,
+             100.0 * 5 / 6},
+            {"nothing sent", U"", U"ab", {U"__", U"ab", "ee"}, 2, std::nullopt},
+        },
+        trainer::Sending::Done);
+}
+
+// A check while the lamp still sends scores what was copied so far; what follows is not yet copied, not missed.
+TEST(CopyCheck, PartWayThroughScoresOnlyWhatWasCopiedSoFar) {
+    expectAlignments(
+        {
+            {"a copy lagging behind the lamp", U"eeeee", U"eee", {U"eeeee", U"eee__", "...nn"}, 0, 100.0},
+            {"two real mistakes, a word still to copy",
+             U"paris paris paris",
+             U"pacis paxis",
+             {U"paris paris paris", U"pacis paxis______", "..w.....w..nnnnnn"},
+             2,
+             100.0 * 9 / 11},
+            {"a character missed inside the copy stays missed",
+             U"abcde",
+             U"abd",
+             {U"abcde", U"ab_d_", "..m.n"},
+             1,
+             75.0},
+            {"wrong characters at the end of the copy stay wrong",
+             U"abcdef",
+             U"abx",
+             {U"abcdef", U"abx___", "..wnnn"},
+             1,
+             100.0 * 2 / 3},
+            {"nothing copied yet", U"paris", U"", {U"paris", U"_____", "nnnnn"}, 0, std::nullopt},
+        },
+        trainer::Sending::GoesOn);
 }
 
 TEST(CopyCheck, NormalisesCaseAndEveryRunOfWhitespaceToOneWordBreak) {

@@ -80,6 +80,14 @@ TEST_F(CopyCheck, PartWayThroughSendingOnlyFinishedCharactersCount) {
     EXPECT_EQ(accuracy().toStdString(), "Accuracy 100.0 % | 0 errors in 5 characters sent, word breaks included");
     EXPECT_EQ(mistakes().toStdString(), "No mistakes.");
 
+    // What is sent but not yet copied is neither right nor wrong while the lamp goes on.
+    typeCopy("pz");
+    pressCheck();
+    EXPECT_EQ(accuracy().toStdString(),
+              "Accuracy 50.0 % | 1 error in 2 characters sent, word breaks included; 3 sent but not yet copied");
+    EXPECT_EQ(mistakes().toStdString(), "Most often: a -> z once.");
+    EXPECT_EQ(alignmentView()->toPlainText().toStdString(), "sent  paris\ntyped pz   ");
+
     click("stopButton");  // the "p" cut short is not counted
     typeCopy("pa");
     pressCheck();
