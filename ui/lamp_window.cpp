@@ -73,7 +73,7 @@ LampShape* LampWindow::lamp() const { return m_ui->lamp; }
 QLabel* LampWindow::feedbackLabel() const { return m_ui->feedbackLabel; }
 
 void LampWindow::showCircle(int diameter) {
-    setBackdrop(colors::navy);
+    setBackdrop(m_blackBackdrop ? colors::black : colors::navy);
     lamp()->resize(diameter, diameter);
     placeLamp();
     lamp()->setVisible(true);
@@ -118,6 +118,11 @@ void LampWindow::placeLamp() {
 }
 
 void LampWindow::setBackdrop(toolkit::Rgb color) { toolkit::qt::setBackground(clientArea(), toQColor(color)); }
+
+void LampWindow::setBlackBackdrop(bool black) {
+    m_blackBackdrop = black;
+    setBackdrop(black ? colors::black : colors::navy);
+}
 
 void LampWindow::setFeedbackVisible(bool visible) {
     feedbackLabel()->adjustSize();  // sized to the caption it got while hidden

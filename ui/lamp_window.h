@@ -32,8 +32,8 @@ public:
     LampShape* lamp() const;
     QLabel* feedbackLabel() const;
 
-    // The lamp circle at `diameter` pixels, at its place in the top-left corner (centred in full screen), on navy
-    // (leaves screen mode).
+    // The lamp circle at `diameter` pixels, at its place in the top-left corner (centred in full screen), on navy, or
+    // on black while the black backdrop is chosen (leaves screen mode).
     void showCircle(int diameter);
     // Screen mode: the circle hidden, the whole client area black until a flash colours it.
     void showScreen();
@@ -42,6 +42,8 @@ public:
     void setFullScreen(bool on);
     // The colour of the client area behind the lamp.
     void setBackdrop(toolkit::Rgb color);
+    // Black: the backdrop black, and kept black when a circle size is chosen; off: navy.
+    void setBlackBackdrop(bool black);
     void setFeedbackVisible(bool visible);
     // Feedback after the character: the label shows each character once its last flash has ended, instead of as
     // its first flash begins.
@@ -88,6 +90,7 @@ private:
     bool m_shownBefore = false;
     bool m_feedbackAfterCharacter = false;
     bool m_fullScreen = false;  // as last seen in a window state change
+    bool m_blackBackdrop = false;  // Black ticked
     std::unique_ptr<Ui::LampWindow> m_ui;
     QShortcut* m_leaveFullScreen;  // Escape, while full screen
     toolkit::qt::ClickPlayer m_click;

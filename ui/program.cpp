@@ -75,7 +75,7 @@ void Program::connectSession() {
         session.setScreenMode(true);
     });
     connectGuarded(&panel, &ControlPanel::blackToggled, &lampWindow,
-                   [this](bool on) { lampWindow.setBackdrop(on ? toolkit::colors::black : toolkit::colors::navy); });
+                   [this](bool on) { lampWindow.setBlackBackdrop(on); });
     connectGuarded(&panel, &ControlPanel::feedbackToggled, &lampWindow,
                    [this](bool on) { lampWindow.setFeedbackVisible(on); });
     connectGuarded(&panel, &ControlPanel::feedbackAfterToggled, &lampWindow,

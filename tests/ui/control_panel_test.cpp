@@ -184,12 +184,14 @@ TEST_F(Windows, BlackBackgroundAndSizeOptions) {
     EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
     click("microOption");  // already selected: its handler does not run
     EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
-    click("small2Option");
-    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), kNavy);
+    click("small2Option");  // a size chosen under a ticked Black keeps the black backdrop
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
     EXPECT_TRUE(panelChild<QCheckBox>("blackBox")->isChecked());
     click("blackBox");
-    click("blackBox");
-    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), QColor(Qt::black));
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), kNavy);
+    click("screenOption");
+    click("medium1Option");  // Black unticked: back to navy from screen mode
+    EXPECT_EQ(ui_testing::backgroundOf(lampWindow.clientArea()), kNavy);
     EXPECT_FALSE(engine().screenMode());
 }
 
@@ -244,6 +246,7 @@ TEST_F(Windows, LargeCirclesAreClippedByTheClientArea) {
 TEST_F(Windows, FeedbackShowsTheCharacterBeingSent) {
     click("feedbackBox");
     EXPECT_TRUE(feedbackLabel()->isVisible());
+    EXPECT_EQ(feedbackLabel()->text(), "");  // nothing before the first character
     typeInMemo("a");
     // a character the code page cannot hold, typed as a key with text
     QTest::sendKeyEvent(QTest::Click, panel.memo(), Qt::Key_unknown, QString::fromUtf8("\u2192"), Qt::NoModifier);
