@@ -93,13 +93,16 @@ void ControlPanel::connectKeys() {
     }
     auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(stop, &QShortcut::activated, this, &ControlPanel::stopRequested);
+    // Undo from anywhere in the panel; in the memo its own key press comes first (eventFilter).
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connectGuarded(undo, &QShortcut::activated, this, [this] { undoMemo(); });
 }
 
 void ControlPanel::connectHandlers() {
     // Each request leaves as a signal; ui::Program connects it through the guard that reports an error.
     connect(m_ui->startButton, &QPushButton::clicked, this, &ControlPanel::startRequested);
     connect(m_ui->stopButton, &QPushButton::clicked, this, &ControlPanel::stopRequested);
-    connectGuarded(m_ui->deleteButton, &QPushButton::clicked, this, [this] { memo()->clear(); });
+    connectGuarded(m_ui->deleteButton, &QPushButton::clicked, this, [this] { setMemoText({}); });
     connect(m_ui->loopBox, &QCheckBox::toggled, this, &ControlPanel::loopToggled);
     connect(m_ui->slowBox, &QCheckBox::toggled, this, &ControlPanel::slowToggled);
     connect(m_ui->blackBox, &QCheckBox::toggled, this, &ControlPanel::blackToggled);
@@ -174,12 +177,35 @@ const toolkit::CodeText& ControlPanel::memoText() const { return m_memoCodes->co
 bool ControlPanel::memoHasCapitals() const { return m_memoCodes->hasCapitals(); }
 
 void ControlPanel::replaceMemoText(std::size_t from, toolkit::CodeText tail) {
+    m_replacedTexts.clear();  // a loaded text: what came before it is not brought back over it
     m_memoCodes->replaceFrom(from, std::move(tail));
 }
 
 void ControlPanel::lowercaseMemo() { m_memoCodes->lowercase(); }
 
-void ControlPanel::setMemoText(std::u32string_view text) { replaceMemoText(0, toolkit::CodeText(text)); }
+void ControlPanel::setMemoText(std::u32string_view text) {
+    // Undo keeps a bounded number of steps, and none of a text too large to copy at a keystroke (a loaded file).
+    constexpr std::size_t kMaxSteps = 20;
+    constexpr std::size_t kMaxKeptCodes = 1'000'000;
+    const toolkit::CodeText& before = m_memoCodes->codes();
+    if (before.size() > kMaxKeptCodes) {
+        m_replacedTexts.clear();
+    } else if (before != text) {
+        if (m_replacedTexts.size() == kMaxSteps) m_replacedTexts.erase(m_replacedTexts.begin());
+        m_replacedTexts.push_back(before);
+    }
+    m_memoCodes->replaceFrom(0, toolkit::CodeText(text));
+}
+
+void ControlPanel::undoMemo() {
+    if (memo()->document()->isUndoAvailable()) {
+        memo()->undo();
+    } else if (!m_replacedTexts.empty()) {
+        toolkit::CodeText text = std::move(m_replacedTexts.back());
+        m_replacedTexts.pop_back();
+        m_memoCodes->replaceFrom(0, std::move(text));
+    }
+}
 
 bool ControlPanel::memoFilling() const { return m_memoCodes->filling(); }
 
@@ -219,8 +245,12 @@ bool ControlPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         if (isVisible() && frameMargins() != m_alignedFrame) alignToWorkArea();
     } else if (watched == memo() && event->type() == QEvent::KeyPress) {
-        // Tab is typed into the memo like any character; Ctrl+Tab and Ctrl+Shift+Tab leave it.
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo)) {
+            undoMemo();
+            return true;
+        }
+        // Tab is typed into the memo like any character; Ctrl+Tab and Ctrl+Shift+Tab leave it.
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
             key->modifiers().testFlag(Qt::ControlModifier)) {
             const bool forward = key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "drills/drills.h"
 #include "engine/playback.h"
@@ -31,9 +32,12 @@ public:
     ~ControlPanel() override;
 
     QPlainTextEdit* memo() const;
-    // Replaces the memo's whole text (see replaceMemoText), changing nothing else: what the Random items and the
-    // drill builder fill it with.
+    // Replaces the memo's whole text (see replaceMemoText), changing nothing else: what the Random items, the drill
+    // builder and a lesson fill it with. Undo brings back the text it replaced.
     void setMemoText(std::u32string_view text);
+    // Undo (Ctrl+Z): the memo's own undo of typing while it has one, then the texts that Delete, a Random item, a
+    // drill or a lesson replaced, newest first, one step each. A text the transceiver loads clears these steps.
+    void undoMemo();
     // The memo's document is still taking a long text put into it; it is read-only until it has, while memoText()
     // already gives the whole text.
     bool memoFilling() const;
@@ -115,6 +119,7 @@ private:
     TextCover* m_textCover;   // lies over the memo's text while it is hidden
     bool m_sending = false;   // from Start (or a kick) to Stop
     QMargins m_alignedFrame;  // the window frame the last alignment allowed for
+    std::vector<toolkit::CodeText> m_replacedTexts;  // what Delete, drills and lessons replaced, newest last
 };
 
 }  // namespace ui

@@ -323,6 +323,39 @@ TEST_F(Windows, RandomMenuFillsTheMemoWithoutStoppingOrRewinding) {
     EXPECT_GT(flashes.size(), before + 5);
 }
 
+// Ctrl+Z undoes typing first, then each text the program put in place of the memo's, newest first.
+TEST_F(Windows, UndoBringsBackTheTextsDeleteAndTheDrillsReplaced) {
+    panel.show();
+    QApplication::setActiveWindow(&panel);  // shortcuts work in the active window
+    typeInMemo("my own text");
+    panel.findChild<QAction*>("numbersAction")->trigger();
+    const QString drill = panel.memo()->toPlainText();
+    panel.memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(panel.memo(), "xy");
+    click("deleteButton");
+    ASSERT_TRUE(panel.memo()->toPlainText().isEmpty());
+    QTest::keyClicks(panel.memo(), "z");
+
+    const auto undo = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); };
+    panel.memo()->setFocus();
+    undo();  // from the memo: the typing since Delete first
+    EXPECT_EQ(panel.memo()->toPlainText(), "");
+    panelChild<QWidget>("deleteButton")->setFocus();
+    undo();  // from elsewhere in the panel
+    EXPECT_EQ(panel.memo()->toPlainText(), drill + "xy");
+    EXPECT_EQ(panel.memoText(), (drill + "xy").toStdU32String());  // what the engine reads
+    undo();
+    EXPECT_EQ(panel.memo()->toPlainText(), "my own text");
+    undo();  // nothing more to undo
+    EXPECT_EQ(panel.memo()->toPlainText(), "my own text");
+
+    // A text loaded in place of the memo's is not undone, nor what came before it.
+    panel.findChild<QAction*>("numbersAction")->trigger();
+    panel.replaceMemoText(0, U"loaded");
+    undo();
+    EXPECT_EQ(panel.memo()->toPlainText(), "loaded");
+}
+
 // On the real event loop: Speed 1 without Slow sends "paris" in about a second.
 TEST(RealEventLoop, SendsParisInOrderAndHalts) {
     toolkit::qt::QtScheduler scheduler;
