@@ -20,6 +20,22 @@ toolkit::CodeText kochLessonSet(int lesson) {
     return toolkit::CodeText(kKochOrder.substr(0, static_cast<std::size_t>(clamped) + 1));
 }
 
+toolkit::CodeText newCharacters(int lesson) {
+    const toolkit::CodeText set = kochLessonSet(lesson);
+    return set.size() <= 2 ? set : set.substr(set.size() - 1);
+}
+
+toolkit::CodeText introductionText(int lesson, int times) {
+    toolkit::CodeText text;
+    for (const toolkit::Code c : newCharacters(lesson)) {
+        for (int i = 0; i < times; ++i) {
+            text.push_back(c);
+            text.push_back(' ');
+        }
+    }
+    return text;
+}
+
 std::optional<int> lessonOf(const toolkit::CodeText& set) {
     if (set.size() < 2 || set.size() > kKochOrder.size()) return std::nullopt;
     if (kKochOrder.substr(0, set.size()) != set) return std::nullopt;

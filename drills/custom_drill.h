@@ -24,6 +24,11 @@ int lastLesson();
 // The characters of Koch lesson `lesson` (clamped to 1 .. lastLesson()): the first lesson + 1 of the order.
 toolkit::CodeText kochLessonSet(int lesson);
 
+// The characters lesson `lesson` brings in: both of the first lesson's, then the one each later lesson adds.
+toolkit::CodeText newCharacters(int lesson);
+// The text that introduces them on the lamp: each new character `times` times in a row, a space after each.
+toolkit::CodeText introductionText(int lesson, int times);
+
 // The lesson whose set is exactly the first characters of the Koch order equal to `set`, if any.
 std::optional<int> lessonOf(const toolkit::CodeText& set);
 

@@ -135,6 +135,9 @@ void ControlPanel::connectHandlers() {
 
     connect(m_ui->transceiverAction, &QAction::triggered, this, &ControlPanel::transceiverRequested);
     connect(m_ui->checkCopyAction, &QAction::triggered, this, &ControlPanel::copyCheckRequested);
+    connect(m_ui->nextLessonAction, &QAction::triggered, this, &ControlPanel::nextLessonRequested);
+    connect(m_ui->wpmAction, &QAction::triggered, this, &ControlPanel::wpmRequested);
+    connect(m_ui->standardRhythmAction, &QAction::toggled, this, &ControlPanel::standardRhythmToggled);
     connect(m_ui->customDrillAction, &QAction::triggered, this, &ControlPanel::customDrillRequested);
     connectGuarded(m_ui->hideTextAction, &QAction::toggled, this, [this] { updateTextCover(); });
     connect(m_ui->feedbackAfterAction, &QAction::toggled, this, &ControlPanel::feedbackAfterToggled);
@@ -224,6 +227,7 @@ void ControlPanel::setStartEnabled(bool enabled) { m_ui->startButton->setEnabled
 
 void ControlPanel::setSending(bool sending) {
     m_sending = sending;
+    if (!sending) m_hiddenUntilChecked = false;  // Stop shows the text
     updateTextCover();
 }
 
@@ -239,7 +243,26 @@ QString ControlPanel::sendingStatus() const { return m_status->sendingStatus(); 
 
 QString ControlPanel::speedStatus() const { return m_status->speedStatus(); }
 
-void ControlPanel::updateTextCover() { m_textCover->setCovering(m_sending && m_ui->hideTextAction->isChecked()); }
+void ControlPanel::hideTextUntilChecked() {
+    m_hiddenUntilChecked = true;
+    updateTextCover();
+}
+
+void ControlPanel::revealText() {
+    m_hiddenUntilChecked = false;
+    updateTextCover();
+}
+
+QList<QAction*> ControlPanel::programWideActions() const {
+    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->wpmAction};
+}
+
+void ControlPanel::updateTextCover() {
+    m_textCover->setText(m_hiddenUntilChecked ? tr("The lesson is hidden: check your copy (Ctrl+K), or press Stop to "
+                                                   "show it")
+                                              : tr("Text hidden while sending: press Stop to show it"));
+    m_textCover->setCovering(m_hiddenUntilChecked || (m_sending && m_ui->hideTextAction->isChecked()));
+}
 
 bool ControlPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {

@@ -16,6 +16,7 @@
 namespace Ui {
 class ControlPanel;
 }
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 
@@ -49,6 +50,12 @@ public:
     QString speedStatus() const;
     // A sending session (from Start or a kick until Stop): the memo's text is covered while it lasts, when asked.
     void setSending(bool sending);
+    // A lesson's text is covered from now until revealText() (Stop or a check), whatever Hide text says.
+    void hideTextUntilChecked();
+    void revealText();
+    // Check copy (Ctrl+K), Next lesson (Ctrl+L) and Speed in words per minute (Ctrl+M): their keys work from the
+    // program's other windows too, which add these actions.
+    QList<QAction*> programWideActions() const;
     // The Training menu's items show the lamp window's full screen and the flash limit as they stand.
     void showFullScreen(bool on);
     void showFlashLimit(bool on);
@@ -101,6 +108,10 @@ signals:
     void customDrillRequested();
     // File > Check copy.
     void copyCheckRequested();
+    // Training > Next lesson, Speed in words per minute, Standard rhythm.
+    void nextLessonRequested();
+    void wpmRequested();
+    void standardRhythmToggled(bool on);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -118,6 +129,7 @@ private:
     StatusBarText* m_status;
     TextCover* m_textCover;   // lies over the memo's text while it is hidden
     bool m_sending = false;   // from Start (or a kick) to Stop
+    bool m_hiddenUntilChecked = false;  // a lesson's text, until Stop or a check
     QMargins m_alignedFrame;  // the window frame the last alignment allowed for
     std::vector<toolkit::CodeText> m_replacedTexts;  // what Delete, drills and lessons replaced, newest last
 };

@@ -246,6 +246,7 @@ void CopyCheckWindow::check() {
     const std::u32string typed = m_copyField->toPlainText().toStdU32String();
     showResult(m_training.check(toolkit::codesFromUnicode(typed)));
     showProgress();
+    emit checked();
 }
 
 void CopyCheckWindow::setLesson(std::optional<int> lesson) {
@@ -299,6 +300,14 @@ void CopyCheckWindow::showEvent(QShowEvent* event) {
     if (m_placed) return;
     m_placed = true;
     placeInWorkArea();
+}
+
+void CopyCheckWindow::readyForCopy() {
+    m_copyField->clear();
+    show();
+    raise();
+    activateWindow();
+    m_copyField->setFocus();
 }
 
 void CopyCheckWindow::placeInWorkArea() {

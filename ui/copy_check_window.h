@@ -23,6 +23,8 @@ public:
 
     // Check: the copy against the characters whose flashes have ended, shown in the window.
     void check();
+    // A new lesson begins: the copy field emptied and given the focus, the window shown and raised.
+    void readyForCopy();
 
     // The figures of the last check, or nothing before the first.
     const std::optional<trainer::CopyCheck>& lastCheck() const { return m_training.lastCheck(); }
@@ -32,6 +34,8 @@ public:
     const trainer::TrainingRecord& record() const { return m_training.record(); }
 
 signals:
+    // The learner checked a copy.
+    void checked();
     // "Drill my mistakes": a drill weighted towards these characters.
     void mistakesDrillRequested(const toolkit::CodeText& weakCharacters);
     // The lesson is passed and the learner takes the next one.

@@ -20,8 +20,14 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       session(scheduler, controlPanel, controlPanel, lampWindow, controlPanel),
       transceiverWindow(scheduler, session.playback(), controlPanel, worker),
       drillBuilderWindow(session),
-      copyCheckWindow(session.training()) {
+      copyCheckWindow(session.training()),
+      lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow) {
     connectSession();
+    // Check copy, Next lesson and Speed in words per minute work from every window by their keys.
+    for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
+                                                           &copyCheckWindow}) {
+        window->addActions(controlPanel.programWideActions());
+    }
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
                      [this] { showAndRaise(controlPanel); });
     QObject::connect(&controlPanel, &ControlPanel::transceiverRequested, &transceiverWindow,
@@ -41,6 +47,9 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
                          showAndRaise(drillBuilderWindow);
                          toolkit::guarded([this] { drillBuilderWindow.fillMemo(); });
                      });
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::nextLessonRequested, &lessonFlow,
+                                [this] { lessonFlow.takeNextLesson(); });
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &controlPanel, &ControlPanel::revealText);
     QObject::connect(&copyCheckWindow, &CopyCheckWindow::nextLessonRequested, &drillBuilderWindow, [this](int lesson) {
         drillBuilderWindow.setWeakCharacters({});
         drillBuilderWindow.setLesson(lesson);

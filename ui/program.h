@@ -11,6 +11,7 @@
 #include "ui/copy_check_window.h"
 #include "ui/drill_builder_window.h"
 #include "ui/lamp_window.h"
+#include "ui/lesson_flow.h"
 #include "ui/settings.h"
 #include "ui/training_session.h"
 #include "ui/transceiver_window.h"
@@ -34,6 +35,7 @@ public:
     TransceiverWindow transceiverWindow;
     DrillBuilderWindow drillBuilderWindow;
     CopyCheckWindow copyCheckWindow;
+    LessonFlow lessonFlow;  // Next lesson: introduces, fills and starts a lesson with the windows above
 
 private:
     void connectSession();

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/speed.h"
 
@@ -50,6 +51,20 @@ TEST(KochLessons, EachLessonAddsTheNextCharacterOfTheOrder) {
     EXPECT_EQ(seen.count('('), 0u);
     for (toolkit::Code c = 'a'; c <= 'z'; ++c) EXPECT_EQ(seen.count(c), 1u) << static_cast<char>(c);
     for (toolkit::Code c = '0'; c <= '9'; ++c) EXPECT_EQ(seen.count(c), 1u) << static_cast<char>(c);
+}
+
+TEST(KochLessons, EachLessonIntroducesWhatItAdds) {
+    const std::vector<std::tuple<int, toolkit::CodeText, toolkit::CodeText>> cases = {
+        {1, U"km", U"k k m m "},  // the first lesson brings two
+        {2, U"u", U"u u "},
+        {13, U".", U". . "},
+        {99, U"$", U"$ $ "},  // past the last lesson: the last
+    };
+    for (const auto& [lesson, added, text] : cases) {
+        SCOPED_TRACE(lesson);
+        EXPECT_EQ(drills::newCharacters(lesson), added);
+        EXPECT_EQ(drills::introductionText(lesson, 2), text);
+    }
 }
 
 TEST(CustomDrill, GroupsHaveTheirLengthAndOnlyTheChosenCharacters) {

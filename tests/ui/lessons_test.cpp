@@ -56,6 +56,51 @@ TEST_F(Lessons, NinetyPercentOverAHundredCharactersOffersTheNextLesson) {
     EXPECT_FALSE(nextLesson()->isVisibleTo(&windows.copyCheckWindow));
 }
 
+// Next lesson by its key from the lamp window: the new characters shown and sent, then the lesson sent hidden.
+TEST_F(Lessons, NextLessonIntroducesItsCharactersThenSendsTheLessonHidden) {
+    QApplication::setActiveWindow(&lampWindow);  // shortcuts work in the active window
+    QTest::keyClick(&lampWindow, Qt::Key_L, Qt::ControlModifier);
+    QLabel* introduction = windows.lessonFlow.introductionLabel();
+    ASSERT_NE(introduction, nullptr);
+    EXPECT_TRUE(introduction->isVisible());
+    EXPECT_TRUE(introduction->text().contains(QString::fromUtf8("\u2014 \u00B7 \u2014")));  // k
+    EXPECT_TRUE(introduction->text().contains(QString::fromUtf8("\u2014 \u2014")));         // m
+    EXPECT_FALSE(introduction->geometry().intersects(lamp()->geometry()));
+    EXPECT_EQ(panel.memo()->toPlainText(), "k k k m m m ");
+    runUntilHalt();
+    EXPECT_EQ(sentMorse(10), (std::vector<std::string>{"-.-", "-.-", "-.-", "--", "--", "--"}));
+
+    auto* cover = panelChild<QWidget>("textCover");
+    EXPECT_FALSE(cover->isVisibleTo(&panel));
+    scheduler.advance(ui::LessonFlow::kPauseBeforeLesson);
+    EXPECT_FALSE(introduction->isVisible());
+    const QString lesson = panel.memo()->toPlainText();
+    EXPECT_GE(lesson.size(), 60);
+    for (const QChar c : lesson)
+        EXPECT_TRUE(c == QLatin1Char('k') || c == QLatin1Char('m') || c == QLatin1Char(' ')) << int(c.unicode());
+    EXPECT_TRUE(cover->isVisibleTo(&panel));  // from the moment it is filled
+    EXPECT_FALSE(idle());
+    EXPECT_TRUE(windows.copyCheckWindow.isVisible());
+    EXPECT_TRUE(childOf<QPlainTextEdit>(windows.copyCheckWindow, "copyField")->toPlainText().isEmpty());
+    EXPECT_EQ(windows.session.training().lesson(), 1);
+
+    scheduler.advance(5000);
+    EXPECT_TRUE(cover->isVisibleTo(&panel));
+    QTest::mouseClick(childOf<QPushButton>(windows.copyCheckWindow, "checkButton"), Qt::LeftButton);
+    EXPECT_FALSE(cover->isVisibleTo(&panel));  // a check shows the text
+}
+
+TEST_F(Lessons, StopDuringTheIntroductionEndsIt) {
+    panelChild<QAction>("nextLessonAction")->trigger();
+    scheduler.advance(500);
+    click("stopButton");
+    EXPECT_FALSE(windows.lessonFlow.introducing().has_value());
+    EXPECT_FALSE(windows.lessonFlow.introductionLabel()->isVisible());
+    scheduler.advance(60'000);
+    EXPECT_EQ(panel.memo()->toPlainText(), "k k k m m m ");  // no lesson followed
+    EXPECT_TRUE(idle());
+}
+
 TEST_F(Lessons, DrillMyMistakesWeightsTheDrillTowardsThem) {
     auto* drillMistakes = childOf<QPushButton>(windows.copyCheckWindow, "mistakesDrillButton");
     EXPECT_FALSE(drillMistakes->isEnabled());
