@@ -7,11 +7,14 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <utility>
 
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
+#include "ui/code_chart_window.h"
 #include "ui/fonts.h"
+#include "ui/getting_started_window.h"
 #include "ui/lamp_shape.h"
 #include "ui_lamp_window.h"
 
@@ -30,6 +33,21 @@ const QString LampWindow::supportedCharactersText = QStringLiteral(
     "1 2 3 4 5 6 7 8 9 0 \r\n"
     " +  (end of transmission)\r\n"
     "= (break)   ,  . ? $ ( ) : - _ @ / \" ' ");
+
+const QString LampWindow::firstRunText =
+    QStringLiteral("New to Morse? Press F1 for Getting started, or open Tools > Control panel.");
+
+namespace {
+
+constexpr int kFirstRunLineGap = 16;  // between the circle and the first-run line
+
+void showAndRaise(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
 
 // The about box keeps its own wording, "V 2.3", whatever the version; the caption carries the version itself.
 const QString LampWindow::aboutText =
@@ -52,16 +70,22 @@ LampWindow::LampWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
     label->adjustSize();
 
     // The menus' keys work in full screen too, where the menu bar is hidden.
-    addActions({m_ui->controlPanelAction, m_ui->fullScreenAction, m_ui->supportedCharactersAction, m_ui->aboutAction});
+    addActions({m_ui->controlPanelAction, m_ui->fullScreenAction, m_ui->gettingStartedAction, m_ui->codeChartAction,
+                m_ui->supportedCharactersAction, m_ui->aboutAction});
     m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_leaveFullScreen->setEnabled(false);
     connect(m_leaveFullScreen, &QShortcut::activated, this, [this] { setFullScreen(false); });
     clientArea()->installEventFilter(this);
 
-    connect(m_ui->controlPanelAction, &QAction::triggered, this, &LampWindow::controlPanelRequested);
+    connect(m_ui->controlPanelAction, &QAction::triggered, this, [this] {
+        dismissFirstRunLine();
+        emit controlPanelRequested();
+    });
     connect(m_ui->fullScreenAction, &QAction::triggered, this, [this](bool checked) { setFullScreen(checked); });
     connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this, [] { showSupportedCharacters(); });
     connectGuarded(m_ui->aboutAction, &QAction::triggered, this, [] { showAbout(); });
+    connectGuarded(m_ui->gettingStartedAction, &QAction::triggered, this, [this] { showGettingStarted(); });
+    connectGuarded(m_ui->codeChartAction, &QAction::triggered, this, [this] { showCodeChart(); });
 }
 
 LampWindow::~LampWindow() = default;
@@ -77,12 +101,14 @@ void LampWindow::showCircle(int diameter) {
     lamp()->resize(diameter, diameter);
     placeLamp();
     lamp()->setVisible(true);
+    placeFirstRunLine();
     emit lampViewChanged();
 }
 
 void LampWindow::showScreen() {
     setBackdrop(colors::black);
     lamp()->setVisible(false);
+    placeFirstRunLine();
     emit lampViewChanged();
 }
 
@@ -114,6 +140,7 @@ void LampWindow::placeLamp() {
     } else {
         lamp()->move(m_circlePlace);
     }
+    placeFirstRunLine();
     emit lampViewChanged();
 }
 
@@ -136,6 +163,47 @@ void LampWindow::showSupportedCharacters() {
 
 void LampWindow::showAbout() { toolkit::qt::showMessage(aboutText); }
 
+void LampWindow::showGettingStarted() {
+    dismissFirstRunLine();
+    if (!m_gettingStarted) {
+        // A window of its own, not the lamp window's child: it is not held above the lamp, in full screen either.
+        m_gettingStarted = std::make_unique<GettingStartedWindow>();
+        connectGuarded(m_gettingStarted.get(), &GettingStartedWindow::codeChartRequested, this,
+                       [this] { showCodeChart(); });
+    }
+    showAndRaise(*m_gettingStarted);
+}
+
+void LampWindow::showCodeChart() {
+    if (!m_codeChart) m_codeChart = std::make_unique<CodeChartWindow>();
+    showAndRaise(*m_codeChart);
+}
+
+void LampWindow::showFirstRunLine() {
+    if (m_firstRunLine || m_firstRunLineDismissed) return;
+    m_firstRunLine = new QLabel(firstRunText, clientArea());
+    m_firstRunLine->setObjectName(QStringLiteral("firstRunLine"));
+    m_firstRunLine->setFont(ui::sansSerif(15));
+    toolkit::qt::setTextColor(m_firstRunLine, toQColor(colors::window));
+    placeFirstRunLine();
+}
+
+void LampWindow::dismissFirstRunLine() {
+    m_firstRunLineDismissed = true;
+    delete std::exchange(m_firstRunLine, nullptr);
+}
+
+// Below the circle, left-aligned with it in the window and centred under it in full screen; hidden when the lamp is
+// the whole client area (screen mode) or the line does not fit between the circle and the client area's edges.
+void LampWindow::placeFirstRunLine() {
+    if (!m_firstRunLine) return;
+    const QRect circle = lamp()->geometry();
+    QRect line(QPoint(circle.left(), circle.bottom() + 1 + kFirstRunLineGap), m_firstRunLine->sizeHint());
+    if (isFullScreen()) line.moveLeft(circle.center().x() - line.width() / 2);
+    m_firstRunLine->setGeometry(line);
+    m_firstRunLine->setVisible(!lamp()->isHidden() && clientArea()->rect().contains(line));
+}
+
 void LampWindow::setFeedbackAfterCharacter(bool after) { m_feedbackAfterCharacter = after; }
 
 void LampWindow::setFeedbackCaption(const toolkit::CodeText& caption) {
@@ -152,7 +220,10 @@ void LampWindow::showFeedbackCaption(const toolkit::CodeText& caption) {
     if (label->isVisible()) label->adjustSize();  // a hidden label is sized when Feedback shows it
 }
 
-void LampWindow::setLampBrush(const engine::LampBrush& brush) { lamp()->setLampBrush(brush); }
+void LampWindow::setLampBrush(const engine::LampBrush& brush) {
+    if (brush.style == engine::BrushStyle::Solid) dismissFirstRunLine();
+    lamp()->setLampBrush(brush);
+}
 
 void LampWindow::setLampWindowColor(toolkit::Rgb color) { setBackdrop(color); }
 

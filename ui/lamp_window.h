@@ -16,6 +16,8 @@ class QShortcut;
 
 namespace ui {
 
+class CodeChartWindow;
+class GettingStartedWindow;
 class LampShape;
 
 class LampWindow : public QMainWindow, public engine::LampOutput, public engine::SendingListener {
@@ -56,6 +58,17 @@ public:
     // Help menu. The supported characters are shown from the control panel's Help menu too.
     static void showSupportedCharacters();
     static void showAbout();
+    // Getting started (F1) and the code chart: each window made at its first showing, then shown and raised again.
+    void showGettingStarted();
+    void showCodeChart();
+
+    // The first-run line: one line below the circle saying how to begin, for a learner with nothing remembered. It
+    // never covers the circle (hidden in screen mode, or where it does not fit below it) and never shows while the
+    // lamp is lit. It goes for good when the control panel or Getting started is opened, the lamp lights, or
+    // dismissFirstRunLine is called (sending started). Until showFirstRunLine the window has no such line at all.
+    static const QString firstRunText;
+    void showFirstRunLine();
+    void dismissFirstRunLine();
 
     // engine::LampOutput
     void setFeedbackCaption(const toolkit::CodeText& caption) override;
@@ -84,6 +97,7 @@ private:
     void fitClientArea();
     void placeLamp();
     void showFeedbackCaption(const toolkit::CodeText& caption);
+    void placeFirstRunLine();
 
     QSize m_clientSize;
     QPoint m_circlePlace;  // the circle's top-left corner in the window, from the layout
@@ -94,6 +108,10 @@ private:
     std::unique_ptr<Ui::LampWindow> m_ui;
     QShortcut* m_leaveFullScreen;  // Escape, while full screen
     toolkit::qt::ClickPlayer m_click;
+    QLabel* m_firstRunLine = nullptr;  // a child of the client area while it shows
+    bool m_firstRunLineDismissed = false;
+    std::unique_ptr<GettingStartedWindow> m_gettingStarted;
+    std::unique_ptr<CodeChartWindow> m_codeChart;
 };
 
 }  // namespace ui

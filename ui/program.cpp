@@ -56,6 +56,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
         showAndRaise(drillBuilderWindow);
     });
     rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session.flashSafety());
+    if (!settings.remembering()) lampWindow.showFirstRunLine();
 }
 
 void Program::connectSession() {
@@ -96,6 +97,9 @@ void Program::connectSession() {
     QObject::connect(&session, &TrainingSession::sendingStatusChanged, &panel, &ControlPanel::setSendingStatus);
     QObject::connect(&session, &TrainingSession::speedStatusChanged, &panel, &ControlPanel::setSpeedStatus);
     QObject::connect(&session, &TrainingSession::sendingChanged, &panel, &ControlPanel::setSending);
+    QObject::connect(&session, &TrainingSession::sendingChanged, &lampWindow, [this](bool on) {
+        if (on) lampWindow.dismissFirstRunLine();
+    });
     QObject::connect(&session.flashSafety(), &FlashSafety::limitChanged, &panel,
                      [this] { controlPanel.showFlashLimit(session.flashSafety().limitOn()); });
     QObject::connect(&lampWindow, &LampWindow::fullScreenChanged, &panel, &ControlPanel::showFullScreen);

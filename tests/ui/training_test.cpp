@@ -143,14 +143,10 @@ TEST_F(Windows, KeyboardStartsStopsAndLeavesTheMemo) {
     QTest::keyClick(panel.memo(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), startButton());
 
-    // F1 shows the supported characters from either window
+    // F1 shows the supported characters from the control panel (in the lamp window it opens Getting started)
     QTest::keyClick(&panel, Qt::Key_F1);
     ASSERT_EQ(ui_testing::openBoxTexts().size(), 1);
     EXPECT_TRUE(ui_testing::openBoxTexts().front().startsWith("Supported characters :"));
-    ui_testing::closeBoxes();
-    QApplication::setActiveWindow(&lampWindow);
-    QTest::keyClick(&lampWindow, Qt::Key_F1);
-    EXPECT_EQ(ui_testing::openBoxTexts().size(), 1);
 }
 
 TEST_F(Windows, MenusHaveMnemonics) {

@@ -1,0 +1,141 @@
+// A way in for a first-time learner: the first-run line on the lamp window, Getting started (F1) and the code chart.
+#include <QAction>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <functional>
+
+#include "engine/programmes.h"
+#include "ui/chart_entry.h"
+#include "windows_fixture.h"
+
+namespace {
+
+using ui_testing::Windows;
+
+// The visible window of the program with this object name, or null.
+QWidget* openWindow(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible()) return widget;
+    }
+    return nullptr;
+}
+
+QLabel* firstRunLine(const LampWindow& window) { return window.findChild<QLabel*>("firstRunLine"); }
+
+TEST_F(Windows, F1OpensGettingStartedWhichLeadsToTheCodeChart) {
+    QApplication::setActiveWindow(&lampWindow);
+    QTest::keyClick(&lampWindow, Qt::Key_F1);
+    auto* gettingStarted = qobject_cast<QDialog*>(openWindow("GettingStartedWindow"));
+    ASSERT_NE(gettingStarted, nullptr);
+    EXPECT_EQ(ui_testing::openBox(), nullptr);  // F1 no longer shows the supported characters
+    EXPECT_FALSE(gettingStarted->isModal());
+    EXPECT_FALSE(gettingStarted->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(firstRunLine(lampWindow), nullptr);
+
+    // Every step a learner takes, by the menu item or key that takes it, readable without scrolling.
+    auto* text = gettingStarted->findChild<QTextBrowser*>("gettingStartedText");
+    ASSERT_NE(text, nullptr);
+    const QString plain = text->toPlainText();
+    for (const char* step :
+         {"Tools > Control panel", "Training > Next lesson (Ctrl+L)", "Ctrl+K opens Check copy", "Ctrl+Return", "90 %",
+          "Training > Speed in words per minute\u2026 (Ctrl+M)", "F11", "Code chart"}) {
+        EXPECT_TRUE(plain.contains(QString::fromUtf8(step))) << step;
+    }
+    EXPECT_LE(gettingStarted->frameGeometry().height(), 768);
+    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
+
+    emit text->anchorClicked(QUrl(QStringLiteral("#code-chart")));
+    QWidget* chart = openWindow("CodeChartWindow");
+    ASSERT_NE(chart, nullptr);
+
+    QTest::keyClick(gettingStarted, Qt::Key_Escape);
+    EXPECT_FALSE(gettingStarted->isVisible());
+    QTest::keyClick(chart, Qt::Key_Escape);
+    EXPECT_FALSE(chart->isVisible());
+}
+
+TEST_F(Windows, CodeChartHasARowForEveryCharacterTheLampSendsAndFitsTheScreen) {
+    lampWindow.findChild<QAction*>("codeChartAction")->trigger();
+    QWidget* chart = openWindow("CodeChartWindow");
+    ASSERT_NE(chart, nullptr);
+
+    QStringList expected;  // from the engine's table: every character with a pattern, the space aside
+    for (const engine::PatternEntry& entry : engine::kPatterns) {
+        const char32_t character = toolkit::unicodeFromCode(entry.code);
+        if (!entry.pattern.empty()) expected << QString::fromUcs4(&character, 1);
+    }
+    QStringList shown;
+    QMap<QString, QString> notes;
+    for (const ui::ChartEntry* row : chart->findChildren<ui::ChartEntry*>("chartRow")) {
+        shown << row->label();
+        if (!row->note().isEmpty()) notes[row->label()] = row->note();
+        EXPECT_TRUE(row->isVisible()) << row->label().toStdString();
+    }
+    expected.sort();
+    shown.sort();
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(notes.value("("), "sent as )");
+    EXPECT_EQ(chart->findChildren<ui::ChartEntry*>("chartRule").size(), 4);  // capitals, space, unmapped, halt
+
+    EXPECT_LE(chart->width(), 1366);
+    EXPECT_LE(chart->height(), 768 - 40);  // with room for a title bar
+}
+
+// A learner with nothing remembered, and one whose settings were remembered.
+QString settingsFile(const QTemporaryDir& folder, bool remembered) {
+    const QString path = folder.filePath("blinkora/blinkora.conf");
+    if (remembered) {
+        QDir().mkpath(folder.filePath("blinkora"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nremember=true\n");
+    }
+    return path;
+}
+
+TEST(FirstRunLine, ShowsBelowTheCircleOnlyWithNothingRemembered) {
+    for (const bool remembered : {false, true}) {
+        SCOPED_TRACE(remembered ? "remembered" : "nothing remembered");
+        QTemporaryDir folder;
+        toolkit::VirtualScheduler scheduler;
+        ui::Program windows(scheduler, toolkit::inlineWorker(), settingsFile(folder, remembered));
+        windows.lampWindow.show();
+        QLabel* line = firstRunLine(windows.lampWindow);
+        if (remembered) {
+            EXPECT_EQ(line, nullptr);  // the window is as it always was
+            continue;
+        }
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), LampWindow::firstRunText);
+        EXPECT_FALSE(line->geometry().intersects(windows.lampWindow.lamp()->geometry()));
+        EXPECT_TRUE(windows.lampWindow.clientArea()->rect().contains(line->geometry()));
+    }
+}
+
+TEST(FirstRunLine, GoesForGoodWhenTheLearnerBegins) {
+    const std::vector<std::pair<const char*, std::function<void(ui::Program&)>>> beginnings = {
+        {"Tools > Control panel",
+         [](ui::Program& w) { w.lampWindow.findChild<QAction*>("controlPanelAction")->trigger(); }},
+        {"Help > Getting started",
+         [](ui::Program& w) { w.lampWindow.findChild<QAction*>("gettingStartedAction")->trigger(); }},
+        {"sending starts", [](ui::Program& w) { w.session.start(); }},
+    };
+    for (const auto& [name, begin] : beginnings) {
+        SCOPED_TRACE(name);
+        toolkit::VirtualScheduler scheduler;
+        ui::Program windows(scheduler);
+        windows.lampWindow.show();
+        ASSERT_NE(firstRunLine(windows.lampWindow), nullptr);
+        begin(windows);
+        EXPECT_EQ(firstRunLine(windows.lampWindow), nullptr);
+        windows.controlPanel.close();
+        windows.lampWindow.showFirstRunLine();  // what Program does at start-up: not again in this run
+        EXPECT_EQ(firstRunLine(windows.lampWindow), nullptr);
+    }
+}
+
+}  // namespace

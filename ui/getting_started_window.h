@@ -1,0 +1,23 @@
+// Getting started (Help > Getting started, F1): one screenful of plain rich text on how to take the first lesson and
+// go on from there, with a link to the code chart. Not modal, not kept above other windows; Escape closes it.
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+namespace ui {
+
+class GettingStartedWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit GettingStartedWindow(QWidget* parent = nullptr);
+
+    static const QString text;
+
+signals:
+    // The text's link to the code chart was followed.
+    void codeChartRequested();
+};
+
+}  // namespace ui
