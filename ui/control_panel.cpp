@@ -135,6 +135,8 @@ void ControlPanel::connectHandlers() {
 
     connect(m_ui->transceiverAction, &QAction::triggered, this, &ControlPanel::transceiverRequested);
     connect(m_ui->checkCopyAction, &QAction::triggered, this, &ControlPanel::copyCheckRequested);
+    connect(m_ui->gettingStartedAction, &QAction::triggered, this, &ControlPanel::gettingStartedRequested);
+    connect(m_ui->codeChartAction, &QAction::triggered, this, &ControlPanel::codeChartRequested);
     connect(m_ui->nextLessonAction, &QAction::triggered, this, &ControlPanel::nextLessonRequested);
     connect(m_ui->wpmAction, &QAction::triggered, this, &ControlPanel::wpmRequested);
     connect(m_ui->standardRhythmAction, &QAction::toggled, this, &ControlPanel::standardRhythmToggled);

@@ -108,6 +108,9 @@ signals:
     void customDrillRequested();
     // File > Check copy.
     void copyCheckRequested();
+    // Help > Getting started (F1), Code chart.
+    void gettingStartedRequested();
+    void codeChartRequested();
     // Training > Next lesson, Speed in words per minute, Standard rhythm.
     void nextLessonRequested();
     void wpmRequested();

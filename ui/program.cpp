@@ -47,6 +47,10 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
                          showAndRaise(drillBuilderWindow);
                          toolkit::guarded([this] { drillBuilderWindow.fillMemo(); });
                      });
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::gettingStartedRequested, &lampWindow,
+                                [this] { lampWindow.showGettingStarted(); });
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::codeChartRequested, &lampWindow,
+                                [this] { lampWindow.showCodeChart(); });
     toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::nextLessonRequested, &lessonFlow,
                                 [this] { lessonFlow.takeNextLesson(); });
     QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &controlPanel, &ControlPanel::revealText);

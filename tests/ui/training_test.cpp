@@ -143,10 +143,12 @@ TEST_F(Windows, KeyboardStartsStopsAndLeavesTheMemo) {
     QTest::keyClick(panel.memo(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), startButton());
 
-    // F1 shows the supported characters from the control panel (in the lamp window it opens Getting started)
+    // F1 opens Getting started from the control panel as from the lamp window
     QTest::keyClick(&panel, Qt::Key_F1);
-    ASSERT_EQ(ui_testing::openBoxTexts().size(), 1);
-    EXPECT_TRUE(ui_testing::openBoxTexts().front().startsWith("Supported characters :"));
+    EXPECT_TRUE(ui_testing::openBoxTexts().empty());
+    const auto isGettingStarted = [](QWidget* w) { return w->objectName() == "GettingStartedWindow" && w->isVisible(); };
+    const auto windowsNow = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::any_of(windowsNow.begin(), windowsNow.end(), isGettingStarted));
 }
 
 TEST_F(Windows, MenusHaveMnemonics) {
