@@ -26,7 +26,7 @@ QString readablePattern(toolkit::Code code) {
         if (entry.code != code) continue;
         QStringList elements;
         for (const char element : entry.pattern)
-            elements << (element == '-' ? QStringLiteral("\u2014") : QStringLiteral("\u00B7"));
+            elements << (element == '-' ? QStringLiteral("\u2014") : QStringLiteral("\u2022"));
         return elements.join(QLatin1Char(' '));
     }
     return {};

@@ -63,7 +63,7 @@ TEST_F(Lessons, NextLessonIntroducesItsCharactersThenSendsTheLessonHidden) {
     QLabel* introduction = windows.lessonFlow.introductionLabel();
     ASSERT_NE(introduction, nullptr);
     EXPECT_TRUE(introduction->isVisible());
-    EXPECT_TRUE(introduction->text().contains(QString::fromUtf8("\u2014 \u00B7 \u2014")));  // k
+    EXPECT_TRUE(introduction->text().contains(QString::fromUtf8("\u2014 \u2022 \u2014")));  // k
     EXPECT_TRUE(introduction->text().contains(QString::fromUtf8("\u2014 \u2014")));         // m
     EXPECT_FALSE(introduction->geometry().intersects(lamp()->geometry()));
     EXPECT_EQ(panel.memo()->toPlainText(), "k k k m m m ");
