@@ -146,4 +146,21 @@ TEST(FlashLimit, SpeedFiguresIncludeTheLengthenedGaps) {
     EXPECT_GT(limited->parisMilliseconds, free->parisMilliseconds);
 }
 
+// The test is the timing's own closest flashes; for the fields it gives what 3 units (a dot and the gap inside a run)
+// against the spacing always gave, and 4 units in the standard rhythm, whatever the character interval.
+TEST(FlashLimit, FromTheTimingAsFromTheUnitForTheFields) {
+    for (std::int32_t unit = -3; unit <= 200; ++unit) {
+        SCOPED_TRACE(unit);
+        const bool ownRhythm = unit > 0 && 3 * unit < 360;
+        EXPECT_EQ(engine::flashesFasterThanLimit(unit), ownRhythm);
+        for (const std::uint32_t interval : {1u, static_cast<std::uint32_t>(6 * unit), 2147483647u}) {
+            if (interval == 0) continue;
+            EXPECT_EQ(engine::flashesFasterThanLimit(engine::unitTiming(unit, interval)), ownRhythm);
+            EXPECT_EQ(engine::flashesFasterThanLimit(engine::unitTiming(unit, interval, engine::Rhythm::Standard)),
+                      unit > 0 && 4 * unit < 360);
+        }
+        EXPECT_FALSE(engine::flashesFasterThanLimit(engine::unitTiming(unit, 0)));  // sends nothing
+    }
+}
+
 }  // namespace
