@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/wpm.h"
 #include "support/recording_host.h"
 #include "support/timeline.h"
 
@@ -79,6 +80,11 @@ TEST(FlashTiming, StandardRhythmMakesEveryGapInsideACharacterOneDot) {
     const std::vector<Case> cases = {
         {"unit 10", engine::unitTiming(10, 50), {60, 20, 20, 20, 60}, {60, 10, 60}},
         {"unit 10, standard", engine::unitTiming(10, 50, engine::Rhythm::Standard), {60, 20, 20, 20, 60}, {60, 20, 60}},
+        {"18 WPM", *engine::wpmTiming({18, 18}, engine::Rhythm::Own, false), {201, 67, 67, 67, 201}, {201, 34, 201}},
+        {"18 WPM, standard",
+         *engine::wpmTiming({18, 18}, engine::Rhythm::Standard, false),
+         {201, 67, 67, 67, 201},
+         {201, 67, 201}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
