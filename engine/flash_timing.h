@@ -29,7 +29,7 @@ struct FlashTiming {
     std::uint32_t groupGap = 0;      // dark between two runs of one character
     std::uint32_t characterGap = 0;  // dark from a character's last flash to the next character's first
     std::uint32_t wordGap = 0;       // dark from the last flash before a word space to the first flash after it
-    std::uint32_t leadIn = 0;        // from taking a character, or ending a run, to the first flash of the next run
+    std::uint32_t leadIn = 0;        // from taking a character to its first flash; also the end of each group gap
 
     // Lit: an element `dots` dots long (1 short, 3 or 4 long, 6 the unmapped flash).
     constexpr std::uint32_t lit(std::uint32_t dots) const { return dot * dots; }
