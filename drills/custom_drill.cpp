@@ -110,13 +110,14 @@ toolkit::CodeText drillableCharacters(std::u32string_view codes) {
     return picked;
 }
 
-std::optional<toolkit::CodeText> drillForMinutes(const CustomDrill& drill, int minutes, std::int32_t unit,
-                                                 std::uint32_t interval, bool longIsFourShort, std::mt19937& random) {
-    if (!engine::measureSpeed(unit, interval, longIsFourShort)) return std::nullopt;
+std::optional<toolkit::CodeText> drillForMinutes(const CustomDrill& drill, int minutes,
+                                                 const engine::FlashTiming& timing, bool longIsFourShort,
+                                                 std::mt19937& random) {
+    if (!engine::measureSpeed(timing, longIsFourShort)) return std::nullopt;
     std::map<toolkit::Code, std::int64_t> perCharacter;
     auto characterTime = [&](toolkit::Code code) {
         auto [it, added] = perCharacter.try_emplace(code, 0);
-        if (added) it->second = engine::sendingTime({code}, unit, interval, longIsFourShort).value_or(0);
+        if (added) it->second = engine::sendingTime({code}, timing, longIsFourShort).value_or(0);
         return it->second;
     };
     return drillForDuration(drill, std::int64_t{minutes} * 60'000, characterTime, random);

@@ -10,6 +10,7 @@
 #include <random>
 #include <string_view>
 
+#include "engine/flash_timing.h"
 #include "toolkit/cp1252.h"
 
 namespace drills {
@@ -59,7 +60,8 @@ toolkit::CodeText drillableCharacters(std::u32string_view codes);
 
 // A drill of `drill`'s characters lasting about `minutes` at the given timing (engine::sendingTime per character):
 // nothing when that timing sends nothing.
-std::optional<toolkit::CodeText> drillForMinutes(const CustomDrill& drill, int minutes, std::int32_t unit,
-                                                 std::uint32_t interval, bool longIsFourShort, std::mt19937& random);
+std::optional<toolkit::CodeText> drillForMinutes(const CustomDrill& drill, int minutes,
+                                                 const engine::FlashTiming& timing, bool longIsFourShort,
+                                                 std::mt19937& random);
 
 }  // namespace drills

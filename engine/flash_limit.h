@@ -9,14 +9,19 @@
 
 #include <cstdint>
 
+#include "engine/flash_timing.h"
+
 namespace engine {
 
 inline constexpr std::uint32_t kLimitedFlashSpacing = 360;
 
-// True when flashes at `unitTime` can come faster than the limit allows. The closest flashes are two dots of one
-// group: one lights 3 units (2 lit, 1 dark) after the other.
-constexpr bool flashesFasterThanLimit(std::int32_t unitTime) {
-    return unitTime > 0 && 3 * static_cast<std::int64_t>(unitTime) < kLimitedFlashSpacing;
+// True when a timing that sends lights two flashes closer than the limit allows: a dot and the shortest gap after it.
+constexpr bool flashesFasterThanLimit(const FlashTiming& timing) {
+    return timing.sends() && timing.closestFlashes() < kLimitedFlashSpacing;
 }
+
+// The same for the timing of a unit (unitTiming()), whose closest flashes are two dots of one run, one lighting 3
+// units (2 lit, 1 dark) after the other, whatever the character interval.
+constexpr bool flashesFasterThanLimit(std::int32_t unitTime) { return flashesFasterThanLimit(unitTiming(unitTime, 1)); }
 
 }  // namespace engine

@@ -64,6 +64,19 @@ void Playback::start() { startSteps(true); }
 void Playback::kick() { startSteps(m_engine.isIdle()); }
 
 void Playback::startSteps(bool enableCharacterTimer) {
+    if (m_wpmSetting) {
+        // The fields are neither read nor checked.
+        const auto timing = wpmTiming(*m_wpmSetting, m_rhythm, m_panel.longIsFourShort());
+        if (!timing) throw toolkit::Error(wpmProblem(*m_wpmSetting).value_or(""));
+        beginSending(enableCharacterTimer);
+        m_engine.setTiming(*timing);
+    } else {
+        applyFieldTiming(enableCharacterTimer);
+    }
+    if (m_listener) m_listener->timingApplied();
+}
+
+void Playback::applyFieldTiming(bool enableCharacterTimer) {
     // A timing beyond the 32-bit range is refused before anything changes, so such fields start nothing. While Space
     // does not convert, Speed's unit alone is checked: the bad Space is reported below.
     if (const auto speed = valueOf(m_panel.speedText())) {
@@ -72,6 +85,17 @@ void Playback::startSteps(bool enableCharacterTimer) {
             throw toolkit::Error(timingBeyondRange(*speed, space, m_slowFactor));
         }
     }
+    beginSending(enableCharacterTimer);
+    // A field that does not convert throws here, after the first four steps; a bad Space once the unit is set.
+    const std::int32_t speed = toolkit::strToInt(m_panel.speedText());
+    const std::int32_t unit = timingFor(speed, 0, m_slowFactor).value().unit;
+    m_engine.setTiming(unitTiming(unit, m_engine.characterInterval(), m_rhythm));
+    const std::int32_t space = toolkit::strToInt(m_panel.spaceText());
+    m_engine.setTiming(unitTiming(unit, timingFor(speed, space, m_slowFactor).value().interval, m_rhythm));
+}
+
+// Start's first four steps, and the start of a sending session.
+void Playback::beginSending(bool enableCharacterTimer) {
     // The memo is rewritten from its first capital on, and only when it holds one, so the caret and scroll position
     // survive a Start on lowercase text.
     if (m_panel.memoHasCapitals()) m_panel.lowercaseMemo();
@@ -82,12 +106,17 @@ void Playback::startSteps(bool enableCharacterTimer) {
         m_sending = true;
         if (m_listener) m_listener->sendingStarted();
     }
-    // A field that does not convert throws here, after the first four steps; a bad Space once the unit is set.
-    const std::int32_t speed = toolkit::strToInt(m_panel.speedText());
-    m_engine.setUnitTime(timingFor(speed, 0, m_slowFactor).value().unit);
-    const std::int32_t space = toolkit::strToInt(m_panel.spaceText());
-    m_engine.setCharacterInterval(timingFor(speed, space, m_slowFactor).value().interval);
-    if (m_listener) m_listener->timingApplied();
+}
+
+TimingInForce Playback::timingInForce() const {
+    if (m_sending) return {m_engine.timing(), {}};
+    if (m_wpmSetting) {
+        const auto timing = wpmTiming(*m_wpmSetting, m_rhythm, m_panel.longIsFourShort());
+        return {timing, timing ? std::string() : wpmProblem(*m_wpmSetting).value_or("")};
+    }
+    const auto fields = timingFromFields(m_panel.speedText(), m_panel.spaceText(), m_slowFactor);
+    if (!fields.timing) return {std::nullopt, fields.problem};
+    return {unitTiming(fields.timing->unit, fields.timing->interval, m_rhythm), {}};
 }
 
 void Playback::stop() {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/signal_engine.h"
+#include "engine/wpm.h"
 #include "toolkit/cp1252.h"
 
 namespace engine {
@@ -36,6 +37,12 @@ struct TimingFromFields {
 };
 TimingFromFields timingFromFields(const std::string& speedText, const std::string& spaceText, std::int32_t slowFactor);
 
+// The timing sending follows or would follow, or the problem in words when there is none.
+struct TimingInForce {
+    std::optional<FlashTiming> timing;
+    std::string problem;
+};
+
 // The control panel as Start and Stop see it.
 class PanelView {
 public:
@@ -54,6 +61,8 @@ public:
     // The Speed and Space fields as typed (UTF-8).
     virtual std::string speedText() const = 0;
     virtual std::string spaceText() const = 0;
+    // "Long = 4 x short": a WPM setting's gaps are measured with it.
+    virtual bool longIsFourShort() const = 0;
     // Locked: read-only on clInactiveCaption; unlocked: editable on clWhite.
     virtual void setTimingFieldsLocked(bool locked) = 0;
     virtual void setStartEnabled(bool enabled) = 0;
@@ -66,7 +75,7 @@ class PlaybackListener {
 public:
     virtual ~PlaybackListener() = default;
 
-    // Start or a kick has set the engine's unit and character interval from the fields.
+    // Start or a kick has set the engine's timing, from the fields or from a WPM setting.
     virtual void timingApplied() {}
     // Start or a kick began a sending session, which lasts until Stop (Start stays disabled meanwhile).
     virtual void sendingStarted() {}
@@ -83,9 +92,10 @@ public:
     bool sending() const { return m_sending; }
 
     // Start: lowercase the memo (rewritten from its first capital, when it holds one), enable the character timer, lock
-    // Speed and Space, disable Start, then set the unit and the character interval from the fields. A field that does
-    // not convert throws after the first four steps; fields whose timing is beyond the 32-bit range (timingFor()) throw
-    // before the first, so they start nothing.
+    // Speed and Space, disable Start, then set the timing: the unit and the character interval from the fields (in the
+    // rhythm chosen), or a WPM setting's. A field that does not convert throws after the first four steps; fields
+    // whose timing is beyond the 32-bit range (timingFor()) and a WPM setting out of range (wpmProblem()) throw before
+    // the first, so they start nothing.
     void start();
     // The transceiver's kick: as start(), but the character timer is enabled only when the engine is idle, so a
     // character being flashed is never cut short.
@@ -105,8 +115,25 @@ public:
     void setSlow(bool on) { m_slowFactor = on ? 20 : 10; }
     std::int32_t slowFactor() const { return m_slowFactor; }
 
+    // Sending at a speed in words per minute instead of Speed and Space: while a setting is in force, Start and the
+    // kick apply its timing (wpmTiming(), with "Long = 4 x short" as it stands then) and neither read nor check the
+    // fields, which they still lock, and Stop unlocks. Nothing returns to the fields. From the next Start or kick.
+    void setWpmSetting(std::optional<WpmSetting> setting) { m_wpmSetting = setting; }
+    const std::optional<WpmSetting>& wpmSetting() const { return m_wpmSetting; }
+    // Standard rhythm: every gap inside a character lasts one dot, with the fields and with a WPM setting alike; off,
+    // the program's own rhythm (half a dot inside a run of equal elements). From the next Start or kick.
+    void setStandardRhythm(bool on) { m_rhythm = on ? Rhythm::Standard : Rhythm::Own; }
+    bool standardRhythm() const { return m_rhythm == Rhythm::Standard; }
+
+    // While sending, the timing Start or the kick set last; else the one Start would set now, or why there is none
+    // (a field that does not convert, a timing beyond the range, a WPM setting out of range). For the status bar's
+    // speed and the drill builder's minutes.
+    TimingInForce timingInForce() const;
+
 private:
     void startSteps(bool enableCharacterTimer);
+    void beginSending(bool enableCharacterTimer);
+    void applyFieldTiming(bool enableCharacterTimer);
     void update(std::size_t keep, toolkit::CodeText tail);
 
     SignalEngine& m_engine;
@@ -114,6 +141,8 @@ private:
     PlaybackListener* m_listener = nullptr;
     bool m_sending = false;
     std::int32_t m_slowFactor = 20;
+    std::optional<WpmSetting> m_wpmSetting;
+    Rhythm m_rhythm = Rhythm::Own;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
 #include "engine/programmes.h"
 
@@ -63,13 +62,16 @@ std::string sendingStatus(const toolkit::CodeText& text, std::int32_t position, 
            std::to_string(place.character) + "): press Stop, remove it, then Start";
 }
 
+std::optional<std::string> nothingSentReason(const FlashTiming& timing) {
+    if (timing.sends()) return std::nullopt;
+    // The fields' unit is the lead-in: 0, or above 2^31 - 1 ms for a unit below 0.
+    if (!FlashTiming::ends(timing.leadIn)) return "Speed 0: nothing is sent";
+    if (timing.characterInterval() == 0) return "Space 0: nothing is sent";
+    return "Space below 0: nothing is sent";
+}
+
 std::optional<std::string> nothingSentReason(std::int32_t unitTime, std::uint32_t characterInterval) {
-    if (unitTime <= 0) return "Speed 0: nothing is sent";
-    if (characterInterval == 0) return "Space 0: nothing is sent";
-    if (characterInterval > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
-        return "Space below 0: nothing is sent";
-    }
-    return std::nullopt;
+    return nothingSentReason(unitTiming(unitTime, characterInterval));
 }
 
 std::string speedStatus(const std::optional<SpeedFigures>& figures) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/flash_timing.h"
 #include "engine/speed.h"
 #include "toolkit/cp1252.h"
 
@@ -21,7 +22,9 @@ bool haltsSending(toolkit::Code code);
 // For a character that is sent: "Sending character n of N (p %)"; for one that halts: where, why and what to do.
 std::string sendingStatus(const toolkit::CodeText& text, std::int32_t position, toolkit::Code code);
 
-// Why a unit time and character interval send nothing, or nothing when they send.
+// Why a timing sends nothing (FlashTiming::sends()), in the fields' words, or nothing when it sends.
+std::optional<std::string> nothingSentReason(const FlashTiming& timing);
+// The same for the timing of a unit time and a character interval (unitTiming()).
 std::optional<std::string> nothingSentReason(std::int32_t unitTime, std::uint32_t characterInterval);
 
 // The speed part of the status bar: "4.8 WPM effective, 5.0 WPM character (PARIS)", or why there is no figure.

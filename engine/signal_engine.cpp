@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/programmes.h"
-#include "toolkit/convert.h"
 
 namespace engine {
 
@@ -39,6 +38,15 @@ SignalEngine::SignalEngine(toolkit::Scheduler& scheduler, const SendingInputs& i
 void SignalEngine::startSending() {
     if (m_stopped) m_sentText.clear();
     m_stopped = false;
+    if (!m_characterTimer.enabled()) {
+        m_afterWordSpace = false;
+        armCharacterTimer();
+    }
+}
+
+// The next character is taken one character interval from now, or one word space interval after a word space.
+void SignalEngine::armCharacterTimer() {
+    m_characterTimer.setInterval(m_afterWordSpace ? m_timing.wordSpaceInterval() : m_timing.characterInterval());
     m_characterTimer.setEnabled(true);
 }
 
@@ -50,6 +58,7 @@ void SignalEngine::stopSending() {
     lampOff();
     m_loop = false;
     m_stopped = true;
+    m_afterWordSpace = false;
 }
 
 void SignalEngine::rewindTo(std::int32_t position) {
@@ -65,9 +74,15 @@ bool SignalEngine::invariantsHold() const {
            m_state.groupIndex <= kDoneSlot && m_state.flashCount >= 0 && m_state.flashCount <= m_state.groupFlashes;
 }
 
-void SignalEngine::setUnitTime(std::int32_t milliseconds) { m_state.unitTime = milliseconds; }
+void SignalEngine::setTiming(const FlashTiming& timing) {
+    m_timing = timing;
+    // A wait under way restarts only when its length changes (toolkit::Timer).
+    m_characterTimer.setInterval(m_afterWordSpace ? timing.wordSpaceInterval() : timing.characterInterval());
+}
 
-void SignalEngine::setCharacterInterval(std::uint32_t milliseconds) { m_characterTimer.setInterval(milliseconds); }
+void SignalEngine::setUnitTime(std::int32_t milliseconds) { setTiming(unitTiming(milliseconds, characterInterval())); }
+
+void SignalEngine::setCharacterInterval(std::uint32_t milliseconds) { setTiming(unitTiming(unitTime(), milliseconds)); }
 
 void SignalEngine::clearSequence() {
     m_state.flashCount = 0;
@@ -77,20 +92,21 @@ void SignalEngine::clearSequence() {
     m_state.groupIndex = 0;
     m_state.groupLength.fill(0);
     m_state.groupCount.fill(0);
-    m_lightIntervalBeforeHold.reset();
 }
 
 void SignalEngine::startGroup(std::int32_t slot) {
     if (slot >= 0 && slot < kDoneSlot) {
-        m_lightTimer.setInterval(static_cast<std::uint32_t>(m_state.unitTime));
-        const std::int32_t lit = toolkit::wrappingMultiply(toolkit::wrappingMultiply(2, m_state.unitTime),
-                                                           m_state.groupLength[static_cast<std::size_t>(slot)]);
-        m_darkTimer.setInterval(static_cast<std::uint32_t>(lit));
+        // The group's lengths are read as it begins.
+        m_lightTimer.setInterval(m_timing.leadIn);
+        m_darkTimer.setInterval(
+            m_timing.lit(static_cast<std::uint32_t>(m_state.groupLength[static_cast<std::size_t>(slot)])));
+        m_state.elementGap = m_timing.elementGap;
+        m_state.runEnd = m_timing.runEnd();
         m_lightTimer.setEnabled(true);
         m_state.flashCount = 0;
         m_state.groupFlashes = m_state.groupCount[static_cast<std::size_t>(slot)];
     } else if (slot == kDoneSlot) {
-        m_characterTimer.setEnabled(true);
+        armCharacterTimer();
     }
 }
 
@@ -100,10 +116,6 @@ void SignalEngine::onLightTimer() {
         lampOn();
         m_darkTimer.setEnabled(true);
         m_lightTimer.setEnabled(false);
-        if (m_lightIntervalBeforeHold) {  // the gaps after a held flash are the group's own again
-            m_lightTimer.setInterval(*m_lightIntervalBeforeHold);
-            m_lightIntervalBeforeHold.reset();
-        }
         ++m_state.flashCount;
     } else {
         m_lightTimer.setEnabled(false);
@@ -119,7 +131,6 @@ bool SignalEngine::holdForFlashSpacing() {
     const toolkit::Millis allowedAt = *m_lastLitAt + m_minimumFlashSpacing;
     const toolkit::Millis now = m_scheduler.now();
     if (now >= allowedAt) return false;
-    if (!m_lightIntervalBeforeHold) m_lightIntervalBeforeHold = m_lightTimer.interval();
     m_lightTimer.setEnabled(false);
     m_lightTimer.setInterval(static_cast<std::uint32_t>(allowedAt - now));
     m_lightTimer.setEnabled(true);
@@ -129,6 +140,8 @@ bool SignalEngine::holdForFlashSpacing() {
 void SignalEngine::onDarkTimer() {
     lampOff();
     m_darkTimer.setEnabled(false);
+    // The gaps are the group's own, also after a flash held back for the spacing.
+    m_lightTimer.setInterval(m_state.flashCount < m_state.groupFlashes ? m_state.elementGap : m_state.runEnd);
     m_lightTimer.setEnabled(true);
     // The last group always sits in the last slot.
     if (m_state.groupIndex == kDoneSlot - 1 && m_state.flashCount == m_state.groupFlashes) {
@@ -167,6 +180,7 @@ void SignalEngine::playCharacter(toolkit::Code c) {
     m_lamp.setFeedbackCaption(c == 0 ? toolkit::CodeText() : toolkit::CodeText(1, c));
     m_characterInFlight = c;
     const CodeKind kind = kindOf(c);
+    m_afterWordSpace = kind == CodeKind::WordSpace;
     if (kind != CodeKind::Halt) {
         m_sentText.push_back(c);
     } else if (isLineBreak(c) && !m_sentText.empty() && m_sentText.back() != ' ') {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/flash_timing.h"
 #include "engine/sending_interfaces.h"
 #include "toolkit/colors.h"
 #include "toolkit/timer.h"
@@ -23,7 +24,8 @@ namespace engine {
 
 class SignalEngine {
 public:
-    // Starts with a unit of 50 ms, a character interval of 500 ms, nothing sent, a yellow lamp, circle mode.
+    // Starts with the timing of a unit of 50 ms and a character interval of 500 ms, nothing sent, a yellow lamp, circle
+    // mode.
     SignalEngine(toolkit::Scheduler& scheduler, const SendingInputs& inputs, LampOutput& lamp);
 
     // Enables the character timer: the next character is taken one character interval from now. Starting from the
@@ -35,12 +37,19 @@ public:
     // resumes sending only then, so a character being flashed is never cut short.
     bool isIdle() const;
 
-    // The base time unit in milliseconds: a dot is lit 2 units, a gap inside a character 1 or 2.
+    // The lit and dark lengths sending follows. A run of flashes already begun keeps its lengths; the next run takes
+    // the new ones, and a changed character interval restarts a wait for the next character under way.
+    void setTiming(const FlashTiming& timing);
+    const FlashTiming& timing() const { return m_timing; }
+
+    // The timing of a unit and a character interval, one at a time, in the program's own rhythm: setUnitTime(u)
+    // makes it unitTiming(u, characterInterval()), setCharacterInterval(k) unitTiming(unitTime(), k).
     void setUnitTime(std::int32_t milliseconds);
-    std::int32_t unitTime() const { return m_state.unitTime; }
-    // The pause the character timer waits after a character before the next one is taken.
+    // The unit of such a timing: its lead-in.
+    std::int32_t unitTime() const { return static_cast<std::int32_t>(m_timing.leadIn); }
     void setCharacterInterval(std::uint32_t milliseconds);
-    std::uint32_t characterInterval() const { return m_characterTimer.interval(); }
+    // The pause the character timer waits after a character before the next one is taken.
+    std::uint32_t characterInterval() const { return m_timing.characterInterval(); }
 
     // The 1-based position in the memo of the character last taken; 0 before the first.
     std::int32_t position() const { return m_textPosition; }
@@ -80,7 +89,8 @@ public:
 private:
     // The flash sequencer's state.
     struct SequencerState {
-        std::int32_t unitTime = 50;                 // base time unit, milliseconds
+        std::uint32_t elementGap = 0;               // the current group's dark between two of its flashes
+        std::uint32_t runEnd = 0;                   // the current group's dark after its last flash
         std::int32_t flashCount = 0;                // flashes already lit in the current group
         std::int32_t groupFlashes = 0;              // flashes of the current group
         std::int32_t groupIndex = 0;                // slot being sent, 0 to 5; 6 when the character is done
@@ -89,6 +99,7 @@ private:
     };
 
     void clearSequence();
+    void armCharacterTimer();
     void startGroup(std::int32_t slot);
     void onLightTimer();
     bool holdForFlashSpacing();
@@ -101,7 +112,9 @@ private:
     toolkit::Scheduler& m_scheduler;
     const SendingInputs& m_inputs;
     LampOutput& m_lamp;
+    FlashTiming m_timing = unitTiming(50, 500);
     SequencerState m_state;
+    bool m_afterWordSpace = false;  // the character timer's wait follows a word space
     std::int32_t m_textPosition = 0;
     bool m_loop = false;
     toolkit::Rgb m_lampColor = toolkit::colors::yellow;
@@ -111,8 +124,7 @@ private:
     toolkit::Code m_characterInFlight = 0;  // the character whose groups are being flashed
     std::vector<SendingListener*> m_listeners;
     std::uint32_t m_minimumFlashSpacing = 0;
-    std::optional<toolkit::Millis> m_lastLitAt;              // when the last flash lit
-    std::optional<std::uint32_t> m_lightIntervalBeforeHold;  // the light timer's interval while a flash is held back
+    std::optional<toolkit::Millis> m_lastLitAt;  // when the last flash lit
 
     toolkit::Timer m_lightTimer;
     toolkit::Timer m_darkTimer;

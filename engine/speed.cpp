@@ -38,20 +38,13 @@ private:
     bool m_longIsFour;
 };
 
-bool sendsNothing(std::int32_t unitTime, std::uint32_t characterInterval) {
-    constexpr auto kLongest = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
-    return unitTime <= 0 || characterInterval == 0 || characterInterval > kLongest;
-}
-
 // Runs the engine on `run`'s text until `done` or nothing more is due.
 template <typename Done>
-void sendOnVirtualClock(toolkit::VirtualScheduler& clock, TextRun& run, std::int32_t unitTime,
-                        std::uint32_t characterInterval, std::uint32_t minimumFlashSpacing, std::size_t eventLimit,
-                        Done done) {
+void sendOnVirtualClock(toolkit::VirtualScheduler& clock, TextRun& run, const FlashTiming& timing,
+                        std::uint32_t minimumFlashSpacing, std::size_t eventLimit, Done done) {
     SignalEngine engine(clock, run, run);
     engine.addListener(run);
-    engine.setUnitTime(unitTime);
-    engine.setCharacterInterval(characterInterval);
+    engine.setTiming(timing);
     engine.setMinimumFlashSpacing(minimumFlashSpacing);
     engine.startSending();
     for (std::size_t events = 0; !done() && events < eventLimit; ++events) {
@@ -64,14 +57,13 @@ constexpr std::size_t kWordFlashes = 14;
 
 }  // namespace
 
-std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort,
+std::optional<SpeedFigures> measureSpeed(const FlashTiming& timing, bool longIsFourShort,
                                          std::uint32_t minimumFlashSpacing) {
-    if (sendsNothing(unitTime, characterInterval)) return std::nullopt;
+    if (!timing.sends()) return std::nullopt;
     toolkit::VirtualScheduler clock;
     TextRun run(clock, U"paris p", longIsFourShort);
     // The word takes some sixty events; the bound only guards against a timing that never ends.
-    sendOnVirtualClock(clock, run, unitTime, characterInterval, minimumFlashSpacing, 1000,
-                       [&] { return run.litAt.size() > kWordFlashes; });
+    sendOnVirtualClock(clock, run, timing, minimumFlashSpacing, 1000, [&] { return run.litAt.size() > kWordFlashes; });
     if (run.litAt.size() <= kWordFlashes || run.darkAt.empty()) return std::nullopt;
 
     SpeedFigures figures;
@@ -82,17 +74,26 @@ std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t ch
     return figures;
 }
 
-std::optional<toolkit::Millis> sendingTime(const toolkit::CodeText& text, std::int32_t unitTime,
-                                           std::uint32_t characterInterval, bool longIsFourShort) {
-    if (sendsNothing(unitTime, characterInterval) || text.empty()) return std::nullopt;
+std::optional<SpeedFigures> measureSpeed(std::int32_t unitTime, std::uint32_t characterInterval, bool longIsFourShort,
+                                         std::uint32_t minimumFlashSpacing) {
+    return measureSpeed(unitTiming(unitTime, characterInterval), longIsFourShort, minimumFlashSpacing);
+}
+
+std::optional<toolkit::Millis> sendingTime(const toolkit::CodeText& text, const FlashTiming& timing,
+                                           bool longIsFourShort) {
+    if (!timing.sends() || text.empty()) return std::nullopt;
     toolkit::VirtualScheduler clock;
     TextRun run(clock, text + U"e", longIsFourShort);
     const std::size_t taken = text.size() + 1;
     // A character takes at most some twenty events (".-.-.-": six groups of one flash).
-    sendOnVirtualClock(clock, run, unitTime, characterInterval, 0, 32 * taken,
-                       [&] { return run.takenAt.size() >= taken; });
+    sendOnVirtualClock(clock, run, timing, 0, 32 * taken, [&] { return run.takenAt.size() >= taken; });
     if (run.takenAt.size() < taken) return std::nullopt;
     return run.takenAt[taken - 1] - run.takenAt[0];
+}
+
+std::optional<toolkit::Millis> sendingTime(const toolkit::CodeText& text, std::int32_t unitTime,
+                                           std::uint32_t characterInterval, bool longIsFourShort) {
+    return sendingTime(text, unitTiming(unitTime, characterInterval), longIsFourShort);
 }
 
 }  // namespace engine

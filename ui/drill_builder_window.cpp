@@ -125,8 +125,8 @@ bool DrillBuilderWindow::fillMemo() {
     } else {
         QString problem;
         const auto timing = m_target.timing(&problem);
-        const auto drill = timing ? drills::drillForMinutes(wanted, m_minutesField->value(), timing->unit,
-                                                            timing->interval, timing->longIsFourShort, m_random)
+        const auto drill = timing ? drills::drillForMinutes(wanted, m_minutesField->value(), timing->timing,
+                                                            timing->longIsFourShort, m_random)
                                   : std::nullopt;
         if (!drill) {
             m_problem->setText(tr("Minutes need a timing that sends: %1")

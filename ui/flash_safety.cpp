@@ -5,7 +5,6 @@
 #include <QMessageBox>
 
 #include "engine/flash_limit.h"
-#include "engine/sending_status.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
 #include "ui/lamp_window.h"
@@ -42,9 +41,7 @@ void FlashSafety::refresh() {
 }
 
 bool FlashSafety::sendingFasterThanLimit() const {
-    const std::int32_t unit = m_engine.unitTime();
-    return !m_engine.isIdle() && engine::flashesFasterThanLimit(unit) &&
-           !engine::nothingSentReason(unit, m_engine.characterInterval());
+    return !m_engine.isIdle() && engine::flashesFasterThanLimit(m_engine.timing());
 }
 
 void FlashSafety::showNotice() {

@@ -33,13 +33,12 @@ void TrainingSession::setScreenMode(bool on) {
 }
 
 std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
-    if (sending()) return SendingTiming{m_engine.unitTime(), m_engine.characterInterval(), m_inputs.longIsFourShort()};
-    const auto fields = engine::timingFromFields(m_panel.speedText(), m_panel.spaceText(), m_playback.slowFactor());
-    if (!fields.timing) {
-        if (problem) *problem = QString::fromStdString(fields.problem);
+    const engine::TimingInForce inForce = m_playback.timingInForce();
+    if (!inForce.timing) {
+        if (problem) *problem = QString::fromStdString(inForce.problem);
         return std::nullopt;
     }
-    return SendingTiming{fields.timing->unit, fields.timing->interval, m_inputs.longIsFourShort()};
+    return SendingTiming{*inForce.timing, m_inputs.longIsFourShort()};
 }
 
 void TrainingSession::fillMemo(std::u32string_view text) { m_panel.replaceMemoText(0, toolkit::CodeText(text)); }
@@ -50,11 +49,10 @@ void TrainingSession::updateSpeedStatus() {
     QString text = problem;
     if (settings) {
         const std::uint32_t spacing = m_engine.minimumFlashSpacing();
-        const auto figures =
-            engine::measureSpeed(settings->unit, settings->interval, settings->longIsFourShort, spacing);
-        const auto reason = engine::nothingSentReason(settings->unit, settings->interval);
+        const auto figures = engine::measureSpeed(settings->timing, settings->longIsFourShort, spacing);
+        const auto reason = engine::nothingSentReason(settings->timing);
         text = QString::fromStdString(figures ? engine::speedStatus(figures) : reason.value_or(""));
-        if (figures && spacing > 0 && engine::flashesFasterThanLimit(settings->unit)) {
+        if (figures && spacing > 0 && engine::flashesFasterThanLimit(settings->timing)) {
             text += tr(", 3 flashes a second at most");
         }
     }
@@ -77,7 +75,7 @@ void TrainingSession::characterTaken(std::int32_t position, toolkit::Code code) 
 void TrainingSession::timingApplied() {
     m_flashSafety.refresh();
     updateSpeedStatus();
-    if (const auto reason = engine::nothingSentReason(m_engine.unitTime(), m_engine.characterInterval())) {
+    if (const auto reason = engine::nothingSentReason(m_engine.timing())) {
         setSendingStatus(QString::fromStdString(*reason));
     } else if (m_engine.position() == 0 && m_statusIdle) {
         setSendingStatus(tr("Sending: the first character follows"));

@@ -21,10 +21,9 @@ namespace ui {
 
 class LampWindow;
 
-// The timing sending uses: the engine's own while sending, else what Start would set from the fields.
+// The timing sending uses: the engine's own while sending, else what Start would set (engine::Playback::timingInForce).
 struct SendingTiming {
-    std::int32_t unit = 0;
-    std::uint32_t interval = 0;
+    engine::FlashTiming timing;
     bool longIsFourShort = false;
 };
 
@@ -32,7 +31,7 @@ struct SendingTiming {
 class DrillTarget {
 public:
     virtual ~DrillTarget() = default;
-    // Nothing, with the problem in words, when the fields give no timing.
+    // Nothing, with the problem in words, when there is no timing (the fields give none).
     virtual std::optional<SendingTiming> timing(QString* problem = nullptr) const = 0;
     // Replaces the memo's text, changing nothing else: sending goes on where it was.
     virtual void fillMemo(std::u32string_view text) = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/speed.h"
+#include "engine/wpm.h"
 #include "support/recording_host.h"
 #include "support/timeline.h"
 
@@ -144,6 +145,50 @@ TEST(FlashLimit, SpeedFiguresIncludeTheLengthenedGaps) {
     ASSERT_EQ(word.size(), 18u);
     EXPECT_EQ(limited->parisMilliseconds, word[14].on - word[0].on);
     EXPECT_GT(limited->parisMilliseconds, free->parisMilliseconds);
+}
+
+// The test is the timing's own closest flashes; for the fields it gives what 3 units (a dot and the gap inside a run)
+// against the spacing always gave, and 4 units in the standard rhythm, whatever the character interval.
+TEST(FlashLimit, FromTheTimingAsFromTheUnitForTheFields) {
+    for (std::int32_t unit = -3; unit <= 200; ++unit) {
+        SCOPED_TRACE(unit);
+        const bool ownRhythm = unit > 0 && 3 * unit < 360;
+        EXPECT_EQ(engine::flashesFasterThanLimit(unit), ownRhythm);
+        for (const std::uint32_t interval : {1u, static_cast<std::uint32_t>(6 * unit), 2147483647u}) {
+            if (interval == 0) continue;
+            EXPECT_EQ(engine::flashesFasterThanLimit(engine::unitTiming(unit, interval)), ownRhythm);
+            EXPECT_EQ(engine::flashesFasterThanLimit(engine::unitTiming(unit, interval, engine::Rhythm::Standard)),
+                      unit > 0 && 4 * unit < 360);
+        }
+        EXPECT_FALSE(engine::flashesFasterThanLimit(engine::unitTiming(unit, 0)));  // sends nothing
+    }
+}
+
+// For a speed in words per minute the test agrees with the lamp: faster exactly when two flashes of a text with every
+// kind of gap light less than the spacing apart, and with the spacing no second holds more than three.
+TEST(FlashLimit, FromTheTimingOfASpeedInWordsPerMinute) {
+    const toolkit::CodeText text = U"5 ee m ist paris";
+    for (int wpm = 5; wpm <= 60; ++wpm) {
+        for (const engine::Rhythm rhythm : {engine::Rhythm::Own, engine::Rhythm::Standard}) {
+            SCOPED_TRACE(std::to_string(wpm) + (rhythm == engine::Rhythm::Own ? " own" : " standard"));
+            const auto timing = engine::wpmTiming({double(wpm), double(wpm)}, rhythm, false);
+            ASSERT_TRUE(timing.has_value());
+            const auto send = [&](std::uint32_t spacing) {
+                EngineFixture f;
+                f.host.memo = text;
+                f.engine.setMinimumFlashSpacing(spacing);
+                f.engine.setTiming(*timing);
+                f.engine.startSending();
+                f.runUntilHalt();
+                return f.host.flashes();
+            };
+            const Flashes free = send(0);
+            Millis closest = std::numeric_limits<Millis>::max();
+            for (std::size_t i = 1; i < free.size(); ++i) closest = std::min(closest, free[i].on - free[i - 1].on);
+            EXPECT_EQ(engine::flashesFasterThanLimit(*timing), closest < Millis{engine::kLimitedFlashSpacing});
+            EXPECT_LE(testing_support::mostFlashesInOneSecond(send(engine::kLimitedFlashSpacing)), 3u);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_panel.h"
+#include "support/timeline.h"
 #include "toolkit/errors.h"
 
 namespace {
@@ -201,6 +202,141 @@ TEST_F(PlaybackTest, KickNeverCutsACharacterShort) {
     ASSERT_TRUE(engine.isIdle());
     playback.kick();  // halted at the end: the kick resumes it
     EXPECT_FALSE(engine.isIdle());
+}
+
+using engine::Rhythm;
+using engine::WpmSetting;
+using Flashes = std::vector<testing_support::Flash>;
+
+// A WPM setting in force: Start and the kick apply its timing, neither reading nor checking Speed and Space, which
+// they still lock and Stop unlocks.
+TEST_F(PlaybackTest, AWpmSettingIgnoresTheFields) {
+    struct Case {
+        const char* speed;
+        const char* space;
+    };
+    // fields that do not convert, whose timing is beyond the range, that send nothing
+    const std::vector<Case> cases = {{"x", ""}, {"6", "35791395"}, {"0", "0"}};
+    const engine::FlashTiming timing = *engine::wpmTiming({18, 10}, Rhythm::Own, false);
+    for (const auto& c : cases) {
+        for (const auto& action : {&engine::Playback::start, &engine::Playback::kick}) {
+            SCOPED_TRACE(std::string(c.speed) + "|" + c.space +
+                         (action == &engine::Playback::start ? " start" : " kick"));
+            FreshPlayback f(c.speed, c.space, true, U"PARIS");
+            f.playback.setWpmSetting(WpmSetting{18, 10});
+            (f.playback.*action)();
+            EXPECT_EQ(f.host.memo, U"paris");
+            EXPECT_TRUE(f.panel.fieldsLocked);
+            EXPECT_FALSE(f.panel.startEnabled);
+            f.runUntilHalt();
+            EXPECT_EQ(f.host.flashes(),
+                      testing_support::idealFlashes(U"paris", timing, timing.characterInterval() + timing.leadIn));
+            f.playback.stop();
+            EXPECT_FALSE(f.panel.fieldsLocked);
+            EXPECT_TRUE(f.panel.startEnabled);
+        }
+    }
+}
+
+// The flashes of one sending session from Start to its halt, timed from Start.
+Flashes sendingSession(FreshPlayback& f) {
+    const toolkit::Millis began = f.scheduler.now();
+    const std::size_t before = f.host.flashes().size();
+    f.playback.start();
+    f.runUntilHalt();
+    f.playback.stop();
+    const Flashes all = f.host.flashes();
+    Flashes flashes;
+    for (std::size_t i = before; i < all.size(); ++i) flashes.push_back({all[i].on - began, all[i].off - began});
+    return flashes;
+}
+
+TEST_F(PlaybackTest, ClearingTheWpmSettingReturnsToTheFieldsTimeline) {
+    FreshPlayback never("3", "6", false, U"kim e#");
+    const Flashes fields = sendingSession(never);
+    ASSERT_EQ(fields.size(), 9u);
+
+    FreshPlayback cleared("3", "6", false, U"kim e#");
+    cleared.playback.setWpmSetting(WpmSetting{25, 20});
+    const Flashes wpm = sendingSession(cleared);
+    ASSERT_EQ(wpm.size(), 9u);
+    EXPECT_EQ(wpm[0].off - wpm[0].on, 3 * 48);  // the first dash of "k" at 25 WPM
+    cleared.playback.setWpmSetting(std::nullopt);
+    EXPECT_EQ(sendingSession(cleared), fields);
+    EXPECT_EQ(cleared.engine.unitTime(), 30);
+    EXPECT_EQ(cleared.engine.characterInterval(), 180u);
+}
+
+TEST_F(PlaybackTest, StandardRhythmWithTheFieldsAndWithAWpmSetting) {
+    struct Case {
+        const char* name;
+        std::optional<WpmSetting> setting;
+        bool standard;
+        std::vector<toolkit::Millis> m;  // lit, dark, lit
+    };
+    const std::vector<Case> cases = {
+        {"fields: Speed 1, Slow", std::nullopt, false, {120, 20, 120}},
+        {"fields: Speed 1, Slow, standard", std::nullopt, true, {120, 40, 120}},
+        {"20 WPM", WpmSetting{20, 20}, false, {180, 30, 180}},
+        {"20 WPM, standard", WpmSetting{20, 20}, true, {180, 60, 180}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshPlayback f("1", "6", true, U"m");
+        f.playback.setWpmSetting(c.setting);
+        f.playback.setStandardRhythm(c.standard);
+        EXPECT_EQ(testing_support::litAndDark(sendingSession(f), 0, 2), c.m);
+    }
+}
+
+TEST_F(PlaybackTest, AWpmSettingOutOfRangeStartsNothing) {
+    FreshPlayback f("6", "6", true, U"E");
+    f.playback.setWpmSetting(WpmSetting{70, 20});
+    for (const auto& action : {&engine::Playback::start, &engine::Playback::kick}) {
+        try {
+            (f.playback.*action)();
+            ADD_FAILURE() << "accepted";
+        } catch (const toolkit::Error& error) {
+            EXPECT_EQ(std::string(error.what()), "The character speed 70 WPM is not from 5 WPM to 60 WPM");
+        }
+    }
+    EXPECT_EQ(f.host.memo, U"E");
+    EXPECT_TRUE(f.engine.isIdle());
+    EXPECT_FALSE(f.panel.fieldsLocked);
+    EXPECT_TRUE(f.panel.startEnabled);
+    EXPECT_FALSE(f.playback.sending());
+    f.scheduler.advance(3'600'000);
+    EXPECT_TRUE(f.host.edges.empty());
+}
+
+// What the status bar and the drill builder count with: the timing Start would set, or the one set while sending.
+TEST_F(PlaybackTest, TimingInForce) {
+    panel.speed = "3";
+    playback.setSlow(false);
+    EXPECT_EQ(playback.timingInForce().timing, engine::unitTiming(30, 180));
+    playback.setStandardRhythm(true);
+    EXPECT_EQ(playback.timingInForce().timing, engine::unitTiming(30, 180, Rhythm::Standard));
+    panel.space = "x";
+    EXPECT_EQ(playback.timingInForce().timing, std::nullopt);
+    EXPECT_EQ(playback.timingInForce().problem, "Space \"x\" is not a whole number");
+
+    playback.setWpmSetting(WpmSetting{18, 10});
+    EXPECT_EQ(playback.timingInForce().timing, engine::wpmTiming({18, 10}, Rhythm::Standard, false));
+    host.longIsFour = true;
+    const auto longIsFour = engine::wpmTiming({18, 10}, Rhythm::Standard, true);
+    EXPECT_EQ(playback.timingInForce().timing, longIsFour);
+    playback.setWpmSetting(WpmSetting{18, 20});
+    EXPECT_EQ(playback.timingInForce().timing, std::nullopt);
+    EXPECT_EQ(playback.timingInForce().problem, "The effective speed 20 WPM is above the character speed 18 WPM");
+
+    playback.setWpmSetting(WpmSetting{18, 10});
+    host.memo = U"e";
+    playback.start();
+    playback.setWpmSetting(WpmSetting{25, 25});  // from the next Start
+    playback.setStandardRhythm(false);
+    EXPECT_EQ(playback.timingInForce().timing, longIsFour);
+    playback.stop();
+    EXPECT_EQ(playback.timingInForce().timing, engine::wpmTiming({25, 25}, Rhythm::Own, true));
 }
 
 }  // namespace

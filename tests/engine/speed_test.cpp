@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_host.h"
+#include "support/timeline.h"
 
 namespace {
 
@@ -49,6 +50,23 @@ TEST(Speed, DefaultsAreAboutFiveWordsPerMinute) {
     ASSERT_TRUE(figures.has_value());
     EXPECT_NEAR(figures->effectiveWordsPerMinute, 4.81, 0.005);
     EXPECT_DOUBLE_EQ(figures->characterWordsPerMinute, 5.0);
+}
+
+TEST(Speed, FiguresOfATimingOfItsOwn) {
+    const engine::FlashTiming timing{
+        .dot = 20, .elementGap = 7, .groupGap = 13, .characterGap = 45, .wordGap = 101, .leadIn = 5};
+    for (const bool longIsFour : {false, true}) {
+        SCOPED_TRACE(longIsFour ? "L4" : "L3");
+        const auto word = testing_support::idealFlashes(U"paris p", timing, 0, longIsFour ? 4 : 3);
+        ASSERT_EQ(word.size(), 18u);
+        const auto figures = engine::measureSpeed(timing, longIsFour);
+        ASSERT_TRUE(figures.has_value());
+        EXPECT_EQ(figures->parisMilliseconds, word[14].on - word[0].on);
+        EXPECT_EQ(figures->dotMilliseconds, 20);
+        // from taking "p" to taking the next word's first character: one lead-in before each first flash
+        EXPECT_EQ(engine::sendingTime(U"paris ", timing, longIsFour), figures->parisMilliseconds);
+    }
+    EXPECT_FALSE(engine::measureSpeed(engine::FlashTiming{}, false).has_value());
 }
 
 TEST(Speed, TimingThatSendsNothingHasNoFigures) {

@@ -28,6 +28,7 @@ public:
     }
     std::string speedText() const override { return speed; }
     std::string spaceText() const override { return space; }
+    bool longIsFourShort() const override { return m_host.longIsFour; }
     void setTimingFieldsLocked(bool locked) override { fieldsLocked = locked; }
     void setStartEnabled(bool enabled) override { startEnabled = enabled; }
     void setLoopChecked(bool checked) override { loopChecked = checked; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/flash_timing.h"
 #include "engine/programmes.h"
 #include "support/recording_host.h"
 
@@ -43,6 +44,47 @@ inline std::vector<std::string> morseOf(const toolkit::CodeText& text) {
         }
     }
     return characters;
+}
+
+// The flashes the lamp should show for `text` (letters, characters without a pattern and single word spaces) with
+// `timing`, worked out from its lengths alone, the first lighting at `firstOn`: "." lit a dot, "-" `longFactor` dots,
+// "#" six; dark for the element gap inside a run of equal elements, the group gap between runs, the character gap
+// between characters and the word gap across a space.
+inline std::vector<Flash> idealFlashes(const toolkit::CodeText& text, const engine::FlashTiming& timing,
+                                       toolkit::Millis firstOn, int longFactor = 3) {
+    std::vector<Flash> flashes;
+    bool afterSpace = false;
+    for (const toolkit::Code c : text) {
+        if (c == ' ') {
+            afterSpace = true;
+            continue;
+        }
+        for (const std::string& pattern : morseOf({c})) {
+            for (std::size_t i = 0; i < pattern.size(); ++i) {
+                toolkit::Millis on = firstOn;
+                if (i > 0) {
+                    on = flashes.back().off + (pattern[i] == pattern[i - 1] ? timing.elementGap : timing.groupGap);
+                } else if (!flashes.empty()) {
+                    on = flashes.back().off + (afterSpace ? timing.wordGap : timing.characterGap);
+                }
+                const int dots = pattern[i] == '.' ? 1 : pattern[i] == '-' ? longFactor : 6;
+                flashes.push_back({on, on + toolkit::Millis{timing.dot} * dots});
+            }
+        }
+        afterSpace = false;
+    }
+    return flashes;
+}
+
+// Lit, dark, lit, ...: the lit time of `count` flashes from flash `first` on and the dark between them.
+inline std::vector<toolkit::Millis> litAndDark(const std::vector<Flash>& flashes, std::size_t first,
+                                               std::size_t count) {
+    std::vector<toolkit::Millis> lengths;
+    for (std::size_t i = first; i < first + count && i < flashes.size(); ++i) {
+        if (i > first) lengths.push_back(flashes[i].on - flashes[i - 1].off);
+        lengths.push_back(flashes[i].off - flashes[i].on);
+    }
+    return lengths;
 }
 
 // The most flashes that light within any one second: four lit edges at most 1000 ms apart count as four.

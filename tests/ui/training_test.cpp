@@ -79,6 +79,24 @@ TEST_F(Windows, SpeedInTheStatusBarFollowsTheSettings) {
     EXPECT_TRUE(ui_testing::openBoxTexts().isEmpty());  // problems show here, never in a box
 }
 
+// A speed in words per minute in force: the status bar gives its speed whatever the fields hold, and Start sends at
+// it; cleared, the fields' speed again.
+TEST_F(Windows, SpeedInTheStatusBarFollowsAWpmSetting) {
+    windows.session.playback().setWpmSetting(engine::WpmSetting{20, 10});
+    speedField()->setText("x");
+    EXPECT_EQ(panel.speedStatus(), "10.0 WPM effective, 20.0 WPM character (PARIS)");
+    panel.memo()->setPlainText("e");
+    click("startButton");
+    runUntilHalt();
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].off - flashes[0].on, 60);  // a dot at 20 WPM
+    EXPECT_TRUE(ui_testing::openBoxTexts().isEmpty());
+    click("stopButton");
+    windows.session.playback().setWpmSetting(std::nullopt);
+    speedField()->setText("6");
+    EXPECT_EQ(panel.speedStatus(), "4.8 WPM effective, 5.0 WPM character (PARIS)");
+}
+
 TEST_F(Windows, HideTextCoversTheMemoFromStartToStop) {
     QWidget* cover = panelChild<QWidget>("textCover");
     panelChild<QAction>("hideTextAction")->trigger();
