@@ -1,6 +1,7 @@
 #include "ui/control_panel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -151,6 +152,9 @@ void ControlPanel::connectHandlers() {
     // The speed in the status bar follows every setting it depends on (Slow through slowToggled).
     connect(m_ui->speedField, &QLineEdit::textChanged, this, &ControlPanel::timingFieldsChanged);
     connect(m_ui->spaceField, &QLineEdit::textChanged, this, &ControlPanel::timingFieldsChanged);
+    connect(m_ui->speedField, &QLineEdit::textEdited, this, &ControlPanel::timingFieldsEdited);
+    connect(m_ui->spaceField, &QLineEdit::textEdited, this, &ControlPanel::timingFieldsEdited);
+    connect(m_ui->slowBox, &QCheckBox::clicked, this, &ControlPanel::timingFieldsEdited);
     connect(m_ui->longIsFourShortBox, &QCheckBox::toggled, this, &ControlPanel::timingFieldsChanged);
     const std::pair<QAction*, drills::Drill> drillItems[] = {
         {m_ui->charAZAction, drills::Drill::CharAZ},
@@ -231,6 +235,19 @@ void ControlPanel::setSending(bool sending) {
     m_sending = sending;
     if (!sending) m_hiddenUntilChecked = false;  // Stop shows the text
     updateTextCover();
+}
+
+void ControlPanel::showWpmSetting(const QString& summary) {
+    // The fields' own text stays, greyed, so that typing into them goes back to what they say.
+    for (QLineEdit* field : {m_ui->speedField, m_ui->spaceField}) {
+        const QColor text = QApplication::palette(field).color(QPalette::Text);
+        toolkit::qt::setTextColor(field, summary.isEmpty() ? text : QColor(0x6e, 0x77, 0x81));
+        field->setToolTip(summary.isEmpty()
+                              ? QString()
+                              : tr("%1 in force (Training > Speed in words per minute); type here to use Speed and "
+                                   "Space again")
+                                    .arg(summary));
+    }
 }
 
 void ControlPanel::showFullScreen(bool on) { m_ui->fullScreenAction->setChecked(on); }

@@ -56,6 +56,9 @@ public:
     // Check copy (Ctrl+K), Next lesson (Ctrl+L) and Speed in words per minute (Ctrl+M): their keys work from the
     // program's other windows too, which add these actions.
     QList<QAction*> programWideActions() const;
+    // A speed in words per minute is in force in place of Speed and Space (`summary`, "18 WPM, 10 WPM effective"), or
+    // none (empty): the two fields show which holds.
+    void showWpmSetting(const QString& summary);
     // The Training menu's items show the lamp window's full screen and the flash limit as they stand.
     void showFullScreen(bool on);
     void showFlashLimit(bool on);
@@ -91,6 +94,8 @@ signals:
     void slowToggled(bool on);
     // Speed, Space or "Long = 4 x short" changed.
     void timingFieldsChanged();
+    // The learner typed into Speed or Space, or changed Slow: they hold again over a speed in words per minute.
+    void timingFieldsEdited();
     void blackToggled(bool on);
     void feedbackToggled(bool on);
     // Size: a circle of `diameter` pixels (Micro 10 to XL 2000), or Screen.

@@ -1,5 +1,12 @@
 #include "ui/program.h"
 
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sending_status.h"
+#include "engine/speed.h"
+#include "engine/wpm.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/guard.h"
 #include "ui/remembered_settings.h"
@@ -21,6 +28,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       transceiverWindow(scheduler, session.playback(), controlPanel, worker),
       drillBuilderWindow(session),
       copyCheckWindow(session.training()),
+      wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
       lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow) {
     connectSession();
     // Check copy, Next lesson and Speed in words per minute work from every window by their keys.
@@ -59,8 +67,29 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
         drillBuilderWindow.setLesson(lesson);
         showAndRaise(drillBuilderWindow);
     });
-    rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session.flashSafety());
+    rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session);
     if (!settings.remembering()) lampWindow.showFirstRunLine();
+}
+
+QString Program::describeWpm(const engine::WpmSetting& setting) const {
+    const bool longIsFourShort = controlPanel.longIsFourShort();
+    const auto timing = engine::wpmTiming(setting, session.standardRhythm() ? engine::Rhythm::Standard
+                                                                                        : engine::Rhythm::Own,
+                                          longIsFourShort);
+    if (!timing) return QString::fromStdString(engine::wpmProblem(setting).value_or(""));
+    const auto figures = engine::measureSpeed(*timing, longIsFourShort);
+    return QObject::tr("A dot lit %1 ms, %2 ms between characters, %3 ms around a word space.\n%4")
+        .arg(timing->dot)
+        .arg(timing->characterGap)
+        .arg(timing->wordGap)
+        .arg(QString::fromStdString(engine::speedStatus(figures)));
+}
+
+QString Program::wpmSummary(const std::optional<engine::WpmSetting>& setting) {
+    if (!setting) return {};
+    const QString character = QLocale::c().toString(setting->characterWpm, 'g', 4);
+    if (setting->effectiveWpm == setting->characterWpm) return QObject::tr("%1 WPM").arg(character);
+    return QObject::tr("%1 WPM, %2 WPM effective").arg(character, QLocale::c().toString(setting->effectiveWpm, 'g', 4));
 }
 
 void Program::connectSession() {
@@ -74,6 +103,29 @@ void Program::connectSession() {
     connectGuarded(&panel, &ControlPanel::loopToggled, &session, [this](bool on) { session.setLoop(on); });
     connectGuarded(&panel, &ControlPanel::slowToggled, &session, [this](bool on) { session.setSlow(on); });
     connectGuarded(&panel, &ControlPanel::timingFieldsChanged, &session, [this] { session.timingFieldsChanged(); });
+    connectGuarded(&panel, &ControlPanel::timingFieldsEdited, &session, [this] { session.setWpmSetting(std::nullopt); });
+    connectGuarded(&panel, &ControlPanel::standardRhythmToggled, &session,
+                   [this](bool on) { session.setStandardRhythm(on); });
+    // Speed in words per minute: the dialog opens on the setting in force, else on the speed the fields give.
+    connectGuarded(&panel, &ControlPanel::wpmRequested, &wpmDialog, [this] {
+        engine::WpmSetting shown{20, 20};
+        if (const auto& setting = session.wpmSetting()) {
+            shown = *setting;
+        } else if (const auto timing = session.timing()) {
+            if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
+                const double wpm = std::clamp(std::round(figures->characterWordsPerMinute), engine::kLowestWpm,
+                                              engine::kHighestWpm);
+                shown = {wpm, std::min(wpm, std::max(engine::kLowestWpm, std::round(figures->effectiveWordsPerMinute)))};
+            }
+        }
+        wpmDialog.open(shown);
+    });
+    QObject::connect(&wpmDialog, &WpmDialog::settingChosen, &session,
+                     [this](const engine::WpmSetting& setting) { session.setWpmSetting(setting); });
+    QObject::connect(&session, &TrainingSession::wpmSettingChanged, &panel,
+                     [this](const std::optional<engine::WpmSetting>& setting) {
+                         controlPanel.showWpmSetting(wpmSummary(setting));
+                     });
     connectGuarded(&panel, &ControlPanel::colorChosen, &session,
                    [this](toolkit::Rgb color) { session.setLampColor(color); });
     connectGuarded(&panel, &ControlPanel::flashLimitChosen, &session,

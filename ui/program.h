@@ -15,6 +15,7 @@
 #include "ui/settings.h"
 #include "ui/training_session.h"
 #include "ui/transceiver_window.h"
+#include "ui/wpm_dialog.h"
 
 namespace ui {
 
@@ -35,10 +36,14 @@ public:
     TransceiverWindow transceiverWindow;
     DrillBuilderWindow drillBuilderWindow;
     CopyCheckWindow copyCheckWindow;
+    WpmDialog wpmDialog;    // Training > Speed in words per minute
     LessonFlow lessonFlow;  // Next lesson: introduces, fills and starts a lesson with the windows above
 
 private:
     void connectSession();
+    // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
+    QString describeWpm(const engine::WpmSetting& setting) const;
+    static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -18,6 +19,7 @@
 #include "ui/control_panel.h"
 #include "ui/drill_builder_window.h"
 #include "ui/settings.h"
+#include "ui/training_session.h"
 #include "ui/transceiver_window.h"
 
 namespace ui {
@@ -117,6 +119,26 @@ void keepFlashLimit(Settings& settings, const QString& key, FlashSafety& safety)
     });
 }
 
+// The speed in words per minute in force, as "18/10" (character/effective); empty while Speed and Space hold.
+void keepWpmSetting(Settings& settings, const QString& key, TrainingSession& session) {
+    if (const auto text = settings.text(key, 32)) {
+        const QStringList parts = text->split(QLatin1Char('/'));
+        bool characterRead = false;
+        bool effectiveRead = false;
+        if (parts.size() == 2) {
+            const engine::WpmSetting setting{QLocale::c().toDouble(parts[0], &characterRead),
+                                             QLocale::c().toDouble(parts[1], &effectiveRead)};
+            if (characterRead && effectiveRead && !engine::wpmProblem(setting)) session.setWpmSetting(setting);
+        }
+    }
+    saveOnChange(settings, &session, &TrainingSession::wpmSettingChanged, [&settings, &session, key] {
+        const auto& setting = session.wpmSetting();
+        settings.setText(key, setting ? QStringLiteral("%1/%2").arg(QLocale::c().toString(setting->characterWpm, 'g', 8),
+                                                                     QLocale::c().toString(setting->effectiveWpm, 'g', 8))
+                                      : QString());
+    });
+}
+
 template <typename T>
 T* control(QWidget& window, const char* key, const char* name) {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
@@ -144,8 +166,10 @@ const std::vector<KeptSetting>& keptSettings() {
         {"timing/long", Window::ControlPanel, Kind::Box, {"longIsFourShortBox"}},
         {"timing/speed", Window::ControlPanel, Kind::Field, {"speedField"}, Check::Integer},
         {"timing/space", Window::ControlPanel, Kind::Field, {"spaceField"}, Check::Integer},
+        {"timing/wordsPerMinute", Window::ControlPanel, Kind::WpmSetting, {"wpmAction"}},
         {"training/hideText", Window::ControlPanel, Kind::MenuItem, {"hideTextAction"}},
         {"training/feedbackAfter", Window::ControlPanel, Kind::MenuItem, {"feedbackAfterAction"}},
+        {"training/standardRhythm", Window::ControlPanel, Kind::MenuItem, {"standardRhythmAction"}},
         {"transceiver/fileName", Window::Transceiver, Kind::Field, {"fileNameField"}},
         {"transceiver/probe", Window::Transceiver, Kind::Field, {"probeField"}, Check::ProbeTime},
         {"safety/flashLimit", Window::ControlPanel, Kind::FlashLimit, {"flashLimitAction"}},
@@ -163,12 +187,12 @@ const std::vector<KeptSetting>& keptSettings() {
 
 QString keptSettingsInWords() {
     return QObject::tr(
-        "Speed, Space, Slow, Long, the size and colour, Black, Feedback, the Training menu's items, the flash limit, "
+        "Speed, Space, the speed in words per minute, Slow, Long, the size and colour, Black, Feedback, the Training menu's items, the flash limit, "
         "the transceiver's file and probe, and the custom drill with its Koch lesson");
 }
 
 void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver,
-                      DrillBuilderWindow& builder, FlashSafety& flashSafety) {
+                      DrillBuilderWindow& builder, TrainingSession& session) {
     for (const KeptSetting& row : keptSettings()) {
         QWidget& window = row.window == Window::ControlPanel  ? static_cast<QWidget&>(panel)
                           : row.window == Window::Transceiver ? static_cast<QWidget&>(transceiver)
@@ -197,7 +221,11 @@ void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow
             }
             case Kind::FlashLimit:
                 control<QAction>(window, row.key, name);  // the menu item the choice is shown in
-                keepFlashLimit(settings, key, flashSafety);
+                keepFlashLimit(settings, key, session.flashSafety());
+                break;
+            case Kind::WpmSetting:
+                control<QAction>(window, row.key, name);  // the menu item that sets it
+                keepWpmSetting(settings, key, session);
                 break;
         }
     }

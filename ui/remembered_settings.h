@@ -12,7 +12,7 @@ namespace ui {
 
 class ControlPanel;
 class DrillBuilderWindow;
-class FlashSafety;
+class TrainingSession;
 class TransceiverWindow;
 
 class Settings;
@@ -26,6 +26,7 @@ struct KeptSetting {
         MenuItem,    // a checkable menu item
         Options,     // radio buttons: the one checked, by its object name without "Option"
         FlashLimit,  // the learner's choice of the flash limit, if made
+        WpmSetting,  // the speed in words per minute in force, if any
     };
     enum class Check { AnyText, Integer, ProbeTime, PickedCharacters };
 
@@ -46,6 +47,6 @@ QString keptSettingsInWords();
 // Restores every kept setting of the windows and keeps each one written as it changes. A control named in the table
 // that the windows do not have is a programming error and ends the program.
 void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver,
-                      DrillBuilderWindow& builder, FlashSafety& flashSafety);
+                      DrillBuilderWindow& builder, TrainingSession& session);
 
 }  // namespace ui

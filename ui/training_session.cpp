@@ -27,6 +27,18 @@ void TrainingSession::setSlow(bool on) {
     updateSpeedStatus();
 }
 
+void TrainingSession::setWpmSetting(std::optional<engine::WpmSetting> setting) {
+    if (setting == m_playback.wpmSetting()) return;
+    m_playback.setWpmSetting(setting);
+    updateSpeedStatus();
+    emit wpmSettingChanged(setting);
+}
+
+void TrainingSession::setStandardRhythm(bool on) {
+    m_playback.setStandardRhythm(on);
+    updateSpeedStatus();
+}
+
 void TrainingSession::setScreenMode(bool on) {
     m_engine.setScreenMode(on);
     m_flashSafety.refresh();

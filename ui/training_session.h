@@ -66,6 +66,13 @@ public:
     void setLampColor(toolkit::Rgb color) { m_engine.setLampColor(color); }
     // The Speed or Space field, or "Long = 4 x short", changed: the speed shown follows.
     void timingFieldsChanged() { updateSpeedStatus(); }
+    // A speed in words per minute in place of Speed and Space, or nothing to go back to them; from the next Start or
+    // kick, and in the speed shown at once.
+    void setWpmSetting(std::optional<engine::WpmSetting> setting);
+    const std::optional<engine::WpmSetting>& wpmSetting() const { return m_playback.wpmSetting(); }
+    // Standard rhythm: every gap inside a character lasts one dot.
+    void setStandardRhythm(bool on);
+    bool standardRhythm() const { return m_playback.standardRhythm(); }
 
     // From Start or a kick until Stop.
     bool sending() const { return m_playback.sending(); }
@@ -89,6 +96,7 @@ signals:
     void speedStatusChanged(const QString& text);
     // A sending session began (Start or a kick) or ended (Stop).
     void sendingChanged(bool sending);
+    void wpmSettingChanged(const std::optional<engine::WpmSetting>& setting);
 
 private:
     void setSendingStatus(const QString& text, bool idle = false);

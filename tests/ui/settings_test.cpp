@@ -46,6 +46,10 @@ State keptState(ui::Program& windows) {
         QString("feedback=%1").arg(box("feedbackBox")),
         QString("hideText=%1").arg(item("hideTextAction")),
         QString("feedbackAfter=%1").arg(item("feedbackAfterAction")),
+        QString("standardRhythm=%1").arg(item("standardRhythmAction")),
+        QString("wpm=%1/%2")
+            .arg(windows.session.wpmSetting() ? windows.session.wpmSetting()->characterWpm : 0)
+            .arg(windows.session.wpmSetting() ? windows.session.wpmSetting()->effectiveWpm : 0),
         "fileName=" + childOf<QLineEdit>(windows.transceiverWindow, "fileNameField")->text(),
         "probe=" + childOf<QLineEdit>(windows.transceiverWindow, "probeField")->text(),
         QString("flashLimit=%1").arg(safety.choice() ? int(*safety.choice()) : -1),
@@ -166,6 +170,34 @@ TEST_F(RememberedSettings, RoundTripRestoresEveryKeptValueAndTheirEffects) {
         ui::Program windows(scheduler, toolkit::inlineWorker(), path);
         EXPECT_EQ(keptState(windows), changed);
         EXPECT_TRUE(windows.session.engine().screenMode());
+    }
+}
+
+// A speed in words per minute and the standard rhythm hold after a restart; typing into Speed ends the speed for good.
+TEST_F(RememberedSettings, TheSpeedInWordsPerMinuteAndTheRhythmHoldAfterARestart) {
+    {
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        windows.session.setWpmSetting(engine::WpmSetting{18, 10});
+        trigger(windows.controlPanel, "standardRhythmAction");
+    }
+    {
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
+        EXPECT_EQ(windows.session.wpmSetting(), (engine::WpmSetting{18, 10}));
+        EXPECT_TRUE(windows.session.standardRhythm());
+        EXPECT_FALSE(childOf<QLineEdit>(windows.controlPanel, "speedField")->toolTip().isEmpty());
+        windows.controlPanel.memo()->setPlainText("e");
+        click(windows.controlPanel, "startButton");
+        EXPECT_EQ(windows.session.engine().timing().dot, 67u);  // 1200 / 18, to the millisecond
+        click(windows.controlPanel, "stopButton");
+        auto* speed = childOf<QLineEdit>(windows.controlPanel, "speedField");
+        speed->selectAll();
+        QTest::keyClicks(speed, "4");
+        EXPECT_EQ(windows.session.wpmSetting(), std::nullopt);
+    }
+    {
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
+        EXPECT_EQ(windows.session.wpmSetting(), std::nullopt);
     }
 }
 
