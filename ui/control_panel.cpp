@@ -35,7 +35,7 @@ namespace colors = toolkit::colors;
 ControlPanel::ControlPanel(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_ui(std::make_unique<Ui::ControlPanel>()) {
     m_ui->setupUi(this);
-    m_memoCodes = std::make_unique<ui::MemoCodes>(*memo());
+    m_memoCodes = std::make_unique<ui::MemoCodes>(*m_ui->memo);
 
     memo()->setPlainText(QStringLiteral(" \n"));  // a space and a line break (uic would trim it from the layout)
     setMaximumSize(kMaxWidth, kMaxHeight);
@@ -174,6 +174,8 @@ std::int32_t ControlPanel::memoLength() const { return static_cast<std::int32_t>
 toolkit::Code ControlPanel::memoCode(std::int32_t index) const {
     return m_memoCodes->codes()[static_cast<std::size_t>(index)];
 }
+
+std::int32_t ControlPanel::memoContentEnd() const { return static_cast<std::int32_t>(m_memoCodes->contentEnd()); }
 
 // The codes follow the document's changes (ui/memo_codes.h holds the mapping of its characters), so a read costs
 // nothing while the text stands still.

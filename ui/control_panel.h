@@ -63,6 +63,7 @@ public:
     // engine::SendingInputs and engine::PanelView
     std::int32_t memoLength() const override;
     toolkit::Code memoCode(std::int32_t index) const override;
+    std::int32_t memoContentEnd() const override;
     const toolkit::CodeText& memoText() const override;
     bool memoHasCapitals() const override;
     bool longIsFourShort() const override;
