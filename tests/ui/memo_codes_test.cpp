@@ -297,20 +297,7 @@ TEST_F(MemoCodes, FastestTimingDecodesExactlyWithAnEightMegabyteMemo) {
     spaceField()->setText("6");
     // Sends the first line, which halts at its line break, then kicks the halted engine past the line break and
     // through the second line. The flashes are counted from Start.
-    auto sendTwoLines = [this](const toolkit::CodeText& text) {
-        click("stopButton");
-        panel.setMemoText(text);
-        flashes.clear();
-        const toolkit::Millis start = scheduler.now();
-        click("startButton");
-        runUntilHalt();
-        for (int kick = 0; kick < 2; ++kick) {
-            windows.session.playback().kick();
-            runUntilHalt();
-        }
-        for (Flash& flash : flashes) flash = {flash.on - start, flash.off - start};
-        return flashes;
-    };
+    auto sendTwoLines = [this](const toolkit::CodeText& text) { return sendWithKicks(text, 2).flashes; };
     const toolkit::CodeText twoLines = U"paris paris\r\n" + groupLines(1);
     const std::vector<Flash> reference = sendTwoLines(twoLines);
 

@@ -187,30 +187,14 @@ TEST_F(MemoShapes, SendingFromTheViewIsSendingFromTheEditor) {
     click("slowBox");  // Speed 1, Space 6: u = 10 ms
     speedField()->setText("1");
     spaceField()->setText("6");
-    auto send = [this](const toolkit::CodeText& text, int lines) {
-        click("stopButton");
-        panel.setMemoText(text);
-        flashes.clear();
-        const toolkit::Millis start = scheduler.now();
-        click("startButton");
-        runUntilHalt();
-        std::vector<std::int32_t> halts{engine().position()};
-        for (int kick = 1; kick < lines; ++kick) {
-            windows.session.playback().kick();
-            runUntilHalt();
-            halts.push_back(engine().position());
-        }
-        for (testing_support::Flash& flash : flashes) flash = {flash.on - start, flash.off - start};
-        return std::make_pair(flashes, halts);
-    };
     const toolkit::CodeText lines = U"Paris\r\n\r\nab!cd\tef\r\nGH";
-    const auto inEditor = send(lines, 4);
+    const Sent inEditor = sendWithKicks(lines, 3);
     EXPECT_FALSE(viewing());
-    const auto inView = send(lines + U"\r\n" + toolkit::CodeText(ui::kEditorLineLength + 1, U'e'), 4);
+    const Sent inView = sendWithKicks(lines + U"\r\n" + toolkit::CodeText(ui::kEditorLineLength + 1, U'e'), 3);
     EXPECT_TRUE(viewing());
-    EXPECT_EQ(inView.first, inEditor.first);
-    EXPECT_EQ(inView.second, inEditor.second);
-    EXPECT_EQ(readMorse(inView.first, 10).front(), ".--.");  // "p", lowercased
+    EXPECT_EQ(inView.flashes, inEditor.flashes);
+    EXPECT_EQ(inView.halts, inEditor.halts);
+    EXPECT_EQ(readMorse(inView.flashes, 10).front(), ".--.");  // "p", lowercased
 }
 
 TEST_F(MemoShapes, APasteTheEditorWouldBeSlowWithGoesToTheView) {
