@@ -36,6 +36,7 @@ ControlPanel::ControlPanel(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_ui(std::make_unique<Ui::ControlPanel>()) {
     m_ui->setupUi(this);
     m_memoCodes = std::make_unique<ui::MemoCodes>(*m_ui->memo);
+    m_memoCodes->setViewPasteListener([this](const toolkit::CodeText& replaced) { keepForUndo(replaced); });
 
     memo()->setPlainText(QStringLiteral(" \n"));  // a space and a line break (uic would trim it from the layout)
     setMaximumSize(kMaxWidth, kMaxHeight);
@@ -191,17 +192,20 @@ void ControlPanel::replaceMemoText(std::size_t from, toolkit::CodeText tail) {
 void ControlPanel::lowercaseMemo() { m_memoCodes->lowercase(); }
 
 void ControlPanel::setMemoText(std::u32string_view text) {
+    if (const toolkit::CodeText& before = m_memoCodes->codes(); before != text) keepForUndo(before);
+    m_memoCodes->replaceFrom(0, toolkit::CodeText(text));
+}
+
+void ControlPanel::keepForUndo(const toolkit::CodeText& replaced) {
     // Undo keeps a bounded number of steps, and none of a text too large to copy at a keystroke (a loaded file).
     constexpr std::size_t kMaxSteps = 20;
     constexpr std::size_t kMaxKeptCodes = 1'000'000;
-    const toolkit::CodeText& before = m_memoCodes->codes();
-    if (before.size() > kMaxKeptCodes) {
+    if (replaced.size() > kMaxKeptCodes) {
         m_replacedTexts.clear();
-    } else if (before != text) {
-        if (m_replacedTexts.size() == kMaxSteps) m_replacedTexts.erase(m_replacedTexts.begin());
-        m_replacedTexts.push_back(before);
+        return;
     }
-    m_memoCodes->replaceFrom(0, toolkit::CodeText(text));
+    if (m_replacedTexts.size() == kMaxSteps) m_replacedTexts.erase(m_replacedTexts.begin());
+    m_replacedTexts.push_back(replaced);
 }
 
 void ControlPanel::undoMemo() {

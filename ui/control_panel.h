@@ -126,6 +126,9 @@ private:
     void connectHandlers();
     void connectKeys();
     void updateTextCover();
+    // Keeps `replaced`, the memo's whole text before something put another in its place, as undo's next step; a
+    // text too large to copy at a keystroke (a loaded file) ends the steps instead.
+    void keepForUndo(const toolkit::CodeText& replaced);
     QMargins frameMargins() const;
 
     std::unique_ptr<Ui::ControlPanel> m_ui;
@@ -135,7 +138,7 @@ private:
     bool m_sending = false;   // from Start (or a kick) to Stop
     bool m_hiddenUntilChecked = false;  // a lesson's text, until Stop or a check
     QMargins m_alignedFrame;  // the window frame the last alignment allowed for
-    std::vector<toolkit::CodeText> m_replacedTexts;  // what Delete, drills and lessons replaced, newest last
+    std::vector<toolkit::CodeText> m_replacedTexts;  // the texts undo brings back (keepForUndo), newest last
 };
 
 }  // namespace ui

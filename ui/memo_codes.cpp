@@ -518,6 +518,7 @@ bool MemoCodes::pasteIntoView(const QString& text) {
     if (characters <= kEditorCharacters && breaks + 1 <= kEditorLines && joined.longestLine <= kEditorLineLength) {
         return false;  // the editor takes it
     }
+    if (m_viewPasteListener) m_viewPasteListener(m_codes);
     pasted.append(all.substr(to));
     replaceFrom(from, std::move(pasted));
     return true;

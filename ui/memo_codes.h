@@ -25,6 +25,7 @@
 #include <QTextFormat>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -111,6 +112,11 @@ public:
     std::size_t contentEnd();
     // The memo shows its codes in the read-only view; the document is empty.
     bool viewing() const { return m_viewing; }
+    // Called with the memo's text as it stands just before a paste goes into the view in its place: the document's
+    // undo history goes with the editor, so only the caller can bring that text back.
+    void setViewPasteListener(std::function<void(const toolkit::CodeText& replaced)> listener) {
+        m_viewPasteListener = std::move(listener);
+    }
 
 private:
     static constexpr int kUnchanged = std::numeric_limits<int>::max();
@@ -188,6 +194,7 @@ private:
     std::ptrdiff_t m_capitals = 0;  // codes that lowercasing changes
     std::ptrdiff_t m_breaks = 0;    // line breaks (CR LF) in the codes
     std::optional<std::size_t> m_contentEnd;  // contentEnd(), until the codes next change
+    std::function<void(const toolkit::CodeText&)> m_viewPasteListener;
 
     bool m_ownEdit = false;         // the document is changing at replaceFrom()'s hand
     bool m_filling = false;         // the document has not taken all the codes yet

@@ -226,6 +226,22 @@ TEST_F(MemoShapes, APasteTheEditorWouldBeSlowWithGoesToTheView) {
     expectViewing(U"start " + repeated(U"\r\n", ui::kEditorLines));
 }
 
+// The editor's own undo cannot bring back what stood before a paste that went to the view: Ctrl+Z does, as it brings
+// back the text a drill replaced, and the memo is the editor again.
+TEST_F(MemoShapes, UndoBringsBackTheTextAPasteIntoTheViewReplaced) {
+    panel.setMemoText(U"Drill");
+    waitForMemo();
+    typeAtEnd(" typed");
+    QGuiApplication::clipboard()->setText(QString(static_cast<qsizetype>(ui::kEditorLineLength) + 1, 'p'));
+    memo().paste();
+    expectViewing(U"Drill typed" + toolkit::CodeText(ui::kEditorLineLength + 1, U'p'));
+    const auto undo = [this] { QTest::keyClick(&memo(), Qt::Key_Z, Qt::ControlModifier); };
+    undo();
+    expectEditing(U"Drill typed");
+    undo();  // then what the drill replaced: the memo's first text
+    expectEditing(U" \r\n");
+}
+
 TEST_F(MemoShapes, AnAppendBeyondTheLimitsWhileTheEditorFillsGoesToTheView) {
     const toolkit::CodeText text = groupLines(5000);
     panel.setMemoText(text);
