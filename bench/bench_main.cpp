@@ -1,7 +1,10 @@
 // The benchmark: starts the programs under test, gathers their figures and prints them as one table beside their
 // goals, then writes the table with the machine it ran on into the performance document.
 //
-//   blinkora_bench BUILD_DIR DOCUMENT
+//   blinkora_bench BUILD_DIR DOCUMENT [PART...]
+//
+// PART: startup, idle, timing, memo, receiving, shapes. With parts named, only they run, and their rows are printed
+// without writing the document.
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -9,7 +12,9 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -35,6 +40,7 @@ struct Programs {
     std::string timing;     // the timing driver
     std::string memo;       // the character step, the kick and Start against the memo's size
     std::string receiving;  // the big input file driver
+    std::string shapes;     // the memo with texts of every shape
 };
 
 double number(const Figures& figures, const std::string& key) {
@@ -134,6 +140,18 @@ void measureReceiving(const Programs& programs, Figures& figures) {
     figures.insert(part.begin(), part.end());
 }
 
+// Each shape in a process of its own, so its memory is measured from a fresh start.
+void measureShapes(const Programs& programs, Figures& figures) {
+    const std::string names = bench::collect(bench::spawnProgram({programs.shapes, "--list"}))["shapes"];
+    std::istringstream list(names);
+    for (std::string name; std::getline(list, name, ',');) {
+        std::cerr << "  shape " << name << "\n";
+        const Figures part = bench::collect(bench::spawnProgram({programs.shapes, name}));
+        figures.insert(part.begin(), part.end());
+    }
+    figures["shapes"] = names;
+}
+
 bench::Machine machine(const Figures& figures) {
     bench::Machine result;
     std::ifstream cpuinfo("/proc/cpuinfo");
@@ -162,27 +180,36 @@ bench::Machine machine(const Figures& figures) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::cerr << "usage: blinkora_bench BUILD_DIR DOCUMENT\n";
+    if (argc < 3) {
+        std::cerr << "usage: blinkora_bench BUILD_DIR DOCUMENT [PART...]\n";
         return 2;
     }
     const std::string build = argv[1];
     const Programs programs{build + "/app/blinkora",      build + "/bench/blinkora_probe",
                             build + "/bench/bare_window", build + "/bench/timing_bench",
-                            build + "/bench/memo_bench",  build + "/bench/receiving_bench"};
+                            build + "/bench/memo_bench",  build + "/bench/receiving_bench",
+                            build + "/bench/shapes_bench"};
+    const std::set<std::string> parts(argv + 3, argv + argc);
     Figures figures;
-    std::cerr << "start-up\n";
-    measureStartUp(programs, figures);
-    std::cerr << "idle and memory\n";
-    measureIdle(programs, figures);
-    std::cerr << "edge timing and sending\n";
-    measureTiming(programs, figures);
-    std::cerr << "memo size\n";
-    measureMemo(programs, figures);
-    std::cerr << "receiving a big file\n";
-    measureReceiving(programs, figures);
+    const std::pair<const char*, std::function<void(const Programs&, Figures&)>> steps[] = {
+        {"startup", measureStartUp}, {"idle", measureIdle},           {"timing", measureTiming},
+        {"memo", measureMemo},       {"receiving", measureReceiving}, {"shapes", measureShapes},
+    };
+    for (const auto& [part, step] : steps) {
+        if (!parts.empty() && parts.count(part) == 0) continue;
+        std::cerr << part << "\n";
+        step(programs, figures);
+    }
 
-    const std::vector<bench::Row> rows = bench::tableRows(figures);
+    std::vector<bench::Row> rows = bench::tableRows(figures);
+    if (!parts.empty()) {
+        // Only the rows of the parts that ran: the others lack their figures.
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [](const bench::Row& row) { return row.value.find("nan") != std::string::npos; }),
+                   rows.end());
+        std::cout << bench::markdownTable(rows);
+        return 0;
+    }
     const std::string table = bench::markdownTable(rows);
     std::cout << table;
     std::ofstream document(argv[2]);

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -112,7 +111,10 @@ void measureWindows(const std::string& path, const std::string& name, bool capit
     QEventLoop run;
     QTimer::singleShot(8000, &run, &QEventLoop::quit);  // the poll at 1 s, the kick 2 s later, and more polls
     run.exec();
-    const auto held = windows.controlPanel.memo()->document()->characterCount() - 1;
+    // The characters the memo holds, a line break one, as in the file: in its codes, which the view shows when the
+    // document does not hold them.
+    const toolkit::CodeText& codes = windows.controlPanel.memoText();
+    const auto held = static_cast<qint64>(codes.size()) - std::count(codes.begin(), codes.end(), toolkit::kLineFeed);
     const bench::MemorySample after = bench::sampleMemory(0).value_or(bench::MemorySample{});
     std::printf("%s_memo_characters=%lld\n", name.c_str(), static_cast<long long>(held));
     std::printf("%s_longest_unanswered_ms=%.4f\n", name.c_str(), static_cast<double>(longest) / 1e6);

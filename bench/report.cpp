@@ -138,7 +138,7 @@ void memoRows(const Figures& f, std::vector<Row>& rows) {
          "",
          {}});
     rows.push_back(
-        {"Putting a text of 10 MB into the memo: its codes, at once (the document takes it from the event loop)",
+        {"Putting a text of 10 MB into the memo: its codes, at once (the read-only view shows a text so long)",
          format("%.0f ms", value(f, "memo_set_ms_10m_lowercase")),
          "",
          {}});
@@ -169,6 +169,33 @@ void receivingRows(const Figures& f, std::vector<Row>& rows) {
                     {}});
 }
 
+// Per shape of text: the longest the window went without answering at each step, and the memory per character.
+static void shapeRows(const Figures& f, std::vector<Row>& rows) {
+    const auto list = f.find("shapes");
+    if (list == f.end()) return;
+    std::istringstream names(list->second);
+    for (std::string name; std::getline(names, name, ',');) {
+        const std::string key = "shape_" + name + "_";
+        const auto description = f.find(key + "description");
+        const std::string what = description == f.end() ? name : description->second;
+        double longest = 0;
+        for (const char* step : {"load", "scroll", "type", "send", "delete"}) {
+            longest = std::max(longest, value(f, key + step + "_ms"));
+        }
+        rows.push_back({"Shape " + what + ": longest unanswered, load / scroll / type / send / Delete",
+                        format("%.0f / %.0f / %.0f", value(f, key + "load_ms"), value(f, key + "scroll_ms"),
+                               value(f, key + "type_ms")) +
+                            format(" / %.0f / %.0f ms", value(f, key + "send_ms"), value(f, key + "delete_ms")) +
+                            format(" (loaded in %.1f s)", value(f, key + "load_seconds")),
+                        "< 50 ms", longest < 50});
+        const double perCharacter = value(f, key + "bytes_per_character");
+        rows.push_back({"Shape " + what + ": memory per character held (PSS after loading)",
+                        format("%.1f bytes (%.0f characters, PSS %.1f MB)", perCharacter, value(f, key + "characters"),
+                               value(f, key + "pss_kib") / 1024),
+                        "<= 16 bytes", perCharacter <= 16});
+    }
+}
+
 std::vector<Row> tableRows(const Figures& figures) {
     std::vector<Row> rows;
     edgeRows(figures, rows);
@@ -177,6 +204,7 @@ std::vector<Row> tableRows(const Figures& figures) {
     startUpAndMemoryRows(figures, rows);
     memoRows(figures, rows);
     receivingRows(figures, rows);
+    shapeRows(figures, rows);
     return rows;
 }
 
@@ -250,7 +278,18 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "names an 8 MB file of 80-character lines in the transceiver and clicks its Start with a probe of 1 s; "
            "over the next 8 s (the poll, the kick 2 s later, more polls) a 1 ms timer's longest gap between two "
            "ticks is the longest the event loop went without answering. Memory per character: the growth of PSS "
-           "over that time divided by the characters the memo holds.\n\n"
+           "over that time divided by the characters the memo holds.\n"
+        << "- Shapes: `shapes_bench` runs once per shape, each in a fresh process: the real windows on the program's "
+           "`QtScheduler` and worker thread at Speed 1 without Slow and Space 6, the transceiver polling a file of "
+           "the shape every second, and a 1 ms timer whose longest gap between two ticks is the longest the window "
+           "went without answering, taken step by step: loading (the poll, the read, the kick 2 s later that "
+           "lowercases the text's capitals, until the kick has come and the memo holds the text), scrolling (Page "
+           "Down and Up, Ctrl+End and Ctrl+Home, Down, the scroll bar dragged to five places, the wheel, 40 ms "
+           "apart), typing (at the end and at the start, 30 ms a key), sending (Start, then 4 s, the kicks "
+           "resuming it at every halt) and Delete (then 1 s). Memory per character: the growth of PSS from before "
+           "the load to after it, divided by the characters the memo holds, as its bound counts them (a line "
+           "break is two). The "
+           "words of the shapes are random letters with a capital first.\n\n"
         << "## Where the time goes\n\n"
         << "- The scheduler wakes the event loop with a timerfd set to the due time in nanoseconds, so timer "
            "events run within tens of microseconds of their due time; the rest of the edge error is the paint and "
@@ -269,14 +308,27 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "round trips (the X connection's reader thread wakes for each reply and completion event). The bare "
            "window flashing a 40 x 40 circle at the same rate from one periodic QTimer shows that floor beside the "
            "program's figures.\n"
-        << "- Text the program puts into the memo (a load, a drill, Start's lowercasing) goes into its codes at once "
-           "and into the text widget's document a piece at a time, 8 ms per turn of the event loop, while the memo "
+        << "- Text the program puts into the memo (a load, a drill, Start's lowercasing) goes into its codes at once. "
+           "A text the memo's editor handles well (at most 1,000,000 characters in 20,000 lines of at most 10,000) "
+           "goes into the text widget's document a piece at a time, 8 ms per turn of the event loop, while the memo "
            "is read-only; only what changed is put in: a poll's append costs what was appended, and Start rewrites "
-           "from the first capital. A loaded text is handed over without a copy: on this virtual machine, touching "
-           "new memory costs about 12 us per 4 kB page, so copying 8 MB of codes (32 MB) alone took over 100 ms.\n"
-        << "- Memory: the codes take 4 bytes per character and the document about 3.5 (2 for the text, the rest "
-           "per line); after a large text the allocator's spare memory, the copies the read went through, is "
-           "handed back to the system.\n"
+           "from the first capital. Any other text is shown by the memo's read-only view, which keeps no document: "
+           "it lays out the rows it paints, in pieces of at most about 4,000 characters of a line, and finds a "
+           "line's start from an index of one entry per 4,096 codes, so loading, scrolling and lowercasing cost the "
+           "same few milliseconds whether the text is one line of 8,000,000 characters or 4,000,000 empty lines. A "
+           "loaded text is handed over without a copy: on this virtual machine, touching new memory costs about "
+           "12 us per 4 kB page, so copying 8 MB of codes (32 MB) alone took over 100 ms; the checks on it (plain "
+           "ASCII, every line break CR LF, its capitals) and the lowercasing run without a branch per code, which "
+           "the compiler vectorizes.\n"
+        << "- Memory: the codes take 4 bytes per character (a line break is two, CR LF); the view adds 8 bytes per "
+           "4,096 codes and the few pieces it has laid out. The document, when it holds the text, takes about 3.5 "
+           "bytes per character (2 for the text, the rest per line: about 125 bytes a line, which is why the editor "
+           "takes at most 20,000 of them). After a large text the allocator's spare memory, the copies the read went "
+           "through, is handed back to the system.\n"
+        << "- The engine tells the end of the text (a line break with nothing but line breaks after it) by asking "
+           "the memo where its last other character is, once the codes after the position read as two line breaks: "
+           "the control panel keeps that figure until the text changes, so a step in 4,000,000 empty lines reads a "
+           "few codes, not all of them.\n"
         << "- The naive chain loses time at every event: each wake-up comes late by the event loop's rounding of "
            "its wait to whole milliseconds plus the wake-up latency, and every countdown starts from that late "
            "moment.\n";

@@ -28,6 +28,14 @@ public:
     // so neither call may cost in proportion to the text's size.
     virtual std::int32_t memoLength() const = 0;
     virtual toolkit::Code memoCode(std::int32_t index) const = 0;
+    // The index just after the memo's last code that is not a line break (0 when there is none): the engine's end of
+    // the text. This default reads back from the end, which in a text of nothing but line breaks means all of it; a
+    // memo that keeps the figure answers at once.
+    virtual std::int32_t memoContentEnd() const {
+        std::int32_t end = memoLength();
+        while (end > 0 && toolkit::isLineBreak(memoCode(end - 1))) --end;
+        return end;
+    }
     // "Long = 4 x short".
     virtual bool longIsFourShort() const = 0;
     // The click-sound box.

@@ -14,10 +14,13 @@ constexpr std::int32_t kUnmappedLength = 6;
 using toolkit::isLineBreak;
 
 // True when every character after the 1-based `position` of the memo is a line break. The scan stops at the first
-// other character, which in any text but a run of line breaks is the next one or the one after a CR LF.
+// other character, which in any text but a run of line breaks is the next one or the one after a CR LF; past two line
+// breaks the memo is asked where its text ends instead, so a run of millions of them is not read at every step.
 bool onlyLineBreaksAfter(const SendingInputs& memo, std::int32_t position, std::int32_t length) {
+    constexpr std::int32_t kScanned = 4;
     for (std::int32_t i = position; i < length; ++i) {
         if (!isLineBreak(memo.memoCode(i))) return false;
+        if (i - position + 1 == kScanned) return memo.memoContentEnd() <= position;
     }
     return true;
 }

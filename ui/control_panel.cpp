@@ -36,7 +36,8 @@ namespace colors = toolkit::colors;
 ControlPanel::ControlPanel(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_ui(std::make_unique<Ui::ControlPanel>()) {
     m_ui->setupUi(this);
-    m_memoCodes = std::make_unique<ui::MemoCodes>(*memo());
+    m_memoCodes = std::make_unique<ui::MemoCodes>(*m_ui->memo);
+    m_memoCodes->setViewPasteListener([this](const toolkit::CodeText& replaced) { keepForUndo(replaced); });
 
     memo()->setPlainText(QStringLiteral(" \n"));  // a space and a line break (uic would trim it from the layout)
     setMaximumSize(kMaxWidth, kMaxHeight);
@@ -179,6 +180,8 @@ toolkit::Code ControlPanel::memoCode(std::int32_t index) const {
     return m_memoCodes->codes()[static_cast<std::size_t>(index)];
 }
 
+std::int32_t ControlPanel::memoContentEnd() const { return static_cast<std::int32_t>(m_memoCodes->contentEnd()); }
+
 // The codes follow the document's changes (ui/memo_codes.h holds the mapping of its characters), so a read costs
 // nothing while the text stands still.
 const toolkit::CodeText& ControlPanel::memoText() const { return m_memoCodes->codes(); }
@@ -193,17 +196,20 @@ void ControlPanel::replaceMemoText(std::size_t from, toolkit::CodeText tail) {
 void ControlPanel::lowercaseMemo() { m_memoCodes->lowercase(); }
 
 void ControlPanel::setMemoText(std::u32string_view text) {
+    if (const toolkit::CodeText& before = m_memoCodes->codes(); before != text) keepForUndo(before);
+    m_memoCodes->replaceFrom(0, toolkit::CodeText(text));
+}
+
+void ControlPanel::keepForUndo(const toolkit::CodeText& replaced) {
     // Undo keeps a bounded number of steps, and none of a text too large to copy at a keystroke (a loaded file).
     constexpr std::size_t kMaxSteps = 20;
     constexpr std::size_t kMaxKeptCodes = 1'000'000;
-    const toolkit::CodeText& before = m_memoCodes->codes();
-    if (before.size() > kMaxKeptCodes) {
+    if (replaced.size() > kMaxKeptCodes) {
         m_replacedTexts.clear();
-    } else if (before != text) {
-        if (m_replacedTexts.size() == kMaxSteps) m_replacedTexts.erase(m_replacedTexts.begin());
-        m_replacedTexts.push_back(before);
+        return;
     }
-    m_memoCodes->replaceFrom(0, toolkit::CodeText(text));
+    if (m_replacedTexts.size() == kMaxSteps) m_replacedTexts.erase(m_replacedTexts.begin());
+    m_replacedTexts.push_back(replaced);
 }
 
 void ControlPanel::undoMemo() {

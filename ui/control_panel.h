@@ -66,6 +66,7 @@ public:
     // engine::SendingInputs and engine::PanelView
     std::int32_t memoLength() const override;
     toolkit::Code memoCode(std::int32_t index) const override;
+    std::int32_t memoContentEnd() const override;
     const toolkit::CodeText& memoText() const override;
     bool memoHasCapitals() const override;
     bool longIsFourShort() const override;
@@ -130,6 +131,9 @@ private:
     void connectHandlers();
     void connectKeys();
     void updateTextCover();
+    // Keeps `replaced`, the memo's whole text before something put another in its place, as undo's next step; a
+    // text too large to copy at a keystroke (a loaded file) ends the steps instead.
+    void keepForUndo(const toolkit::CodeText& replaced);
     QMargins frameMargins() const;
 
     std::unique_ptr<Ui::ControlPanel> m_ui;
@@ -139,7 +143,7 @@ private:
     bool m_sending = false;   // from Start (or a kick) to Stop
     bool m_hiddenUntilChecked = false;  // a lesson's text, until Stop or a check
     QMargins m_alignedFrame;  // the window frame the last alignment allowed for
-    std::vector<toolkit::CodeText> m_replacedTexts;  // what Delete, drills and lessons replaced, newest last
+    std::vector<toolkit::CodeText> m_replacedTexts;  // the texts undo brings back (keepForUndo), newest last
 };
 
 }  // namespace ui

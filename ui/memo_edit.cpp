@@ -1,11 +1,13 @@
 #include "ui/memo_edit.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <algorithm>
 
 #include "toolkit/errors.h"
 #include "toolkit/text_size.h"
+#include "ui/memo_view.h"
 
 namespace ui {
 
@@ -28,20 +30,78 @@ std::uint64_t memoCodeCount(QStringView text) {
 
 }  // namespace
 
+MemoEdit::MemoEdit(QWidget* parent) : QPlainTextEdit(parent), m_view(new MemoView(viewport())) {
+    m_view->setObjectName(QStringLiteral("memoView"));
+    m_view->setToolTip(
+        tr("A long text is shown read-only: Delete clears it, and a shorter text put into the memo can be edited"));
+    m_view->hide();
+    // A click on the view gives the memo the focus, so its keys scroll the view.
+    m_view->setFocusPolicy(Qt::ClickFocus);
+    m_view->setFocusProxy(this);
+}
+
+MemoEdit::~MemoEdit() = default;
+
+void MemoEdit::showCodes(const toolkit::CodeText* codes) {
+    if (codes) {
+        if (!m_view->isVisibleTo(this)) {
+            // The view's scroll bar stands where the editor's stood: the editor's page widens under it.
+            m_editorScrollBar = verticalScrollBarPolicy();
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_view->setGeometry(viewport()->rect());
+            // The editor's colours and font: a palette set on the memo does not reach a child under a style sheet.
+            m_view->setPalette(palette());
+            m_view->setFont(font());
+            m_view->lower();  // under anything else laid over the page, such as the training's text cover
+            m_view->show();
+        }
+        m_view->setCodes(codes);
+    } else if (m_view->isVisibleTo(this)) {
+        m_view->hide();
+        m_view->setCodes(nullptr);
+        setVerticalScrollBarPolicy(m_editorScrollBar);
+    }
+}
+
+bool MemoEdit::showingCodes() const { return m_view->isVisibleTo(this); }
+
+void MemoEdit::codesChanged(std::size_t from, bool linesKept) { m_view->codesChanged(from, linesKept); }
+
 void MemoEdit::insertFromMimeData(const QMimeData* source) {
     if (source != nullptr && source->hasText()) {
+        const QString text = source->text();
         const QString raw = document()->toRawText();
         const qsizetype positions =
             std::min<qsizetype>(document()->characterCount() - 1, raw.size());  // no final break
         const std::uint64_t held = memoCodeCount(QStringView(raw).first(positions));
         const std::uint64_t replaced = memoCodeCount(textCursor().selectedText());
-        const std::uint64_t total = held - replaced + memoCodeCount(source->text());
+        const std::uint64_t total = held - replaced + memoCodeCount(text);
         if (total > toolkit::kMaxMemoCharacters) {
             toolkit::guarded([&] { toolkit::checkMemoRoom("The text to paste", total); });
             return;  // nothing pasted
         }
+        if (m_pasteHandler && m_pasteHandler(text)) return;
     }
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+void MemoEdit::keyPressEvent(QKeyEvent* event) {
+    if (showingCodes() && m_view->scrollByKey(*event)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoEdit::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) m_view->setPalette(palette());
+    if (event->type() == QEvent::FontChange) m_view->setFont(font());
+}
+
+bool MemoEdit::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) m_view->setGeometry(viewport()->rect());
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 }  // namespace ui

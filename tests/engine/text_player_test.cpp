@@ -227,4 +227,31 @@ TEST_F(TextPlayer, FastestTimingDecodesExactlyBeforeEightMegabytesOfLineBreaks) 
     EXPECT_EQ(flashes[1], flashes[0]);
 }
 
+// A memo that keeps where its text ends, as the control panel does, is asked that once the codes after a position
+// read as two line breaks: a step before millions of them reads a few codes, not the run.
+TEST(TextPlayerEnd, AStepBeforeARunOfLineBreaksAsksTheMemoWhereItsTextEnds) {
+    struct KeepingHost : testing_support::RecordingHost {
+        using RecordingHost::RecordingHost;
+        std::int32_t memoContentEnd() const override {
+            ++asked;
+            return 5;  // just after "paris"
+        }
+        mutable int asked = 0;
+    };
+    toolkit::VirtualScheduler scheduler;
+    KeepingHost host(scheduler);
+    host.memo = U"paris";
+    for (int line = 0; line < 3'999'997; ++line) host.memo += U"\r\n";  // up to the bound
+    engine::SignalEngine engine(scheduler, host, host);
+    engine.startSending();
+    engine.setUnitTime(u);
+    engine.setCharacterInterval(k);
+    while (!engine.isIdle() && scheduler.advanceToNext(1'000'000)) {
+    }
+    EXPECT_EQ(readMorse(host.flashes(), u), (Morse{".--.", ".-", ".-.", "..", "..."}));
+    EXPECT_EQ(engine.position(), 5);  // the end of the text: what is appended later is sent from its first character
+    EXPECT_GT(host.asked, 0);
+    EXPECT_LT(host.memoReads, 100);
+}
+
 }  // namespace

@@ -440,6 +440,7 @@ TEST_F(Windows, PasteBeyondTheMemoBoundIsRefusedWhole) {
             EXPECT_EQ(memo->toPlainText(), QStringLiteral(" \n"));
         } else {
             EXPECT_TRUE(openBoxTexts().isEmpty());
+            // Held as the memo's text: so long a text is shown by the memo's view, not its document.
             EXPECT_EQ(panel.memoText().size(), 8'000'000u);
         }
         closeBoxes();

@@ -74,6 +74,9 @@ protected:
             }
         }
         EXPECT_EQ(panel.memoHasCapitals(), toolkit::lowerText(expected) != expected);
+        std::size_t contentEnd = expected.size();
+        while (contentEnd > 0 && toolkit::isLineBreak(expected[contentEnd - 1])) --contentEnd;
+        EXPECT_EQ(panel.memoContentEnd(), static_cast<std::int32_t>(contentEnd));
     }
 
     struct Edit {
@@ -200,13 +203,21 @@ TEST_F(MemoCodes, FollowTheDocumentThroughEveryKindOfEdit) {
 }
 
 TEST_F(MemoCodes, SettingTheTextMakesEachKindOfLineBreakOneBlockBreak) {
-    const QString pairAtAPieceBoundary = QString(65'535, 'e') + QChar::ParagraphSeparator + "t";
+    // CR ends the first 64 K, LF begins the next, in lines no longer than the editor takes (ui::kEditorLineLength).
+    toolkit::CodeText pieceBoundary;
+    QString pairAtAPieceBoundary;
+    while (pieceBoundary.size() + 10'002 < 65'535) {
+        pieceBoundary += toolkit::CodeText(10'000, U'e') + U"\r\n";
+        pairAtAPieceBoundary += QString(10'000, 'e') + QChar::ParagraphSeparator;
+    }
+    const std::size_t rest = 65'535 - pieceBoundary.size();
+    pieceBoundary += toolkit::CodeText(rest, U'e') + U"\r\nt";
+    pairAtAPieceBoundary += QString(static_cast<qsizetype>(rest), 'e') + QChar::ParagraphSeparator + "t";
     const std::vector<std::pair<toolkit::CodeText, QString>> cases = {
         {U"a\r\nb\rc\nd", QString::fromUtf8("a\u2029b\u2029c\u2029d")},
         {U"\n\r\r\n\r", QString::fromUtf8("\u2029\u2029\u2029\u2029")},
         {U"\u00A0\u0142\U0001F600", QString::fromUtf8("\u00A0\u0142\U0001F600")},
-        {toolkit::CodeText(65'535, U'e') + U"\r\nt",
-         pairAtAPieceBoundary},  // CR ends the first 64 K, LF begins the next
+        {pieceBoundary, pairAtAPieceBoundary},
         {U"", QString()},
     };
     for (const auto& [codes, raw] : cases) {
@@ -286,20 +297,7 @@ TEST_F(MemoCodes, FastestTimingDecodesExactlyWithAnEightMegabyteMemo) {
     spaceField()->setText("6");
     // Sends the first line, which halts at its line break, then kicks the halted engine past the line break and
     // through the second line. The flashes are counted from Start.
-    auto sendTwoLines = [this](const toolkit::CodeText& text) {
-        click("stopButton");
-        panel.setMemoText(text);
-        flashes.clear();
-        const toolkit::Millis start = scheduler.now();
-        click("startButton");
-        runUntilHalt();
-        for (int kick = 0; kick < 2; ++kick) {
-            windows.session.playback().kick();
-            runUntilHalt();
-        }
-        for (Flash& flash : flashes) flash = {flash.on - start, flash.off - start};
-        return flashes;
-    };
+    auto sendTwoLines = [this](const toolkit::CodeText& text) { return sendWithKicks(text, 2).flashes; };
     const toolkit::CodeText twoLines = U"paris paris\r\n" + groupLines(1);
     const std::vector<Flash> reference = sendTwoLines(twoLines);
 

@@ -101,6 +101,30 @@ protected:
         while (!idle() && scheduler.advanceToNext(10'000'000)) {
         }
     }
+    // Sending `text` from Stop: Start, run until sending halts, then `kicks` times the kick of the halted engine and
+    // run until it halts again. The flashes, counted from Start, and the engine's position at each halt.
+    struct Sent {
+        std::vector<testing_support::Flash> flashes;
+        std::vector<std::int32_t> halts;
+    };
+    Sent sendWithKicks(const toolkit::CodeText& text, int kicks) {
+        click("stopButton");
+        panel.setMemoText(text);
+        flashes.clear();
+        const toolkit::Millis start = scheduler.now();
+        click("startButton");
+        runUntilHalt();
+        Sent sent;
+        sent.halts.push_back(engine().position());
+        for (int kick = 0; kick < kicks; ++kick) {
+            windows.session.playback().kick();
+            runUntilHalt();
+            sent.halts.push_back(engine().position());
+        }
+        for (testing_support::Flash& flash : flashes) flash = {flash.on - start, flash.off - start};
+        sent.flashes = flashes;
+        return sent;
+    }
     std::vector<std::string> sentMorse(toolkit::Millis unit) const { return testing_support::readMorse(flashes, unit); }
 
     toolkit::VirtualScheduler scheduler;
