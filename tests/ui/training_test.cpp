@@ -1,5 +1,6 @@
 // The control panel as a trainer: the status bar, reading blind, delayed feedback and the keyboard.
 #include <QAction>
+#include <QTextCursor>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,16 @@ TEST_F(Windows, KeyboardStartsStopsAndLeavesTheMemo) {
     EXPECT_EQ(panel.memo()->toPlainText(), "ee\t");
     QTest::keyClick(panel.memo(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), startButton());
+
+    // Ctrl+K opens Check copy from the memo too, where a text editor would delete to the end of the line
+    typeInMemo("abc");
+    panel.memo()->setFocus();
+    panel.memo()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(panel.memo(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(windows.copyCheckWindow.isVisible());
+    EXPECT_EQ(panel.memo()->toPlainText(), "abc");
+    windows.copyCheckWindow.hide();
+    QApplication::setActiveWindow(&panel);
 
     // F1 opens Getting started from the control panel as from the lamp window
     QTest::keyClick(&panel, Qt::Key_F1);
