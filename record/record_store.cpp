@@ -421,6 +421,8 @@ std::map<toolkit::Code, std::int64_t> RecordStore::misses(const std::string& sin
     return counts;
 }
 
+trainer::History RecordStore::history(const std::string& since) { return {lessonTotals(), misses(since)}; }
+
 void RecordStore::erase() {
     close();
     std::error_code error;

@@ -27,6 +27,7 @@
 
 #include "toolkit/cp1252.h"
 #include "trainer/copy_check.h"
+#include "trainer/training_record.h"
 
 struct sqlite3;
 
@@ -66,12 +67,7 @@ CheckEntry entryFromCheck(const trainer::CopyCheck& check);
 // `time` as ISO-8601 UTC to the second: "2024-05-01T12:34:56Z".
 std::string isoUtc(std::chrono::system_clock::time_point time);
 
-// A lesson's checks summed: the characters sent and the edits the learner needed.
-struct LessonTotals {
-    std::size_t charactersSent = 0;
-    std::size_t editDistance = 0;
-    friend bool operator==(const LessonTotals&, const LessonTotals&) = default;
-};
+using trainer::LessonTotals;
 
 // One row of the character_stats view.
 struct CharacterStats {
@@ -109,6 +105,10 @@ public:
     // How often each character was sent and not copied right in the checks started at or after `since` (ISO-8601
     // UTC); word breaks are left out.
     std::map<toolkit::Code, std::int64_t> misses(const std::string& since);
+
+    // What the trainer counts from the record: every lesson's totals, and the misses of the checks started at or after
+    // `since`.
+    trainer::History history(const std::string& since);
 
     // Closes the file and deletes it with its journal. The folder stays.
     void erase();
