@@ -4,14 +4,15 @@
 
 namespace trainer {
 
-void TrainingRecord::add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson) {
+bool TrainingRecord::add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson) {
     // The same text still being sent: the new check covers the old one.
     if (!m_checks.empty() && m_checks.back().lesson == lesson && !m_checks.back().sent.empty() &&
         sent.starts_with(m_checks.back().sent)) {
         m_checks.back() = {sent, check, lesson};
-        return;
+        return true;
     }
     m_checks.push_back({sent, check, lesson});
+    return false;
 }
 
 toolkit::CodeText TrainingRecord::weakCharacters(std::size_t most) const {

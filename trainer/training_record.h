@@ -45,8 +45,8 @@ public:
     void setHistory(History history) { m_history = std::move(history); }
 
     // Adds a check of `sent` (the text the lamp sent, as checked), made while drilling `lesson` (nothing when the
-    // drill was not a Koch lesson).
-    void add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson);
+    // drill was not a Koch lesson). True when it took the place of the check before (the same text, further on).
+    bool add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson);
 
     // The characters sent and then missed or copied as another, here and in the history's recent misses, most often
     // first, at most `most` of them; word breaks are left out.
