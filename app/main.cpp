@@ -1,6 +1,7 @@
 // Start-up: the three windows with the settings the user chose to remember, only the lamp window shown, then the
 // message loop until the lamp window closes.
 #include <QApplication>
+#include <QFile>
 
 #include "app/command_line.h"
 #include "toolkit/memory.h"
@@ -18,7 +19,8 @@ int main(int argc, char* argv[]) {
     toolkit::qt::QtScheduler scheduler;
     toolkit::qt::ThreadWorker fileReader;  // made before the windows, so it outlives them
 
-    ui::Program windows(scheduler, fileReader, ui::Settings::userFilePath());
+    ui::Program windows(scheduler, fileReader, ui::Settings::userFilePath(),
+                        QFile::decodeName(record::RecordStore::userFilePath().c_str()));
     windows.lampWindow.show();
     return QApplication::exec();
 }

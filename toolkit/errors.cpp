@@ -34,6 +34,10 @@ void reportCurrentException() {
     } catch (...) {
         message = "Unknown error";
     }
+    reportError(message);
+}
+
+void reportError(std::string_view message) {
     try {
         if (installedHandler()) installedHandler()(errorBoxText(message));
     } catch (...) {

@@ -27,6 +27,8 @@ ErrorHandler setErrorHandler(ErrorHandler handler);
 
 // Reports the exception currently being handled through the installed error handler.
 void reportCurrentException();
+// Reports `message` through the installed error handler, as an escaping exception with that message would be.
+void reportError(std::string_view message);
 
 // Runs `action`; an exception escaping it is reported, never propagated.
 template <typename Action>

@@ -4,19 +4,25 @@
 
 namespace trainer {
 
-void TrainingRecord::add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson) {
+bool TrainingRecord::add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson) {
     // The same text still being sent: the new check covers the old one.
     if (!m_checks.empty() && m_checks.back().lesson == lesson && !m_checks.back().sent.empty() &&
         sent.starts_with(m_checks.back().sent)) {
         m_checks.back() = {sent, check, lesson};
-        return;
+        return true;
     }
     m_checks.push_back({sent, check, lesson});
+    return false;
 }
 
 toolkit::CodeText TrainingRecord::weakCharacters(std::size_t most) const {
-    std::map<toolkit::Code, std::int32_t> misses;
+    std::map<toolkit::Code, std::int64_t> misses;
     std::vector<toolkit::Code> firstSeen;
+    for (const auto& [code, count] : m_history.recentMisses) {
+        if (code == ' ' || count <= 0) continue;
+        misses[code] = count;
+        firstSeen.push_back(code);
+    }
     for (const Entry& entry : m_checks) {
         for (const Mistake& mistake : entry.check.mistakes) {
             if (mistake.mark == Mark::Extra || mistake.sent == ' ' || mistake.sent == 0) continue;
@@ -34,6 +40,11 @@ std::optional<LessonAccuracy> TrainingRecord::lessonAccuracy(int lesson) const {
     std::size_t sent = 0;
     std::size_t edits = 0;
     bool any = false;
+    if (const auto past = m_history.lessons.find(lesson); past != m_history.lessons.end()) {
+        any = true;
+        sent = past->second.charactersSent;
+        edits = past->second.editDistance;
+    }
     for (const Entry& entry : m_checks) {
         if (entry.lesson != lesson || !entry.check.accuracyPercent) continue;
         any = true;

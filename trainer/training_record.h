@@ -1,5 +1,6 @@
-// What the copy checks since start-up tell about the learner: the characters they miss or confuse most, and how
-// well they copy the Koch lesson they are on. Nothing is saved.
+// What the copy checks tell about the learner: the characters they miss or confuse most, and how well they copy the
+// Koch lesson they are on. It holds the checks since start-up, and what the kept record says of earlier runs
+// (History); it writes nothing itself.
 //
 // Checking again while the same text is still being sent replaces the earlier check of that text (the later one
 // holds all of it), so pressing Check often never counts a character twice.
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "trainer/copy_check.h"
@@ -24,17 +26,33 @@ struct LessonAccuracy {
     bool passed() const { return percent >= kPassPercent && charactersSent >= kPassCharacters; }
 };
 
+// A lesson's checks summed: the characters sent and the edits the learner needed.
+struct LessonTotals {
+    std::size_t charactersSent = 0;
+    std::size_t editDistance = 0;
+    friend bool operator==(const LessonTotals&, const LessonTotals&) = default;
+};
+
+// What the checks of earlier runs add up to, as the kept record tells it.
+struct History {
+    std::map<int, LessonTotals> lessons;                 // every check of each lesson
+    std::map<toolkit::Code, std::int64_t> recentMisses;  // characters missed or miscopied lately, word breaks left out
+};
+
 class TrainingRecord {
 public:
-    // Adds a check of `sent` (the text the lamp sent, as checked), made while drilling `lesson` (nothing when the
-    // drill was not a Koch lesson).
-    void add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson);
+    // Earlier runs' checks, counted with this run's from now on (they must not include any of this run's).
+    void setHistory(History history) { m_history = std::move(history); }
 
-    // The characters sent and then missed or copied as another, most often first, at most `most` of them; word breaks
-    // are left out.
+    // Adds a check of `sent` (the text the lamp sent, as checked), made while drilling `lesson` (nothing when the
+    // drill was not a Koch lesson). True when it took the place of the check before (the same text, further on).
+    bool add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson);
+
+    // The characters sent and then missed or copied as another, here and in the history's recent misses, most often
+    // first, at most `most` of them; word breaks are left out.
     toolkit::CodeText weakCharacters(std::size_t most = 8) const;
 
-    // The accuracy over every check made on `lesson`, or nothing before the first.
+    // The accuracy over every check made on `lesson`, the history's too, or nothing before the first.
     std::optional<LessonAccuracy> lessonAccuracy(int lesson) const;
 
 private:
@@ -44,6 +62,7 @@ private:
         std::optional<int> lesson;
     };
     std::vector<Entry> m_checks;
+    History m_history;
 };
 
 }  // namespace trainer

@@ -7,7 +7,7 @@ namespace trainer {
 const CopyCheck& TrainingState::check(const toolkit::CodeText& copy) {
     const toolkit::CodeText sent = m_flashed.text();
     m_lastCheck = checkCopy(sent, copy, kMaxChecked, m_engine.isIdle() ? Sending::Done : Sending::GoesOn);
-    if (m_lastCheck->accuracyPercent) m_record.add(sent, *m_lastCheck, m_lesson);
+    m_lastReplacedEarlier = m_lastCheck->accuracyPercent && m_record.add(sent, *m_lastCheck, m_lesson);
     return *m_lastCheck;
 }
 

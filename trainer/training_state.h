@@ -31,7 +31,12 @@ public:
     // The next lesson, offered once the current one is passed and there is a next one.
     std::optional<int> nextLessonOffered() const;
 
+    // True when the last check took the place of the one before it (the same text, further on).
+    bool lastCheckReplacedEarlier() const { return m_lastReplacedEarlier; }
+
     const TrainingRecord& record() const { return m_record; }
+    // What the kept record says of earlier runs.
+    void setHistory(History history) { m_record.setHistory(std::move(history)); }
 
 private:
     const engine::SignalEngine& m_engine;
@@ -39,6 +44,7 @@ private:
     std::optional<CopyCheck> m_lastCheck;
     std::optional<int> m_lesson;
     TrainingRecord m_record;
+    bool m_lastReplacedEarlier = false;
 };
 
 }  // namespace trainer

@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include <QLocale>
+#include <QMenu>
 #include <algorithm>
 #include <cmath>
 
@@ -22,8 +23,10 @@ void showAndRaise(QWidget& window) {
 
 }  // namespace
 
-Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile)
+Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile,
+                 const QString& recordFile)
     : settings(settingsFile),
+      recordKeeper(settings, recordFile),
       session(scheduler, controlPanel, controlPanel, lampWindow, controlPanel),
       transceiverWindow(scheduler, session.playback(), controlPanel, worker),
       drillBuilderWindow(session),
@@ -31,6 +34,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
       lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow) {
     connectSession();
+    connectRecord();
     // Check copy, Next lesson and Speed in words per minute work from every window by their keys.
     for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
                                                            &copyCheckWindow}) {
@@ -69,6 +73,39 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     });
     rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session);
     if (!settings.remembering()) lampWindow.showFirstRunLine();
+}
+
+void Program::connectRecord() {
+    toolkit::guarded([this] { session.training().setHistory(recordKeeper.history()); });
+    if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
+        menu->addSeparator();
+        menu->addAction(recordKeeper.keepAction());
+    }
+    QObject::connect(&session, &TrainingSession::sendingChanged, &copyCheckWindow, [this](bool on) {
+        if (on) m_sendingStartedAt = std::chrono::system_clock::now();
+    });
+    toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::checked, &copyCheckWindow,
+                                [this] { keepLastCheck(); });
+}
+
+// The check as the record keeps it: its texts and characters, the lesson, and the speed of the timing in force.
+void Program::keepLastCheck() {
+    const trainer::TrainingState& training = session.training();
+    const auto& check = training.lastCheck();
+    if (!check || !check->accuracyPercent) return;
+    record::CheckEntry entry = record::entryFromCheck(*check);
+    entry.startedAt =
+        record::isoUtc(m_sendingStartedAt == std::chrono::system_clock::time_point() ? std::chrono::system_clock::now()
+                                                                                     : m_sendingStartedAt);
+    entry.lesson = training.lesson();
+    entry.rhythm = session.standardRhythm() ? "standard" : "own";
+    if (const auto timing = session.timing()) {
+        if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
+            entry.characterWpm = figures->characterWordsPerMinute;
+            entry.effectiveWpm = figures->effectiveWordsPerMinute;
+        }
+    }
+    recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
 }
 
 QString Program::describeWpm(const engine::WpmSetting& setting) const {

@@ -5,6 +5,8 @@
 // `main`, the window tests and the benchmark all build them here.
 #pragma once
 
+#include <chrono>
+
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
 #include "ui/control_panel.h"
@@ -12,6 +14,7 @@
 #include "ui/drill_builder_window.h"
 #include "ui/lamp_window.h"
 #include "ui/lesson_flow.h"
+#include "ui/record_keeper.h"
 #include "ui/settings.h"
 #include "ui/training_session.h"
 #include "ui/transceiver_window.h"
@@ -24,12 +27,15 @@ public:
     // Builds the lamp window, then the control panel, then the transceiver and the trainer's windows, all hidden, and
     // restores the settings remembered in `settingsFile` (Settings::userFilePath() for the program; empty, the
     // default, keeps them nowhere, as tests and the benchmark want). The transceiver reads its input file on `worker`.
+    // The learner's results are kept in `recordFile` once they agree (record::RecordStore::userFilePath() for the
+    // program; empty, the default, keeps nothing and never asks).
     explicit Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker = toolkit::inlineWorker(),
-                     const QString& settingsFile = QString());
+                     const QString& settingsFile = QString(), const QString& recordFile = QString());
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    Settings settings;  // outlives the windows, whose changes it writes
+    Settings settings;          // outlives the windows, whose changes it writes
+    RecordKeeper recordKeeper;  // Training > Keep my results; keeps each check once the learner agrees
     LampWindow lampWindow;
     ControlPanel controlPanel;
     TrainingSession session;  // reads the panel's memo and controls, and sends on the lamp window
@@ -41,9 +47,14 @@ public:
 
 private:
     void connectSession();
+    // The record: earlier runs for the trainer, the menu item, and each check made.
+    void connectRecord();
+    void keepLastCheck();
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
+
+    std::chrono::system_clock::time_point m_sendingStartedAt;  // of the text being checked
 };
 
 }  // namespace ui

@@ -69,3 +69,36 @@ TEST(TrainingRecord, ALessonIsPassedAtNinetyPercentOverAHundredCharacters) {
 }
 
 }  // namespace
+
+TEST(TrainingRecord, EarlierRunsCountWithThisOne) {
+    struct Case {
+        const char* name;
+        trainer::History history;
+        toolkit::CodeText weak;
+        std::size_t lessonSent;
+        bool passed;
+    };
+    // This run: lesson 1, "kmkmk mkkm" copied with one m as k (10 characters, 1 edit).
+    const std::vector<Case> cases = {
+        {"no history", {}, U"m", 10u, false},
+        {"lesson passed yesterday", {{{1, {200, 10}}}, {}}, U"m", 210u, true},
+        {"another lesson's history", {{{2, {200, 0}}}, {}}, U"m", 10u, false},
+        {"recent misses first", {{}, {{U'r', 3}, {U'm', 1}}}, U"rm", 10u, false},
+        {"a word break is not weak", {{}, {{U' ', 9}}}, U"m", 10u, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrainingRecord record;
+        record.setHistory(c.history);
+        addCheck(record, U"kmkmk mkkm", U"kmkmk mkkk", 1);
+        EXPECT_EQ(record.weakCharacters(), c.weak);
+        const auto accuracy = record.lessonAccuracy(1);
+        ASSERT_TRUE(accuracy.has_value());
+        EXPECT_EQ(accuracy->charactersSent, c.lessonSent);
+        EXPECT_EQ(accuracy->passed(), c.passed);
+    }
+    TrainingRecord fresh;
+    fresh.setHistory({{{3, {120, 6}}}, {}});
+    ASSERT_TRUE(fresh.lessonAccuracy(3).has_value()) << "a lesson checked only in earlier runs has its accuracy";
+    EXPECT_DOUBLE_EQ(fresh.lessonAccuracy(3)->percent, 95.0);
+}

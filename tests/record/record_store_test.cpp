@@ -1,0 +1,270 @@
+// The training record's file: what goes in comes back, old files are brought up to date, files that are not ours are
+// set aside untouched, a killed writer loses only the check it was writing, and the two views add up as by hand.
+#include "record/record_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "toolkit/errors.h"
+
+namespace {
+
+using record::CheckEntry;
+using record::RecordStore;
+
+CheckEntry entryOf(std::u32string_view sent, std::u32string_view typed, std::optional<int> lesson = std::nullopt,
+                   const char* startedAt = "2024-05-01T12:00:00Z") {
+    CheckEntry entry = record::entryFromCheck(trainer::checkCopy(sent, typed));
+    entry.startedAt = startedAt;
+    entry.lesson = lesson;
+    entry.characterWpm = 20;
+    entry.effectiveWpm = 12.5;
+    entry.rhythm = "own";
+    return entry;
+}
+
+// Rows of a query as text, columns joined by "|", NULL as "null".
+std::vector<std::string> rowsOf(const std::string& path, const char* sql, std::vector<std::string>* columns = nullptr) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    std::vector<std::string> rows;
+    const int count = sqlite3_column_count(statement);
+    for (int i = 0; columns && i < count; ++i) columns->push_back(sqlite3_column_name(statement, i));
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::string row;
+        for (int i = 0; i < count; ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            if (i > 0) row += '|';
+            row += text ? text : "null";
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+void executeOn(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+class RecordStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_previousHandler = toolkit::setErrorHandler([this](const std::string& text) { m_errors.push_back(text); });
+    }
+    void TearDown() override { toolkit::setErrorHandler(std::move(m_previousHandler)); }
+
+    std::string path() const { return m_folder.filePath(QStringLiteral("blinkora/record.sqlite")).toStdString(); }
+    QStringList filesInFolder() const {
+        return QDir(m_folder.filePath(QStringLiteral("blinkora"))).entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir m_folder;
+    std::vector<std::string> m_errors;
+    toolkit::ErrorHandler m_previousHandler;
+};
+
+TEST_F(RecordStoreTest, ChecksComeBackAsTheyWentIn) {
+    std::vector<CheckEntry> entries = {
+        entryOf(U"paris paris", U"parks paris", 3),
+        entryOf(U"äöå 1?", U"aöå 1", std::nullopt, "2024-05-02T08:00:00Z"),  // a letter of three, one missed
+        entryOf(U"kmk", U"kmkx", 1, "2024-05-03T09:30:00Z"),                 // an extra one typed
+    };
+    entries[0].characters[1].recognitionMs = 420;
+    entries[1].rhythm = "standard";
+    {
+        RecordStore store(path());
+        EXPECT_TRUE(store.checks().empty());
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(path()))) << "a query creates nothing";
+        for (const CheckEntry& entry : entries) store.add(entry);
+    }
+    RecordStore reopened(path());
+    EXPECT_EQ(reopened.checks(), entries);
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{"2"});
+    EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(RecordStoreTest, ALaterCheckOfTheSameTextTakesTheEarliersPlace) {
+    RecordStore store(path());
+    const CheckEntry first = entryOf(U"abc", U"abc");
+    store.add(first);
+    const std::int64_t id = store.add(entryOf(U"kmk", U"k"));
+    store.replace(id, entryOf(U"kmk mkm", U"kmk mkk"));
+    EXPECT_EQ(store.checks(), (std::vector<CheckEntry>{first, entryOf(U"kmk mkm", U"kmk mkk")}));
+}
+
+TEST_F(RecordStoreTest, CharactersNotYetCopiedAreNotKept) {
+    const CheckEntry entry = record::entryFromCheck(
+        trainer::checkCopy(U"paris london", U"parks", trainer::kMaxChecked, trainer::Sending::GoesOn));
+    EXPECT_EQ(entry.sentText, U"paris");
+    EXPECT_EQ(entry.copiedText, U"parks");
+    ASSERT_EQ(entry.characters.size(), 5u);
+    EXPECT_EQ(entry.characters[3], (record::SentCharacter{U'i', U'k', false, std::nullopt}));
+    EXPECT_DOUBLE_EQ(entry.accuracy, 0.8);
+}
+
+// A version-1 file made by hand, as the first release of the record wrote it: no recognition times, no views.
+TEST_F(RecordStoreTest, AVersionOneFileIsBroughtUpToDate) {
+    QDir().mkpath(m_folder.filePath(QStringLiteral("blinkora")));
+    executeOn(path(), R"sql(
+        CREATE TABLE checks(id INTEGER PRIMARY KEY, started_at TEXT NOT NULL, lesson INTEGER, char_wpm REAL NOT NULL,
+            effective_wpm REAL NOT NULL, rhythm TEXT NOT NULL, sent_text TEXT NOT NULL, copied_text TEXT NOT NULL,
+            characters_sent INTEGER NOT NULL, edit_distance INTEGER NOT NULL, accuracy REAL NOT NULL);
+        CREATE TABLE sent_characters(check_id INTEGER NOT NULL REFERENCES checks(id), position INTEGER NOT NULL,
+            sent TEXT NOT NULL, copied TEXT, correct INTEGER NOT NULL, PRIMARY KEY(check_id, position));
+        INSERT INTO checks VALUES (7, '2024-01-02T10:00:00Z', 2, 18, 10, 'own', 'km', 'kk', 2, 1, 0.5);
+        INSERT INTO sent_characters VALUES (7, 0, 'k', 'k', 1), (7, 1, 'm', 'k', 0);
+        PRAGMA user_version = 1;
+    )sql");
+    RecordStore store(path());
+    ASSERT_EQ(store.checks().size(), 1u);
+    EXPECT_EQ(store.checks()[0].characters, (std::vector<record::SentCharacter>{{U'k', U'k', true, std::nullopt},
+                                                                                {U'm', U'k', false, std::nullopt}}));
+    store.add(entryOf(U"m", U"m", 2, "2024-01-03T10:00:00Z"));
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{"2"});
+    EXPECT_EQ(rowsOf(path(), "SELECT started_at, lesson, sent_text, copied_text, accuracy FROM check_summary"),
+              (std::vector<std::string>{"2024-01-02T10:00:00Z|2|km|kk|0.5", "2024-01-03T10:00:00Z|2|m|m|1.0"}));
+    EXPECT_EQ(rowsOf(path(), "SELECT * FROM character_stats"), (std::vector<std::string>{"k|1|1|null", "m|2|1|null"}));
+    EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(RecordStoreTest, AFileThatIsNotOursIsSetAsideUntouched) {
+    struct Case {
+        const char* name;
+        const char* sql;    // makes an SQLite file, or nothing for `bytes`
+        const char* bytes;  // the file's content when it is not SQLite
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"not SQLite", nullptr, "remember=true\n", "it is not an SQLite database"},
+        {"another program's tables", "CREATE TABLE notes(text TEXT)", nullptr, "tables this program does not know"},
+        {"a newer version", "CREATE TABLE checks(id INTEGER); PRAGMA user_version = 9", nullptr,
+         "a newer version of the program (record version 9)"},
+        {"an older version with other tables", "CREATE TABLE checks(id); PRAGMA user_version = 1", nullptr,
+         "tables this program does not know"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(m_folder.filePath(QStringLiteral("blinkora"))).removeRecursively();
+        QDir().mkpath(m_folder.filePath(QStringLiteral("blinkora")));
+        m_errors.clear();
+        if (c.sql) {
+            executeOn(path(), c.sql);
+        } else {
+            QFile file(QString::fromStdString(path()));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        QFile original(QString::fromStdString(path()));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+
+        RecordStore store(path());
+        store.add(entryOf(U"abc", U"abd"));
+
+        ASSERT_EQ(m_errors.size(), 1u);
+        EXPECT_NE(m_errors[0].find("could not be used: "), std::string::npos) << m_errors[0];
+        EXPECT_NE(m_errors[0].find(c.reason), std::string::npos) << m_errors[0];
+        const QStringList files = filesInFolder();
+        ASSERT_EQ(files.size(), 2) << files.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(files[0], QStringLiteral("record.sqlite"));
+        EXPECT_TRUE(files[1].startsWith(QStringLiteral("record.sqlite.damaged-")));
+        EXPECT_NE(m_errors[0].find(files[1].toStdString()), std::string::npos) << "the message says where it went";
+        QFile aside(m_folder.filePath(QStringLiteral("blinkora/") + files[1]));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), bytes);
+        EXPECT_EQ(RecordStore(path()).checks(), std::vector<CheckEntry>{entryOf(U"abc", U"abd")});
+    }
+}
+
+TEST_F(RecordStoreTest, ADamagedPageIsFoundAndTheFileSetAside) {
+    {
+        RecordStore store(path());
+        const std::u32string text(400, U'k');
+        for (int i = 0; i < 25; ++i) store.add(entryOf(text, text));
+    }
+    QFile file(QString::fromStdString(path()));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 8 * 4096);
+    file.seek(5 * 4096);  // well inside the tables' pages
+    file.write(QByteArray(3 * 4096, '\x5a'));
+    file.close();
+
+    RecordStore store(path());
+    EXPECT_TRUE(store.checks().empty());
+    ASSERT_EQ(m_errors.size(), 1u);
+    EXPECT_NE(m_errors[0].find("it is damaged"), std::string::npos) << m_errors[0];
+    EXPECT_EQ(filesInFolder().size(), 1);
+    EXPECT_TRUE(filesInFolder()[0].startsWith(QStringLiteral("record.sqlite.damaged-")));
+}
+
+TEST_F(RecordStoreTest, AWriterKilledBetweenChecksLosesNothingCommitted) {
+    QProcess writer;
+    writer.start(QStringLiteral(RECORD_WRITER), {QString::fromStdString(path())});
+    ASSERT_TRUE(writer.waitForStarted());
+    long committed = 0;
+    while (committed < 40 && writer.waitForReadyRead(10000)) {
+        while (writer.canReadLine()) committed = writer.readLine().trimmed().toLong();
+    }
+    writer.kill();  // SIGKILL, wherever the writer stands
+    ASSERT_TRUE(writer.waitForFinished());
+    while (writer.canReadLine()) committed = writer.readLine().trimmed().toLong();
+    ASSERT_GE(committed, 40);
+
+    RecordStore store(path());
+    const std::vector<CheckEntry> checks = store.checks();
+    EXPECT_TRUE(m_errors.empty());
+    // Every committed check, whole; at most the one being written when the kill came besides.
+    ASSERT_GE(static_cast<long>(checks.size()), committed);
+    ASSERT_LE(static_cast<long>(checks.size()), committed + 1);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        EXPECT_EQ(checks[i].lesson, static_cast<int>(i + 1));
+        EXPECT_EQ(checks[i].characters.size(), 11u);
+    }
+}
+
+TEST_F(RecordStoreTest, TheViewsAddUpAsByHand) {
+    RecordStore store(path());
+    CheckEntry first = entryOf(U"paris", U"parks", 2, "2024-05-01T10:00:00Z");              // i copied as k
+    first.characters[0].recognitionMs = 300;                                                // p
+    first.characters[1].recognitionMs = 100;                                                // a
+    CheckEntry second = entryOf(U"pa pa", U"pa  a", std::nullopt, "2024-05-01T11:00:00Z");  // the second p missed
+    second.characters[0].recognitionMs = 500;                                               // p
+    second.characters[1].recognitionMs = 200;                                               // a
+    second.characters[4].recognitionMs = 400;                                               // a
+    store.add(first);
+    store.add(second);
+
+    std::vector<std::string> columns;
+    EXPECT_EQ(rowsOf(path(), "SELECT * FROM check_summary", &columns),
+              (std::vector<std::string>{"2024-05-01T10:00:00Z|2|20.0|12.5|paris|parks|0.8",
+                                        "2024-05-01T11:00:00Z|null|20.0|12.5|pa pa|pa a|0.8"}));
+    EXPECT_EQ(columns, (std::vector<std::string>{"started_at", "lesson", "char_wpm", "effective_wpm", "sent_text",
+                                                 "copied_text", "accuracy"}));
+    columns.clear();
+    // p: sent 3, right 2, times 300 and 500; a: sent 3, right 3, times 100, 200, 400; i: once wrong.
+    EXPECT_EQ(rowsOf(path(), "SELECT * FROM character_stats", &columns),
+              (std::vector<std::string>{"a|3|3|200.0", "i|1|0|null", "p|3|2|400.0", "r|1|1|null", "s|1|1|null"}));
+    EXPECT_EQ(columns, (std::vector<std::string>{"character", "sent", "correct", "median_recognition_ms"}));
+    EXPECT_EQ(store.characterStats()[0], (record::CharacterStats{U'a', 3, 3, 200.0}));
+    EXPECT_EQ(store.lessonTotals(), (std::map<int, record::LessonTotals>{{2, {5, 1}}}));
+    EXPECT_EQ(store.misses("2024-05-01T10:30:00Z"), (std::map<toolkit::Code, std::int64_t>{{U'p', 1}}));
+    EXPECT_EQ(store.misses("2024-05-01T00:00:00Z"), (std::map<toolkit::Code, std::int64_t>{{U'i', 1}, {U'p', 1}}));
+}
+
+}  // namespace

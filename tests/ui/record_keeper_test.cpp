@@ -1,0 +1,111 @@
+// Keeping the results: asked once, nothing written before Keep, the answer kept beside the record, and turning it off
+// offering to delete the record.
+#include "ui/record_keeper.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/settings.h"
+
+namespace {
+
+using Consent = ui::RecordKeeper::Consent;
+
+record::CheckEntry entryOf(std::u32string_view sent, std::u32string_view typed) {
+    record::CheckEntry entry = record::entryFromCheck(trainer::checkCopy(sent, typed));
+    entry.startedAt = "2024-05-01T12:00:00Z";
+    return entry;
+}
+
+void press(QMessageBox* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    FAIL() << "no button " << text.toStdString();
+}
+
+class RecordKeeperTest : public ::testing::Test {
+protected:
+    QString folder() const { return m_temporary.filePath(QStringLiteral("blinkora")); }
+    QString recordPath() const { return folder() + QStringLiteral("/record.sqlite"); }
+    std::size_t checksKept() const { return record::RecordStore(recordPath().toStdString()).checks().size(); }
+
+    QTemporaryDir m_temporary;
+    ui::Settings m_settings{QString()};  // remembers nothing
+};
+
+TEST_F(RecordKeeperTest, TheFirstCheckAsksOnceAndNothingIsWrittenBeforeKeep) {
+    ui::RecordKeeper keeper(m_settings, recordPath());
+    EXPECT_EQ(keeper.question(), nullptr);
+    keeper.checkMade(entryOf(U"abc", U"abc"), false);
+    QMessageBox* question = keeper.question();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), QStringLiteral("Keep your results on this computer to show your progress?"));
+    EXPECT_EQ(question->defaultButton()->text(), QStringLiteral("Keep"));
+    EXPECT_FALSE(question->isModal()) << "the question does not hold up the lamp";
+    keeper.checkMade(entryOf(U"abc def", U"abc dex"), true);  // the same text, further on
+    keeper.checkMade(entryOf(U"kmk", U"kmk"), false);
+    EXPECT_EQ(keeper.question(), question) << "asked once";
+    EXPECT_FALSE(QDir(folder()).exists()) << "no folder before the answer";
+
+    QTest::keyClick(question, Qt::Key_Return);  // Keep, the default
+    EXPECT_EQ(keeper.consent(), Consent::Keep);
+    EXPECT_TRUE(keeper.keepAction()->isChecked());
+    EXPECT_EQ(checksKept(), 2u) << "the checks made while asking, the one that covers another counted once";
+    keeper.checkMade(entryOf(U"paris", U"parks"), false);
+    EXPECT_EQ(keeper.question(), nullptr);
+    EXPECT_EQ(checksKept(), 3u);
+
+    ui::RecordKeeper nextRun(m_settings, recordPath());
+    EXPECT_EQ(nextRun.consent(), Consent::Keep);
+    EXPECT_EQ(nextRun.history().recentMisses.size(), 0u) << "older than a week";
+    nextRun.checkMade(entryOf(U"abc", U"abc"), false);
+    EXPECT_EQ(nextRun.question(), nullptr);
+    EXPECT_EQ(checksKept(), 4u);
+}
+
+TEST_F(RecordKeeperTest, NotNowWritesNothing) {
+    ui::RecordKeeper keeper(m_settings, recordPath());
+    keeper.checkMade(entryOf(U"abc", U"abc"), false);
+    press(keeper.question(), QStringLiteral("Not now"));
+    keeper.checkMade(entryOf(U"abc", U"abd"), false);
+    EXPECT_EQ(keeper.question(), nullptr) << "not asked again in this run";
+    EXPECT_EQ(keeper.consent(), Consent::NotNow);
+    EXPECT_FALSE(QDir(folder()).exists());
+}
+
+TEST_F(RecordKeeperTest, TurningKeepingOffOffersToDeleteTheRecord) {
+    struct Case {
+        const char* name;
+        QString button;
+        bool recordLeft;
+    };
+    for (const Case& c : {Case{"delete", QStringLiteral("Delete"), false},
+                          Case{"keep the file", QStringLiteral("Keep the file"), true}}) {
+        SCOPED_TRACE(c.name);
+        QDir(folder()).removeRecursively();
+        ui::RecordKeeper keeper(m_settings, recordPath());
+        keeper.keepAction()->trigger();  // on from the menu: no question
+        EXPECT_EQ(keeper.consent(), Consent::Keep);
+        keeper.checkMade(entryOf(U"abc", U"abc"), false);
+        ASSERT_EQ(checksKept(), 1u);
+        keeper.keepAction()->trigger();  // off
+        EXPECT_EQ(keeper.consent(), Consent::NotNow);
+        press(keeper.question(), c.button);
+        EXPECT_EQ(QFileInfo::exists(recordPath()), c.recordLeft);
+        EXPECT_EQ(ui::RecordKeeper(m_settings, recordPath()).consent(), Consent::NotNow) << "the answer is kept";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Keeping the learner's results: asks once, at the first check, whether to keep them, keeps each check in the record
+// (record::RecordStore) once the learner agrees, and gives the trainer what the record says of earlier runs.
+//
+// Until the learner answers Keep nothing is written: no folder, no file. The answer is the one thing kept about the
+// record whatever "Remember settings" says, since it decides whether anything is written at all: Keep, and a later
+// "not now" from Training > Keep my results, are written in the record's folder ("consent", beside the record, written
+// atomically), which exists by then; a first "Not now" writes nothing there, so it holds for this run, and for later
+// runs only through the remembered settings (key "record/notNow"), which write nothing unless remembering is on.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "record/record_store.h"
+
+class QAction;
+class QWidget;
+
+namespace ui {
+
+class Settings;
+
+class RecordKeeper : public QObject {
+    Q_OBJECT
+public:
+    enum class Consent { Unasked, Keep, NotNow };
+
+    // The record kept in `recordPath`; an empty path keeps nothing and never asks (tests of other windows).
+    RecordKeeper(Settings& settings, const QString& recordPath, QObject* parent = nullptr);
+    ~RecordKeeper() override;
+
+    Consent consent() const { return m_consent; }
+    // Training > Keep my results: checked while keeping; unchecking offers to delete the record.
+    QAction* keepAction() const { return m_keepAction; }
+
+    // A check with an accuracy was made. `replacesLast`: it covers the check before (the same text, further on).
+    // Kept when the learner agreed; the first check asks, and what is checked while the question is open waits for
+    // the answer.
+    void checkMade(const record::CheckEntry& entry, bool replacesLast);
+
+    // What the record holds of the checks made before now (the misses of the last 7 days), or nothing when not
+    // keeping.
+    trainer::History history();
+
+    // The question open (the first check's, or the offer to delete), or null.
+    QMessageBox* question() const { return m_question; }
+
+signals:
+    void keepingChanged(bool on);
+
+private:
+    void ask();
+    void answer(Consent consent);
+    void offerToDelete();
+    void writeConsent(Consent consent);
+    void keep(const record::CheckEntry& entry, bool replacesLast);
+
+    Settings& m_settings;
+    QString m_folder;
+    std::unique_ptr<record::RecordStore> m_store;
+    Consent m_consent = Consent::Unasked;
+    QAction* m_keepAction;
+    QPointer<QMessageBox> m_question;
+    std::vector<std::pair<record::CheckEntry, bool>> m_waiting;  // checked while the question is open
+    std::optional<std::int64_t> m_lastId;
+};
+
+}  // namespace ui
