@@ -15,6 +15,7 @@
 #include "drills/custom_drill.h"
 #include "toolkit/qt/guard.h"
 #include "ui/fonts.h"
+#include "ui/window_placement.h"
 
 namespace ui {
 
@@ -136,23 +137,6 @@ QString countsText(const trainer::CopyCheck& check) {
         text += QStringLiteral("; only the last %1 checked").arg(trainer::kMaxChecked);
     }
     return text;
-}
-
-QMargins frameMarginsOf(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-// The window manager's frame around `window`; before it is first shown, the frame of another of the program's windows.
-QMargins expectedFrameOf(const QWidget& window) {
-    QMargins frame = frameMarginsOf(window);
-    for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (!frame.isNull()) break;
-        if (other != &window && other->isVisible()) frame = frameMarginsOf(*other);
-    }
-    return frame;
 }
 
 }  // namespace
