@@ -15,6 +15,7 @@
 #include "drills/custom_drill.h"
 #include "toolkit/qt/guard.h"
 #include "ui/fonts.h"
+#include "ui/keep_on_top_box.h"
 #include "ui/window_placement.h"
 
 namespace ui {
@@ -142,7 +143,7 @@ QString countsText(const trainer::CopyCheck& check) {
 }  // namespace
 
 CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::Window),
       m_training(training),
       m_copyField(new QPlainTextEdit(this)),
       m_checkButton(new QPushButton(QStringLiteral("Check"), this)),
@@ -191,8 +192,11 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     checkRow->addWidget(m_accuracyLabel);
     checkRow->addSpacing(8);
     checkRow->addWidget(m_countsLabel, 1);
+    auto* promptRow = new QHBoxLayout;
+    promptRow->addWidget(prompt, 1);
+    promptRow->addWidget(new KeepOnTopBox(*this), 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prompt);
+    layout->addLayout(promptRow);
     layout->addWidget(m_copyField, 2);
     layout->addLayout(checkRow);
     layout->addWidget(m_alignmentView, 3);
