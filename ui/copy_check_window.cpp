@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -25,6 +26,9 @@ using trainer::Mark;
 namespace {
 
 constexpr int kColumnsPerLine = 60;
+constexpr int kLeastCopyLines = 4;
+constexpr int kLeastAlignmentLines = 5;  // two rows sent over typed, and the line between them
+constexpr int kTextFrame = 5;            // a text field's frame and document margin, each side
 constexpr std::size_t kMistakesShown = 8;
 
 // The look of a character by its mark, on the sent row and on the typed row. Dark tones on light tints stay readable
@@ -164,6 +168,9 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     prompt->setWordWrap(true);
     m_copyField->setObjectName(QStringLiteral("copyField"));
     m_copyField->setFont(monospace);
+    // The least the window is usable at: a few lines of copy, and of the result two rows sent over typed.
+    const int lineSpacing = QFontMetrics(monospace).lineSpacing();
+    m_copyField->setMinimumHeight(kLeastCopyLines * lineSpacing + 2 * kTextFrame);
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     m_accuracyLabel->setObjectName(QStringLiteral("accuracyLabel"));
     QFont bold = font();
@@ -175,6 +182,7 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     m_alignmentView->setReadOnly(true);
     m_alignmentView->setFont(monospace);
     m_alignmentView->setLineWrapMode(QTextEdit::NoWrap);
+    m_alignmentView->setMinimumHeight(kLeastAlignmentLines * lineSpacing + 2 * kTextFrame);
     auto* legend =
         new QLabel(QStringLiteral("<span style=\"%1\">right</span> &nbsp; <span style=\"%2\">wrong</span> "
                                   "&nbsp; <span style=\"%3\">missed</span> &nbsp; "
@@ -283,13 +291,6 @@ void CopyCheckWindow::showResult(const trainer::CopyCheck& check) {
     m_mistakesLabel->setText(check.accuracyPercent ? mistakesText(check.mistakes) : QString());
 }
 
-void CopyCheckWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (m_placed) return;
-    m_placed = true;
-    placeInWorkArea();
-}
-
 void CopyCheckWindow::readyForCopy() {
     m_copyField->clear();
     show();
@@ -298,17 +299,27 @@ void CopyCheckWindow::readyForCopy() {
     m_copyField->setFocus();
 }
 
-void CopyCheckWindow::placeInWorkArea() {
+void CopyCheckWindow::setSurroundings(std::function<Surroundings()> surroundings) {
+    m_surroundings = std::move(surroundings);
+}
+
+void CopyCheckWindow::setVisible(bool visible) {
+    if (visible && !m_placed) {
+        m_placed = true;
+        placeBesidePanel();
+    }
+    QWidget::setVisible(visible);
+}
+
+void CopyCheckWindow::placeBesidePanel() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const Surroundings around = m_surroundings ? m_surroundings() : Surroundings{};
     const QMargins frame = expectedFrameOf(*this);
-    const QSize size(std::min(width(), area.width() - frame.left() - frame.right()),
-                     std::min(height(), area.height() - frame.top() - frame.bottom()));
-    // A window's position is its frame's: the window manager places the frame there, before and after mapping.
-    resize(size);
-    move(area.right() + 1 - frame.left() - size.width() - frame.right(),
-         area.bottom() + 1 - frame.top() - size.height() - frame.bottom());
+    const QRect place = copyCheckPlace(screen->availableGeometry(), around.panelFrame, size().grownBy(frame),
+                                       minimumSizeHint().grownBy(frame), around.lampCircle);
+    resize(place.size().shrunkBy(frame));
+    move(place.topLeft());  // the frame's place, title bar included
 }
 
 }  // namespace ui

@@ -2,7 +2,9 @@
 
 #include "toolkit/errors.h"
 #include "toolkit/qt/guard.h"
+#include "ui/lamp_shape.h"
 #include "ui/remembered_settings.h"
+#include "ui/window_placement.h"
 
 namespace ui {
 
@@ -34,8 +36,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
                      [this] { showAndRaise(transceiverWindow); });
     QObject::connect(&controlPanel, &ControlPanel::customDrillRequested, &drillBuilderWindow,
                      [this] { showAndRaise(drillBuilderWindow); });
-    QObject::connect(&controlPanel, &ControlPanel::copyCheckRequested, &copyCheckWindow,
-                     [this] { showAndRaise(copyCheckWindow); });
+    connectCopyCheck();
 
     // Lessons: the builder tells the check which lesson is drilled; the check asks the builder for the next lesson or
     // for a drill of the learner's mistakes.
@@ -61,6 +62,23 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     });
     rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session.flashSafety());
     if (!settings.remembering()) lampWindow.showFirstRunLine();
+}
+
+void Program::connectCopyCheck() {
+    QObject::connect(&controlPanel, &ControlPanel::copyCheckRequested, &copyCheckWindow,
+                     [this] { showAndRaise(copyCheckWindow); });
+
+    // The copy check's first place: beside the panel (where it is, or where it will go), clear of the lamp's circle.
+    copyCheckWindow.setSurroundings([this] {
+        CopyCheckWindow::Surroundings around;
+        around.panelFrame = controlPanel.isVisible()
+                                ? controlPanel.geometry().marginsAdded(expectedFrameOf(controlPanel))
+                                : controlPanel.alignedFrame();
+        const LampShape& lamp = *lampWindow.lamp();
+        if (lampWindow.isVisible() && !lampWindow.isFullScreen() && lamp.isVisible())
+            around.lampCircle = QRect(lamp.mapToGlobal(QPoint(0, 0)), lamp.size());
+        return around;
+    });
 }
 
 void Program::connectSession() {

@@ -39,6 +39,7 @@ public:
 
 private:
     void connectSession();
+    void connectCopyCheck();
 };
 
 }  // namespace ui

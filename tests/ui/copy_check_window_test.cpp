@@ -50,7 +50,6 @@ protected:
 TEST_F(CopyCheck, OpensFromTheFileMenuAndScoresTheCopy) {
     openFromTheFileMenu();
     EXPECT_EQ(window.windowTitle(), "Check copy");
-    EXPECT_EQ(window.frameGeometry().bottomRight(), window.screen()->availableGeometry().bottomRight());
 
     typeInMemo("paris paris");
     click("startButton");
