@@ -15,6 +15,7 @@
 
 #include "drills/custom_drill.h"
 #include "toolkit/qt/guard.h"
+#include "ui/copy_strip.h"
 #include "ui/fonts.h"
 #include "ui/keep_on_top_box.h"
 #include "ui/window_placement.h"
@@ -236,6 +237,16 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     toolkit::qt::connectGuarded(m_checkButton, &QPushButton::clicked, this, [this] { check(); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
     connect(shortcut, &QShortcut::activated, m_checkButton, &QPushButton::click);
+    connect(m_copyField, &QPlainTextEdit::textChanged, this, [this] { emit copyChanged(copy()); });
+}
+
+QString CopyCheckWindow::copy() const { return m_copyField->toPlainText(); }
+
+void CopyCheckWindow::setCopy(const QString& copy) { followCopy(*m_copyField, copy); }
+
+QString CopyCheckWindow::accuracyLine() const {
+    if (m_accuracyLabel->text().isEmpty()) return {};
+    return m_accuracyLabel->text() + QStringLiteral(" \u00b7 ") + m_countsLabel->text();
 }
 
 void CopyCheckWindow::check() {

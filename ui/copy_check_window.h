@@ -28,6 +28,12 @@ public:
     // A new lesson begins: the copy field emptied and given the focus, the window shown and raised.
     void readyForCopy();
 
+    // The copy as typed, and putting one in (the full-screen strip's, kept in step); the caret goes to its end.
+    QString copy() const;
+    void setCopy(const QString& copy);
+    // The last check's accuracy and counts on one line, or nothing before the first check.
+    QString accuracyLine() const;
+
     // What the window keeps clear of when it first shows, in screen coordinates: the control panel's frame, where it
     // is or will be, and the lamp's circle.
     struct Surroundings {
@@ -49,6 +55,8 @@ public:
 signals:
     // The learner checked a copy.
     void checked();
+    // The learner changed the copy.
+    void copyChanged(const QString& copy);
     // "Drill my mistakes": a drill weighted towards these characters.
     void mistakesDrillRequested(const toolkit::CodeText& weakCharacters);
     // The lesson is passed and the learner takes the next one.

@@ -2,6 +2,7 @@
 
 #include "toolkit/errors.h"
 #include "toolkit/qt/guard.h"
+#include "ui/copy_strip.h"
 #include "ui/lamp_shape.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_placement.h"
@@ -65,8 +66,20 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
 }
 
 void Program::connectCopyCheck() {
-    QObject::connect(&controlPanel, &ControlPanel::copyCheckRequested, &copyCheckWindow,
-                     [this] { showAndRaise(copyCheckWindow); });
+    // Check copy (Ctrl+K): the window, or in full screen the lamp window's strip, the copy being the same in both.
+    QObject::connect(&controlPanel, &ControlPanel::copyCheckRequested, &copyCheckWindow, [this] {
+        if (lampWindow.isFullScreen())
+            lampWindow.showCopyStrip();
+        else
+            showAndRaise(copyCheckWindow);
+    });
+    CopyStrip& strip = *lampWindow.copyStrip();
+    QObject::connect(&strip, &CopyStrip::copyChanged, &copyCheckWindow, &CopyCheckWindow::setCopy);
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::copyChanged, &strip, &CopyStrip::setCopy);
+    toolkit::qt::connectGuarded(&strip, &CopyStrip::checkRequested, &copyCheckWindow,
+                                [this] { copyCheckWindow.check(); });
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &strip,
+                     [this, &strip] { strip.showResult(copyCheckWindow.accuracyLine()); });
 
     // The copy check's first place: beside the panel (where it is, or where it will go), clear of the lamp's circle.
     copyCheckWindow.setSurroundings([this] {
