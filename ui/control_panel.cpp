@@ -25,6 +25,7 @@
 #include "ui/memo_codes.h"
 #include "ui/status_bar_text.h"
 #include "ui/text_cover.h"
+#include "ui/window_placement.h"
 #include "ui_control_panel.h"
 
 namespace ui {
@@ -291,7 +292,7 @@ void ControlPanel::updateTextCover() {
 
 bool ControlPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        if (isVisible() && frameMargins() != m_alignedFrame) alignToWorkArea();
+        alignOnceFramed();
     } else if (watched == memo() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Undo)) {
@@ -311,6 +312,11 @@ bool ControlPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void ControlPanel::setLoopChecked(bool checked) { m_ui->loopBox->setChecked(checked); }
 
+void ControlPanel::setVisible(bool visible) {
+    if (visible && !testAttribute(Qt::WA_WState_Created)) alignToWorkArea();
+    QMainWindow::setVisible(visible);
+}
+
 void ControlPanel::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // The window manager's frame is known only once the window is exposed; the panel aligns again then.
@@ -321,27 +327,33 @@ void ControlPanel::showEvent(QShowEvent* event) {
 void ControlPanel::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     // A window manager adds its frame only after the window is shown: align again once the frame is known.
-    if (isVisible() && frameMargins() != m_alignedFrame) alignToWorkArea();
+    alignOnceFramed();
 }
 
-QMargins ControlPanel::frameMargins() const {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+void ControlPanel::alignOnceFramed() {
+    // A frame not yet known says nothing: the window manager may tell it later, or never; the frame expected from the
+    // program's other windows stands until then.
+    const QMargins frame = frameMarginsOf(*this);
+    if (isVisible() && !frame.isNull() && frame != m_alignedFrame) alignToWorkArea();
+}
+
+QRect ControlPanel::alignedFrame() const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = expectedFrameOf(*this);
+    const int outerWidth = std::min(width() + frame.left() + frame.right(), kMaxWidth);
+    const int outerHeight = std::min(area.height(), kMaxHeight + statusBar()->sizeHint().height());
+    return {area.right() + 1 - outerWidth, area.top(), outerWidth, outerHeight};
 }
 
 void ControlPanel::alignToWorkArea() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = frameMargins();
-    m_alignedFrame = frame;
-    const int outerWidth = std::min(width() + frame.left() + frame.right(), kMaxWidth);
-    const int outerHeight = std::min(area.height(), kMaxHeight + statusBar()->sizeHint().height());
-    resize(outerWidth - frame.left() - frame.right(), outerHeight - frame.top() - frame.bottom());
+    const QRect place = alignedFrame();
+    if (place.isNull()) return;
+    m_alignedFrame = expectedFrameOf(*this);
+    resize(place.size().shrunkBy(m_alignedFrame));
     // move() places the frame, title bar included, so the window manager keeps it inside the work area.
-    move(area.right() + 1 - outerWidth, area.top());
+    move(place.topLeft());
 }
 
 }  // namespace ui

@@ -82,6 +82,11 @@ public:
     // Puts the panel against the right edge and the top of the work area, its height stretched to the work area's
     // and both capped by the largest size.
     void alignToWorkArea();
+    // Where alignToWorkArea puts the panel's frame, title bar included, in screen coordinates.
+    QRect alignedFrame() const;
+    // The first showing places the panel before its window is made, so the window manager is asked for the frame's
+    // place with the window itself and puts the frame there, however late it tells the program the frame's size.
+    void setVisible(bool visible) override;
 
     // The largest size of the laid-out panel, frame included; the status bar comes below it.
     static constexpr int kMaxWidth = 550;
@@ -135,6 +140,8 @@ private:
     // text too large to copy at a keystroke (a loaded file) ends the steps instead.
     void keepForUndo(const toolkit::CodeText& replaced);
     QMargins frameMargins() const;
+    // Aligns again once the window manager's frame is known and is not the one the last alignment allowed for.
+    void alignOnceFramed();
 
     std::unique_ptr<Ui::ControlPanel> m_ui;
     std::unique_ptr<MemoCodes> m_memoCodes;  // the memo's text as codes, kept from the document's changes

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -14,7 +15,10 @@
 
 #include "drills/custom_drill.h"
 #include "toolkit/qt/guard.h"
+#include "ui/copy_strip.h"
 #include "ui/fonts.h"
+#include "ui/keep_on_top_box.h"
+#include "ui/window_placement.h"
 
 namespace ui {
 
@@ -23,6 +27,9 @@ using trainer::Mark;
 namespace {
 
 constexpr int kColumnsPerLine = 60;
+constexpr int kLeastCopyLines = 4;
+constexpr int kLeastAlignmentLines = 5;  // two rows sent over typed, and the line between them
+constexpr int kTextFrame = 5;            // a text field's frame and document margin, each side
 constexpr std::size_t kMistakesShown = 8;
 
 // The look of a character by its mark, on the sent row and on the typed row. Dark tones on light tints stay readable
@@ -138,27 +145,10 @@ QString countsText(const trainer::CopyCheck& check) {
     return text;
 }
 
-QMargins frameMarginsOf(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-// The window manager's frame around `window`; before it is first shown, the frame of another of the program's windows.
-QMargins expectedFrameOf(const QWidget& window) {
-    QMargins frame = frameMarginsOf(window);
-    for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (!frame.isNull()) break;
-        if (other != &window && other->isVisible()) frame = frameMarginsOf(*other);
-    }
-    return frame;
-}
-
 }  // namespace
 
 CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::Window),
       m_training(training),
       m_copyField(new QPlainTextEdit(this)),
       m_checkButton(new QPushButton(QStringLiteral("Check"), this)),
@@ -179,6 +169,9 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     prompt->setWordWrap(true);
     m_copyField->setObjectName(QStringLiteral("copyField"));
     m_copyField->setFont(monospace);
+    // The least the window is usable at: a few lines of copy, and of the result two rows sent over typed.
+    const int lineSpacing = QFontMetrics(monospace).lineSpacing();
+    m_copyField->setMinimumHeight(kLeastCopyLines * lineSpacing + 2 * kTextFrame);
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     m_accuracyLabel->setObjectName(QStringLiteral("accuracyLabel"));
     QFont bold = font();
@@ -190,6 +183,7 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     m_alignmentView->setReadOnly(true);
     m_alignmentView->setFont(monospace);
     m_alignmentView->setLineWrapMode(QTextEdit::NoWrap);
+    m_alignmentView->setMinimumHeight(kLeastAlignmentLines * lineSpacing + 2 * kTextFrame);
     auto* legend =
         new QLabel(QStringLiteral("<span style=\"%1\">right</span> &nbsp; <span style=\"%2\">wrong</span> "
                                   "&nbsp; <span style=\"%3\">missed</span> &nbsp; "
@@ -207,8 +201,11 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     checkRow->addWidget(m_accuracyLabel);
     checkRow->addSpacing(8);
     checkRow->addWidget(m_countsLabel, 1);
+    auto* promptRow = new QHBoxLayout;
+    promptRow->addWidget(prompt, 1);
+    promptRow->addWidget(new KeepOnTopBox(*this), 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prompt);
+    layout->addLayout(promptRow);
     layout->addWidget(m_copyField, 2);
     layout->addLayout(checkRow);
     layout->addWidget(m_alignmentView, 3);
@@ -240,6 +237,16 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     toolkit::qt::connectGuarded(m_checkButton, &QPushButton::clicked, this, [this] { check(); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
     connect(shortcut, &QShortcut::activated, m_checkButton, &QPushButton::click);
+    connect(m_copyField, &QPlainTextEdit::textChanged, this, [this] { emit copyChanged(copy()); });
+}
+
+QString CopyCheckWindow::copy() const { return m_copyField->toPlainText(); }
+
+void CopyCheckWindow::setCopy(const QString& copy) { followCopy(*m_copyField, copy); }
+
+QString CopyCheckWindow::accuracyLine() const {
+    if (m_accuracyLabel->text().isEmpty()) return {};
+    return m_accuracyLabel->text() + QStringLiteral(" \u00b7 ") + m_countsLabel->text();
 }
 
 void CopyCheckWindow::check() {
@@ -295,13 +302,6 @@ void CopyCheckWindow::showResult(const trainer::CopyCheck& check) {
     m_mistakesLabel->setText(check.accuracyPercent ? mistakesText(check.mistakes) : QString());
 }
 
-void CopyCheckWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (m_placed) return;
-    m_placed = true;
-    placeInWorkArea();
-}
-
 void CopyCheckWindow::readyForCopy() {
     m_copyField->clear();
     show();
@@ -310,17 +310,27 @@ void CopyCheckWindow::readyForCopy() {
     m_copyField->setFocus();
 }
 
-void CopyCheckWindow::placeInWorkArea() {
+void CopyCheckWindow::setSurroundings(std::function<Surroundings()> surroundings) {
+    m_surroundings = std::move(surroundings);
+}
+
+void CopyCheckWindow::setVisible(bool visible) {
+    if (visible && !m_placed) {
+        m_placed = true;
+        placeBesidePanel();
+    }
+    QWidget::setVisible(visible);
+}
+
+void CopyCheckWindow::placeBesidePanel() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const Surroundings around = m_surroundings ? m_surroundings() : Surroundings{};
     const QMargins frame = expectedFrameOf(*this);
-    const QSize size(std::min(width(), area.width() - frame.left() - frame.right()),
-                     std::min(height(), area.height() - frame.top() - frame.bottom()));
-    // A window's position is its frame's: the window manager places the frame there, before and after mapping.
-    resize(size);
-    move(area.right() + 1 - frame.left() - size.width() - frame.right(),
-         area.bottom() + 1 - frame.top() - size.height() - frame.bottom());
+    const QRect place = copyCheckPlace(screen->availableGeometry(), around.panelFrame, size().grownBy(frame),
+                                       minimumSizeHint().grownBy(frame), around.lampCircle);
+    resize(place.size().shrunkBy(frame));
+    move(place.topLeft());  // the frame's place, title bar included
 }
 
 }  // namespace ui

@@ -3,7 +3,9 @@
 // drill too. Nothing is saved.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "trainer/training_state.h"
@@ -26,6 +28,23 @@ public:
     // A new lesson begins: the copy field emptied and given the focus, the window shown and raised.
     void readyForCopy();
 
+    // The copy as typed, and putting one in (the full-screen strip's, kept in step); the caret goes to its end.
+    QString copy() const;
+    void setCopy(const QString& copy);
+    // The last check's accuracy and counts on one line, or nothing before the first check.
+    QString accuracyLine() const;
+
+    // What the window keeps clear of when it first shows, in screen coordinates: the control panel's frame, where it
+    // is or will be, and the lamp's circle.
+    struct Surroundings {
+        QRect panelFrame;
+        QRect lampCircle;
+    };
+    void setSurroundings(std::function<Surroundings()> surroundings);
+    // The first showing places the window beside the panel (ui::copyCheckPlace) before its window is made, so the
+    // window manager puts its frame there.
+    void setVisible(bool visible) override;
+
     // The figures of the last check, or nothing before the first.
     const std::optional<trainer::CopyCheck>& lastCheck() const { return m_training.lastCheck(); }
 
@@ -36,19 +55,17 @@ public:
 signals:
     // The learner checked a copy.
     void checked();
+    // The learner changed the copy.
+    void copyChanged(const QString& copy);
     // "Drill my mistakes": a drill weighted towards these characters.
     void mistakesDrillRequested(const toolkit::CodeText& weakCharacters);
     // The lesson is passed and the learner takes the next one.
     void nextLessonRequested(int lesson);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void showResult(const trainer::CopyCheck& check);
     void showProgress();
-    // At the first showing: the bottom-right corner of the work area, below the control panel, frame included.
-    void placeInWorkArea();
+    void placeBesidePanel();
 
     trainer::TrainingState& m_training;
     QPlainTextEdit* m_copyField;
@@ -57,7 +74,8 @@ private:
     QLabel* m_countsLabel;
     QTextEdit* m_alignmentView;
     QLabel* m_mistakesLabel;
-    bool m_placed = false;
+    std::function<Surroundings()> m_surroundings;
+    bool m_placed = false;  // once, at the first showing: later the window is where the learner put it
     QLabel* m_lessonLabel = nullptr;
     QPushButton* m_nextLessonButton = nullptr;
     QPushButton* m_mistakesDrillButton = nullptr;

@@ -16,6 +16,7 @@
 #include "toolkit/qt/guard.h"
 #include "toolkit/text_size.h"
 #include "ui/fonts.h"
+#include "ui/keep_on_top_box.h"
 
 namespace ui {
 
@@ -32,7 +33,7 @@ T* named(T* widget, const char* name) {
 }  // namespace
 
 DrillBuilderWindow::DrillBuilderWindow(DrillTarget& target, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::Window),
       m_target(target),
       m_random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
     setObjectName(QStringLiteral("DrillBuilderWindow"));
@@ -83,6 +84,7 @@ DrillBuilderWindow::DrillBuilderWindow(DrillTarget& target, QWidget* parent)
     layout->addWidget(m_weakLabel);
     layout->addWidget(m_problem);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new KeepOnTopBox(*this));
     buttons->addStretch();
     buttons->addWidget(fill);
     layout->addLayout(buttons);

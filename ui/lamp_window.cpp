@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
 #include "ui/code_chart_window.h"
+#include "ui/copy_strip.h"
 #include "ui/fonts.h"
 #include "ui/getting_started_window.h"
 #include "ui/lamp_shape.h"
@@ -56,6 +58,16 @@ const QString LampWindow::aboutText =
 LampWindow::LampWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::LampWindow>()) {
     m_ui->setupUi(this);
     setWindowTitle(QStringLiteral("Blinkora " BLINKORA_VERSION));
+    // The client area over the copy strip, which takes no room while it is hidden.
+    auto* lampAndStrip = new QWidget;
+    auto* column = new QVBoxLayout(lampAndStrip);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(takeCentralWidget(), 1);
+    m_copyStrip = new CopyStrip;
+    m_copyStrip->hide();
+    column->addWidget(m_copyStrip);
+    setCentralWidget(lampAndStrip);
 
     m_clientSize = size();  // the layout gives the client area's size; the menu bar comes on top of it
     m_circlePlace = lamp()->pos();
@@ -74,7 +86,14 @@ LampWindow::LampWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
                 m_ui->supportedCharactersAction, m_ui->aboutAction});
     m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_leaveFullScreen->setEnabled(false);
-    connect(m_leaveFullScreen, &QShortcut::activated, this, [this] { setFullScreen(false); });
+    connect(m_leaveFullScreen, &QShortcut::activated, this, [this] {
+        if (m_copyStrip->isVisible() && m_copyStrip->isAncestorOf(focusWidget())) {
+            m_copyStrip->hide();
+            setFocus();
+        } else {
+            setFullScreen(false);
+        }
+    });
     clientArea()->installEventFilter(this);
 
     connect(m_ui->controlPanelAction, &QAction::triggered, this, [this] {
@@ -131,6 +150,15 @@ void LampWindow::setFullScreen(bool on) {
     }
     setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
 }
+
+void LampWindow::showCopyStrip() {
+    if (!isFullScreen()) return;
+    m_copyStrip->show();
+    activateWindow();
+    m_copyStrip->focusCopy();
+}
+
+CopyStrip* LampWindow::copyStrip() const { return m_copyStrip; }
 
 void LampWindow::placeLamp() {
     const QSize circle = lamp()->size();
@@ -231,6 +259,7 @@ void LampWindow::playClick() { m_click.play(); }
 
 void LampWindow::fitClientArea() {
     layout()->activate();
+    centralWidget()->layout()->activate();
     resize(size() + m_clientSize - clientArea()->size());
 }
 
@@ -253,6 +282,7 @@ void LampWindow::changeEvent(QEvent* event) {
     if (full != m_fullScreen) {
         m_fullScreen = full;
         menuBar()->setVisible(!full);
+        if (!full) m_copyStrip->hide();
         m_leaveFullScreen->setEnabled(full);
         m_ui->fullScreenAction->setChecked(full);
         placeLamp();

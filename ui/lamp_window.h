@@ -17,6 +17,7 @@ class QShortcut;
 namespace ui {
 
 class CodeChartWindow;
+class CopyStrip;
 class GettingStartedWindow;
 class LampShape;
 
@@ -42,6 +43,11 @@ public:
     // Full screen (F11; Escape or F11 leaves it): the window fills its monitor without its menu bar, the circle
     // centred at its size, or in screen mode the whole screen is the lamp. In the window the circle keeps its place.
     void setFullScreen(bool on);
+    // In full screen: the copy strip along the bottom, with the keyboard focus; the lamp takes the area above it (the
+    // circle centred there, the lit area of screen mode ending above it). Escape in the strip hides it again, and
+    // leaving full screen hides it. Outside full screen this does nothing.
+    void showCopyStrip();
+    CopyStrip* copyStrip() const;
     // The colour of the client area behind the lamp.
     void setBackdrop(toolkit::Rgb color);
     // Black: the backdrop black, and kept black when a circle size is chosen; off: navy.
@@ -106,7 +112,8 @@ private:
     bool m_fullScreen = false;  // as last seen in a window state change
     bool m_blackBackdrop = false;  // Black ticked
     std::unique_ptr<Ui::LampWindow> m_ui;
-    QShortcut* m_leaveFullScreen;  // Escape, while full screen
+    QShortcut* m_leaveFullScreen;  // Escape, while full screen: leaves the copy strip when it has the focus
+    CopyStrip* m_copyStrip;  // below the client area, hidden until asked for in full screen
     toolkit::qt::ClickPlayer m_click;
     QLabel* m_firstRunLine = nullptr;  // a child of the client area while it shows
     bool m_firstRunLineDismissed = false;

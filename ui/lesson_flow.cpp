@@ -109,7 +109,12 @@ void LessonFlow::startLesson() {
     m_drillBuilder.setLesson(*lesson);
     if (!m_drillBuilder.fillMemo()) return;  // the builder shows why
     m_panel.hideTextUntilChecked();
-    m_copyCheck.readyForCopy();
+    if (m_lampWindow.isFullScreen()) {
+        m_copyCheck.setCopy({});  // the strip follows
+        m_lampWindow.showCopyStrip();
+    } else {
+        m_copyCheck.readyForCopy();
+    }
     m_session.start();
 }
 

@@ -10,7 +10,10 @@
 #include "engine/wpm.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/guard.h"
+#include "ui/copy_strip.h"
+#include "ui/lamp_shape.h"
 #include "ui/remembered_settings.h"
+#include "ui/window_placement.h"
 
 namespace ui {
 
@@ -46,8 +49,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
                      [this] { showAndRaise(transceiverWindow); });
     QObject::connect(&controlPanel, &ControlPanel::customDrillRequested, &drillBuilderWindow,
                      [this] { showAndRaise(drillBuilderWindow); });
-    QObject::connect(&controlPanel, &ControlPanel::copyCheckRequested, &copyCheckWindow,
-                     [this] { showAndRaise(copyCheckWindow); });
+    connectCopyCheck();
 
     // Lessons: the builder tells the check which lesson is drilled; the check asks the builder for the next lesson or
     // for a drill of the learner's mistakes.
@@ -127,6 +129,35 @@ QString Program::wpmSummary(const std::optional<engine::WpmSetting>& setting) {
     const QString character = QLocale::c().toString(setting->characterWpm, 'g', 4);
     if (setting->effectiveWpm == setting->characterWpm) return QObject::tr("%1 WPM").arg(character);
     return QObject::tr("%1 WPM, %2 WPM effective").arg(character, QLocale::c().toString(setting->effectiveWpm, 'g', 4));
+}
+
+void Program::connectCopyCheck() {
+    // Check copy (Ctrl+K): the window, or in full screen the lamp window's strip, the copy being the same in both.
+    QObject::connect(&controlPanel, &ControlPanel::copyCheckRequested, &copyCheckWindow, [this] {
+        if (lampWindow.isFullScreen())
+            lampWindow.showCopyStrip();
+        else
+            showAndRaise(copyCheckWindow);
+    });
+    CopyStrip& strip = *lampWindow.copyStrip();
+    QObject::connect(&strip, &CopyStrip::copyChanged, &copyCheckWindow, &CopyCheckWindow::setCopy);
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::copyChanged, &strip, &CopyStrip::setCopy);
+    toolkit::qt::connectGuarded(&strip, &CopyStrip::checkRequested, &copyCheckWindow,
+                                [this] { copyCheckWindow.check(); });
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &strip,
+                     [this, &strip] { strip.showResult(copyCheckWindow.accuracyLine()); });
+
+    // The copy check's first place: beside the panel (where it is, or where it will go), clear of the lamp's circle.
+    copyCheckWindow.setSurroundings([this] {
+        CopyCheckWindow::Surroundings around;
+        around.panelFrame = controlPanel.isVisible()
+                                ? controlPanel.geometry().marginsAdded(expectedFrameOf(controlPanel))
+                                : controlPanel.alignedFrame();
+        const LampShape& lamp = *lampWindow.lamp();
+        if (lampWindow.isVisible() && !lampWindow.isFullScreen() && lamp.isVisible())
+            around.lampCircle = QRect(lamp.mapToGlobal(QPoint(0, 0)), lamp.size());
+        return around;
+    });
 }
 
 void Program::connectSession() {

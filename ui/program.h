@@ -55,6 +55,7 @@ private:
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
 
     std::chrono::system_clock::time_point m_sendingStartedAt;  // of the text being checked
+    void connectCopyCheck();
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // The copy check window opened from the control panel's File menu, checking a copy against what the lamp flashed.
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,8 +50,6 @@ protected:
 TEST_F(CopyCheck, OpensFromTheFileMenuAndScoresTheCopy) {
     openFromTheFileMenu();
     EXPECT_EQ(window.windowTitle(), "Check copy");
-    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(window.frameGeometry().bottomRight(), window.screen()->availableGeometry().bottomRight());
 
     typeInMemo("paris paris");
     click("startButton");
@@ -95,6 +94,24 @@ TEST_F(CopyCheck, PartWayThroughSendingOnlyFinishedCharactersCount) {
     EXPECT_EQ(mistakes().toStdString(), "Most often: missed r once, missed i once, missed s once.");
     ASSERT_TRUE(window.lastCheck().has_value());
     EXPECT_EQ(window.lastCheck()->charactersSent, 5u);
+}
+
+// An ordinary window, which other windows (a message box among them) can cover, unless the learner pins it on top.
+TEST_F(CopyCheck, StaysOnTopOnlyWhileKeepOnTopIsTicked) {
+    openFromTheFileMenu();
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCheckBox* pin = ui_testing::childOf<QCheckBox>(window, "keepOnTopBox");
+    ASSERT_FALSE(pin->isChecked());
+    window.move(100, 80);  // where the learner put it, which it keeps
+    const QRect frame = window.frameGeometry();
+    QTest::mouseClick(pin, Qt::LeftButton);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.frameGeometry(), frame);
+    QTest::mouseClick(pin, Qt::LeftButton);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.frameGeometry(), frame);
 }
 
 TEST_F(CopyCheck, BeforeAnythingIsSentItSaysSo) {

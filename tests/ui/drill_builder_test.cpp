@@ -1,5 +1,6 @@
 // The drill builder window, opened from the Random menu, filling the memo.
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,7 +19,10 @@ TEST_F(Windows, DrillBuilderFillsTheMemoWithALessonOrPickedCharacters) {
     DrillBuilderWindow& builder = windows.drillBuilderWindow;
     panelChild<QAction>("customDrillAction")->trigger();
     ASSERT_TRUE(builder.isVisible());
+    EXPECT_FALSE(builder.windowFlags() & Qt::WindowStaysOnTopHint);  // unless Keep on top is ticked
+    QTest::mouseClick(childOf<QCheckBox>(builder, "keepOnTopBox"), Qt::LeftButton);
     EXPECT_TRUE(builder.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(builder.isVisible());
     EXPECT_EQ(childOf<QSpinBox>(builder, "groupLengthField")->value(), 5);
 
     childOf<QSpinBox>(builder, "lessonField")->setValue(2);

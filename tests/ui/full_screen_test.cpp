@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/flash_limit.h"
+#include "ui/copy_strip.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -86,6 +87,86 @@ TEST_F(Windows, ScreenModeFullScreenFlashesTheWholeScreen) {
     settle();
     EXPECT_FALSE(lampWindow.isFullScreen());
     EXPECT_EQ(lampWindow.clientArea()->size(), QSize(791, 612));
+}
+
+// Check copy (Ctrl+K) in full screen: a strip along the bottom of the lamp window, the lamp in the area above it.
+TEST_F(Windows, CheckCopyInFullScreenIsAStripBelowTheLamp) {
+    QApplication::setActiveWindow(&lampWindow);  // shortcuts work in the active window
+    const QSize screen = lampWindow.screen()->geometry().size();
+    ui::CopyStrip* strip = lampWindow.copyStrip();
+    auto* stripField = childOf<QPlainTextEdit>(*strip, "copyStripField");
+    auto* copyField = childOf<QPlainTextEdit>(windows.copyCheckWindow, "copyField");
+    QTest::keyClick(&lampWindow, Qt::Key_F11);
+    settle();
+    ASSERT_TRUE(lampWindow.isFullScreen());
+    EXPECT_FALSE(strip->isVisible());  // until asked for, the lamp is all there is
+    EXPECT_EQ(lampWindow.clientArea()->geometry(), QRect(QPoint(0, 0), screen));
+
+    QTest::keyClick(&lampWindow, Qt::Key_K, Qt::ControlModifier);
+    settle();
+    ASSERT_TRUE(strip->isVisible());
+    EXPECT_FALSE(windows.copyCheckWindow.isVisible());
+    EXPECT_TRUE(stripField->hasFocus());
+    const QRect stripArea(strip->mapTo(&lampWindow, QPoint(0, 0)), strip->size());
+    EXPECT_EQ(stripArea, QRect(0, screen.height() - strip->height(), screen.width(), strip->height()));
+    EXPECT_GE(strip->height(), 60);
+    const QRect lampArea = lampWindow.clientArea()->geometry();
+    EXPECT_EQ(lampArea, QRect(0, 0, screen.width(), stripArea.top()));
+    EXPECT_EQ(lamp()->geometry(), QRect((screen.width() - 40) / 2, (lampArea.height() - 40) / 2, 40, 40));
+
+    // The strip's copy is the copy check's, both ways; Ctrl+Return checks it and the strip shows how it went.
+    typeInMemo("paris");
+    click("startButton");
+    runUntilHalt();
+    QTest::keyClicks(stripField, "parix");
+    EXPECT_EQ(copyField->toPlainText(), "parix");
+    QTest::keyClick(stripField, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(childOf<QLabel>(*strip, "copyStripResult")->text(),
+              QString::fromUtf8("Accuracy 80.0 % \u00b7 1 error in 5 characters sent, word breaks included"));
+    QTest::keyClick(copyField, Qt::Key_Backspace);
+    QTest::keyClicks(copyField, "s");
+    EXPECT_EQ(stripField->toPlainText(), "paris");
+    EXPECT_EQ(stripField->textCursor().position(), 5);
+
+    // Escape in the strip leaves the strip; Escape then leaves full screen.
+    stripField->setFocus();
+    QTest::keyClick(stripField, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_TRUE(lampWindow.isFullScreen());
+    EXPECT_EQ(lampWindow.clientArea()->geometry(), QRect(QPoint(0, 0), screen));
+    EXPECT_EQ(lamp()->geometry(), QRect((screen.width() - 40) / 2, (screen.height() - 40) / 2, 40, 40));
+    QTest::keyClick(&lampWindow, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(strip->isVisible());
+    QTest::keyClick(&lampWindow, Qt::Key_F11);  // leaving full screen takes the strip away
+    settle();
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_EQ(lampWindow.clientArea()->size(), QSize(791, 612));
+
+    // In the window, Check copy is the copy check window.
+    QTest::keyClick(&lampWindow, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(windows.copyCheckWindow.isVisible());
+    EXPECT_FALSE(strip->isVisible());
+}
+
+TEST_F(Windows, InScreenModeTheCopyStripSitsBelowTheLitArea) {
+    click("screenOption");
+    lampWindow.setFullScreen(true);
+    settle();
+    panelChild<QAction>("checkCopyAction")->trigger();
+    settle();
+    const QSize screen = lampWindow.screen()->geometry().size();
+    const int stripTop = screen.height() - lampWindow.copyStrip()->height();
+    typeInMemo("t");
+    click("startButton");
+    scheduler.advance(720 + 121);
+    ASSERT_TRUE(lamp()->isLit());
+    const QImage shot = lampWindow.grab().toImage();
+    for (const QPoint lit : {QPoint(0, 0), QPoint(screen.width() - 1, stripTop - 1)})
+        EXPECT_EQ(shot.pixelColor(lit), QColor(Qt::yellow)) << lit.x() << "," << lit.y();
+    for (const QPoint strip : {QPoint(0, stripTop), QPoint(screen.width() - 1, screen.height() - 1)})
+        EXPECT_EQ(shot.pixelColor(strip), QColor(0x20, 0x20, 0x20)) << strip.x() << "," << strip.y();
+    EXPECT_EQ(lampWindow.lampView(true).area.height, stripTop);  // what the flash limit measures
 }
 
 // One row of the flash-limit table: the program's windows set up as a learner would, sending `text` to the end.

@@ -113,6 +113,7 @@ TEST(ErrorBox, ShowsStopIconAndIsNotShownTwiceWhileOpen) {
     toolkit::guarded([] { throw toolkit::Error("Cannot open file \"/x\". No such file or directory"); });
     EXPECT_EQ(ui_testing::openBoxTexts(), QStringList{"Cannot open file \"/x\". No such file or directory."});
     EXPECT_EQ(openBox()->icon(), QMessageBox::Critical);
+    EXPECT_TRUE(openBox()->windowFlags() & Qt::WindowStaysOnTopHint);  // not hidden by the panel, which stays on top
     closeBoxes();
     toolkit::guarded([] { throw toolkit::Error("Cannot open file \"/x\". No such file or directory"); });
     EXPECT_EQ(ui_testing::openBoxTexts().size(), 1);  // shown again once the first was answered

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "ui/copy_strip.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -88,6 +89,21 @@ TEST_F(Lessons, NextLessonIntroducesItsCharactersThenSendsTheLessonHidden) {
     EXPECT_TRUE(cover->isVisibleTo(&panel));
     QTest::mouseClick(childOf<QPushButton>(windows.copyCheckWindow, "checkButton"), Qt::LeftButton);
     EXPECT_FALSE(cover->isVisibleTo(&panel));  // a check shows the text
+}
+
+// In full screen the lesson is copied in the lamp window's strip, not in a window that would cover the lamp.
+TEST_F(Lessons, InFullScreenTheLessonIsCopiedInTheStrip) {
+    lampWindow.setFullScreen(true);
+    QCoreApplication::processEvents();
+    childOf<QPlainTextEdit>(windows.copyCheckWindow, "copyField")->setPlainText("an old copy");
+    panelChild<QAction>("nextLessonAction")->trigger();
+    runUntilHalt();
+    scheduler.advance(ui::LessonFlow::kPauseBeforeLesson);
+    EXPECT_FALSE(idle());
+    EXPECT_TRUE(lampWindow.copyStrip()->isVisible());
+    EXPECT_FALSE(windows.copyCheckWindow.isVisible());
+    EXPECT_EQ(lampWindow.copyStrip()->copy(), "");
+    EXPECT_EQ(windows.copyCheckWindow.copy(), "");
 }
 
 TEST_F(Lessons, StopDuringTheIntroductionEndsIt) {

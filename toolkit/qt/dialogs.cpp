@@ -18,7 +18,9 @@ QMessageBox* openBox(QMessageBox::Icon icon, const QString& text, Qt::WindowModa
     auto* box = new QMessageBox(icon, applicationTitle(QCoreApplication::applicationFilePath()), text, QMessageBox::Ok,
                                 parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(modality);
+    box->setWindowModality(modality);  // which sets the box's window flags afresh
+    // Above the windows that stay on top (the control panel, the transceiver), which would hide its OK button.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->setTextFormat(Qt::PlainText);
     if (checkBox) box->setCheckBox(checkBox);
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {

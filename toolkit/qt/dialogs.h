@@ -1,5 +1,6 @@
 // The error box and the message box of the program. Neither runs a message loop of its own: each is shown modal to
-// the application and returns at once, so timer events go on while it is open and boxes never nest loops.
+// the application and returns at once, so timer events go on while it is open and boxes never nest loops. Every box
+// stays on top, so the program's windows that stay on top never hide it.
 #pragma once
 
 #include <QString>
