@@ -142,6 +142,7 @@ void ControlPanel::connectHandlers() {
     connect(m_ui->codeChartAction, &QAction::triggered, this, &ControlPanel::codeChartRequested);
     connect(m_ui->nextLessonAction, &QAction::triggered, this, &ControlPanel::nextLessonRequested);
     connect(m_ui->wpmAction, &QAction::triggered, this, &ControlPanel::wpmRequested);
+    connect(m_ui->progressAction, &QAction::triggered, this, &ControlPanel::progressRequested);
     connect(m_ui->standardRhythmAction, &QAction::toggled, this, &ControlPanel::standardRhythmToggled);
     connect(m_ui->customDrillAction, &QAction::triggered, this, &ControlPanel::customDrillRequested);
     connectGuarded(m_ui->hideTextAction, &QAction::toggled, this, [this] { updateTextCover(); });
@@ -280,7 +281,7 @@ void ControlPanel::revealText() {
 }
 
 QList<QAction*> ControlPanel::programWideActions() const {
-    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->wpmAction};
+    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->progressAction, m_ui->wpmAction};
 }
 
 void ControlPanel::updateTextCover() {

@@ -53,8 +53,8 @@ public:
     // A lesson's text is covered from now until revealText() (Stop or a check), whatever Hide text says.
     void hideTextUntilChecked();
     void revealText();
-    // Check copy (Ctrl+K), Next lesson (Ctrl+L) and Speed in words per minute (Ctrl+M): their keys work from the
-    // program's other windows too, which add these actions.
+    // Check copy (Ctrl+K), Next lesson (Ctrl+L), Progress (Ctrl+P) and Speed in words per minute (Ctrl+M): their keys
+    // work from the program's other windows too, which add these actions.
     QList<QAction*> programWideActions() const;
     // A speed in words per minute is in force in place of Speed and Space (`summary`, "18 WPM, 10 WPM effective"), or
     // none (empty): the two fields show which holds.
@@ -125,6 +125,7 @@ signals:
     // Training > Next lesson, Speed in words per minute, Standard rhythm.
     void nextLessonRequested();
     void wpmRequested();
+    void progressRequested();
     void standardRhythmToggled(bool on);
 
 protected:

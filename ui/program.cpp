@@ -38,9 +38,9 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow) {
     connectSession();
     connectRecord();
-    // Check copy, Next lesson and Speed in words per minute work from every window by their keys.
+    // Check copy, Next lesson, Progress and Speed in words per minute work from every window by their keys.
     for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
-                                                           &copyCheckWindow}) {
+                                                           &copyCheckWindow, &progressWindow}) {
         window->addActions(controlPanel.programWideActions());
     }
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
@@ -83,6 +83,11 @@ void Program::connectRecord() {
         menu->addSeparator();
         menu->addAction(recordKeeper.keepAction());
     }
+    progressWindow.setStore(recordKeeper.store());
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::progressRequested, &progressWindow, [this] {
+        progressWindow.refresh();
+        showAndRaise(progressWindow);
+    });
     QObject::connect(&session, &TrainingSession::sendingChanged, &copyCheckWindow, [this](bool on) {
         if (on) m_sendingStartedAt = std::chrono::system_clock::now();
     });

@@ -14,6 +14,7 @@
 #include "ui/drill_builder_window.h"
 #include "ui/lamp_window.h"
 #include "ui/lesson_flow.h"
+#include "ui/progress_window.h"
 #include "ui/record_keeper.h"
 #include "ui/settings.h"
 #include "ui/training_session.h"
@@ -42,6 +43,7 @@ public:
     TransceiverWindow transceiverWindow;
     DrillBuilderWindow drillBuilderWindow;
     CopyCheckWindow copyCheckWindow;
+    ProgressWindow progressWindow;  // Training > Progress
     WpmDialog wpmDialog;    // Training > Speed in words per minute
     LessonFlow lessonFlow;  // Next lesson: introduces, fills and starts a lesson with the windows above
 

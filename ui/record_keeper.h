@@ -47,6 +47,9 @@ public:
     // keeping.
     trainer::History history();
 
+    // The record, or null when nothing is kept (an empty path).
+    record::RecordStore* store() const { return m_store.get(); }
+
     // The question open (the first check's, or the offer to delete), or null.
     QMessageBox* question() const { return m_question; }
 

@@ -1,0 +1,70 @@
+// The learner's progress as the Progress window draws it, worked out from the kept record: accuracy and effective
+// speed per day, accuracy per character in Koch order, what each character was copied as, and the lessons passed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "record/record_store.h"
+
+namespace record {
+
+// One day of checks (days are UTC, as the record keeps its times).
+struct DayFigures {
+    std::string day;  // "2024-05-01"
+    double accuracyPercent = 0;  // over every character sent that day, as a lesson's accuracy is counted
+    double effectiveWpm = 0;     // the checks' effective speeds, each weighed by the characters it sent
+    std::int64_t charactersSent = 0;
+    friend bool operator==(const DayFigures&, const DayFigures&) = default;
+};
+
+// How close a character's accuracy is to the pass mark.
+enum class Band { Weak, Near, Passed };  // below 70 %, 70 % up to the pass mark, at the pass mark and above
+inline constexpr double kWeakBelowPercent = 70.0;
+Band bandOf(double percent);
+
+struct CharacterFigures {
+    toolkit::Code character = 0;
+    std::int64_t sent = 0;
+    std::int64_t correct = 0;
+    double percent = 0;
+    Band band = Band::Weak;
+    std::optional<double> medianRecognitionMs;
+    friend bool operator==(const CharacterFigures&, const CharacterFigures&) = default;
+};
+
+// How often `sent` was copied as `copied` (itself when right; nothing when missed).
+struct Confusion {
+    toolkit::Code sent = 0;
+    std::optional<toolkit::Code> copied;
+    std::int64_t count = 0;
+    friend bool operator==(const Confusion&, const Confusion&) = default;
+};
+
+struct LessonPassed {
+    int lesson = 0;
+    std::string day;  // the day of the check that brought it to the pass mark
+    friend bool operator==(const LessonPassed&, const LessonPassed&) = default;
+};
+
+struct Progress {
+    std::vector<DayFigures> days;              // oldest first
+    std::vector<CharacterFigures> characters;  // in Koch order, then any others by code
+    std::vector<Confusion> confusions;         // by sent character in Koch order, then by copied (missed last)
+    std::vector<LessonPassed> passed;          // in the order they were passed
+    std::optional<int> currentLesson;          // the lesson last drilled, or the one after it once that is passed
+    bool hasRecognitionTimes = false;          // some character has a median recognition time
+    bool empty() const { return days.empty(); }
+};
+
+// The progress in `checks` (oldest first, as RecordStore::checks() gives them) and `stats` (the character_stats view).
+Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<CharacterStats>& stats);
+// The same, read from `store`.
+Progress progressOf(RecordStore& store);
+
+// Where `character` stands in the Koch order, or the order's length for a character not in it.
+std::size_t kochRank(toolkit::Code character);
+
+}  // namespace record

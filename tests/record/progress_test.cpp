@@ -1,0 +1,126 @@
+// The Progress window's figures, worked out by hand from a small record: per day, per character, the confusions, the
+// lessons passed, and the views as CSV.
+#include "record/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "record/csv.h"
+
+namespace {
+
+using record::Band;
+using record::CheckEntry;
+using record::SentCharacter;
+
+CheckEntry checkOf(const char* startedAt, std::optional<int> lesson, double effectiveWpm, std::size_t sent,
+                   std::size_t edits, std::vector<SentCharacter> characters = {}) {
+    CheckEntry entry;
+    entry.startedAt = startedAt;
+    entry.lesson = lesson;
+    entry.characterWpm = 20;
+    entry.effectiveWpm = effectiveWpm;
+    entry.rhythm = "own";
+    entry.charactersSent = sent;
+    entry.editDistance = edits;
+    entry.characters = std::move(characters);
+    return entry;
+}
+
+SentCharacter copied(char32_t sent, std::optional<char32_t> as) { return {sent, as, as == sent, std::nullopt}; }
+
+// Lesson 1 passed on the first day (100 sent, 8 edits: 92 %), lesson 2 begun on the second (50 sent, 25 edits).
+std::vector<CheckEntry> fixtureChecks() {
+    return {
+        checkOf("2024-05-01T09:00:00Z", 1, 10, 60, 6,
+                {copied(U'k', U'k'), copied(U'k', U'm'), copied(U'm', std::nullopt), copied(U' ', U' '),
+                 copied(U'm', U'm')}),
+        checkOf("2024-05-01T18:00:00Z", 1, 13, 40, 2, {copied(U'm', U'k')}),
+        checkOf("2024-05-02T08:00:00Z", 2, 15, 50, 25, {copied(U'u', U'u')}),
+    };
+}
+
+TEST(Progress, DaysSumTheirChecksAndWeighTheSpeedByCharacters) {
+    const record::Progress progress = record::progressOf(fixtureChecks(), {});
+    ASSERT_EQ(progress.days.size(), 2u);
+    EXPECT_EQ(progress.days[0].day, "2024-05-01");
+    EXPECT_DOUBLE_EQ(progress.days[0].accuracyPercent, 92.0);
+    EXPECT_DOUBLE_EQ(progress.days[0].effectiveWpm, (10.0 * 60 + 13.0 * 40) / 100);
+    EXPECT_EQ(progress.days[0].charactersSent, 100);
+    EXPECT_EQ(progress.days[1].day, "2024-05-02");
+    EXPECT_DOUBLE_EQ(progress.days[1].accuracyPercent, 50.0);
+    EXPECT_DOUBLE_EQ(progress.days[1].effectiveWpm, 15.0);
+}
+
+TEST(Progress, CharactersComeInKochOrderWithTheirBand) {
+    const std::vector<record::CharacterStats> stats = {
+        {U'u', 10, 7, std::nullopt}, {0xE9, 1, 1, std::nullopt}, {U'm', 4, 2, std::nullopt}, {U'k', 10, 9, 350.0}};
+    const record::Progress progress = record::progressOf({}, stats);
+    const std::vector<record::CharacterFigures> expected = {
+        {U'k', 10, 9, 90.0, Band::Passed, 350.0},
+        {U'm', 4, 2, 50.0, Band::Weak, std::nullopt},
+        {U'u', 10, 7, 70.0, Band::Near, std::nullopt},
+        {0xE9, 1, 1, 100.0, Band::Passed, std::nullopt},
+    };
+    EXPECT_EQ(progress.characters, expected);
+    EXPECT_TRUE(progress.hasRecognitionTimes);
+    EXPECT_FALSE(record::progressOf({}, {{U'k', 1, 1, std::nullopt}}).hasRecognitionTimes);
+}
+
+TEST(Progress, BandsMeetAtSeventyAndThePassMark) {
+    const std::vector<std::pair<double, Band>> cases = {
+        {0.0, Band::Weak}, {69.9, Band::Weak}, {70.0, Band::Near}, {89.9, Band::Near}, {90.0, Band::Passed}};
+    for (const auto& [percent, band] : cases) EXPECT_EQ(record::bandOf(percent), band) << percent;
+}
+
+TEST(Progress, ConfusionsCountEachCopyWithoutWordBreaks) {
+    const std::vector<record::Confusion> expected = {
+        {U'k', U'k', 1}, {U'k', U'm', 1}, {U'm', U'k', 1}, {U'm', U'm', 1}, {U'm', std::nullopt, 1}, {U'u', U'u', 1},
+    };
+    EXPECT_EQ(record::progressOf(fixtureChecks(), {}).confusions, expected);
+}
+
+TEST(Progress, ALessonIsPassedOnceOnTheDayItReachedTheMark) {
+    std::vector<CheckEntry> checks = fixtureChecks();
+    // Lesson 1 again, badly: it falls below the mark but stays passed on its first day.
+    checks.push_back(checkOf("2024-05-03T08:00:00Z", 1, 15, 100, 100));
+    const record::Progress progress = record::progressOf(checks, {});
+    EXPECT_EQ(progress.passed, (std::vector<record::LessonPassed>{{1, "2024-05-01"}}));
+}
+
+TEST(Progress, TheCurrentLessonIsTheLastDrilledOrTheOneAfterItOncePassed) {
+    const std::vector<CheckEntry> all = fixtureChecks();
+    EXPECT_EQ(record::progressOf(all, {}).currentLesson, 2);
+    EXPECT_EQ(record::progressOf({all[0], all[1]}, {}).currentLesson, 2);
+    EXPECT_EQ(record::progressOf({all[0]}, {}).currentLesson, 1);
+    EXPECT_EQ(record::progressOf({checkOf("2024-05-01T09:00:00Z", std::nullopt, 10, 5, 0)}, {}).currentLesson,
+              std::nullopt);
+}
+
+TEST(Progress, AMissingRecordIsEmpty) {
+    QTemporaryDir folder;
+    record::RecordStore store(folder.filePath(QStringLiteral("record.sqlite")).toStdString());
+    EXPECT_TRUE(record::progressOf(store).empty());
+}
+
+TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"abc", "abc"}, {"", ""}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"a\nb", "\"a\nb\""},
+        {"a\rb", "\"a\rb\""}};
+    for (const auto& [text, field] : cases) EXPECT_EQ(record::csvField(text), field) << text;
+}
+
+TEST(Csv, TheViewsHaveAHeaderAndOneLinePerRow) {
+    CheckEntry check = checkOf("2024-05-01T09:00:00Z", std::nullopt, 12.5, 5, 1);
+    check.sentText = U"ab,\"c";
+    check.copiedText = U"ab";
+    check.accuracy = 0.8;
+    EXPECT_EQ(record::checkSummaryCsv({check}),
+              "started_at,lesson,char_wpm,effective_wpm,sent_text,copied_text,accuracy\r\n"
+              "2024-05-01T09:00:00Z,,20,12.5,\"ab,\"\"c\",ab,0.8\r\n");
+    EXPECT_EQ(record::characterStatsCsv({{U',', 3, 2, std::nullopt}, {0xE9, 1, 1, 412.5}}),
+              "character,sent,correct,median_recognition_ms\r\n\",\",3,2,\r\n\xC3\xA9,1,1,412.5\r\n");
+}
+
+}  // namespace

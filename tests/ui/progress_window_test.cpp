@@ -1,0 +1,110 @@
+// Training > Progress: Ctrl+P opens it from any window, it says how to fill it while nothing is kept, and a small record
+// gives each chart its series and points; Export CSV writes the two views.
+#include <QBarSet>
+#include <QChart>
+#include <QFile>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "ui/progress_window.h"
+#include "windows_fixture.h"
+
+namespace {
+
+using ui_testing::Windows;
+
+TEST_F(Windows, CtrlPOpensProgressFromAnyWindowAndSaysHowToFillIt) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&panel, &lampWindow}) {
+        windows.progressWindow.hide();
+        window->show();
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return windows.progressWindow.isVisible(); }, 2000))
+            << window->objectName().toStdString();
+    }
+    EXPECT_TRUE(windows.progressWindow.showingEmpty());
+    EXPECT_TRUE(windows.progressWindow.emptyText().contains("take a lesson (Ctrl+L)"));
+}
+
+record::SentCharacter copiedAs(char32_t sent, std::optional<char32_t> copied) {
+    return {sent, copied, copied == sent, std::nullopt};
+}
+
+record::CheckEntry checkOn(const char* startedAt, std::vector<record::SentCharacter> characters) {
+    record::CheckEntry entry;
+    entry.startedAt = startedAt;
+    entry.lesson = 1;
+    entry.characterWpm = 20;
+    entry.effectiveWpm = 12;
+    entry.rhythm = "own";
+    for (const auto& c : characters) {
+        entry.sentText += c.sent;
+        if (c.copied) entry.copiedText += *c.copied;
+        entry.editDistance += c.correct ? 0 : 1;
+    }
+    entry.charactersSent = characters.size();
+    entry.accuracy = 1.0 - static_cast<double>(entry.editDistance) / static_cast<double>(entry.charactersSent);
+    entry.characters = std::move(characters);
+    return entry;
+}
+
+class ProgressRecord : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        // Three days; k, m and u sent; k miscopied as m once, u missed once.
+        m_store.add(checkOn("2024-05-01T09:00:00Z", {copiedAs(U'k', U'k'), copiedAs(U'm', U'm')}));
+        m_store.add(checkOn("2024-05-02T09:00:00Z", {copiedAs(U'k', U'm'), copiedAs(U'u', std::nullopt)}));
+        m_store.add(checkOn("2024-05-03T09:00:00Z", {copiedAs(U'k', U'k'), copiedAs(U'u', U'u')}));
+        m_window.setStore(&m_store);
+        m_window.refresh();
+    }
+    QString file(const char* name) const { return m_folder.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir m_folder;
+    record::RecordStore m_store{file("record.sqlite").toStdString()};
+    ui::ProgressWindow m_window;
+};
+
+TEST_F(ProgressRecord, EachChartHasItsSeriesAndPoints) {
+    ASSERT_FALSE(m_window.showingEmpty());
+    const QList<QAbstractSeries*> days = m_window.dayChart()->series();
+    ASSERT_EQ(days.size(), 2);
+    for (QAbstractSeries* series : days) EXPECT_EQ(static_cast<QLineSeries*>(series)->count(), 3);
+    EXPECT_EQ(m_window.dayChart()->axes().size(), 3) << "days, accuracy and speed";
+
+    const QList<QAbstractSeries*> characters = m_window.characterChart()->series();
+    ASSERT_EQ(characters.size(), 1);
+    const QList<QBarSet*> bands = static_cast<QStackedBarSeries*>(characters[0])->barSets();
+    ASSERT_EQ(bands.size(), 3);
+    // k 2 of 3 (weak), m 1 of 1 (passed), u 1 of 2 (weak), in Koch order k m u.
+    const std::vector<std::vector<qreal>> expected = {{200.0 / 3, 0, 50}, {0, 0, 0}, {0, 100, 0}};
+    for (int band = 0; band < 3; ++band) {
+        ASSERT_EQ(bands[band]->count(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(bands[band]->at(i), expected[band][i], 1e-9) << band << " " << i;
+    }
+
+    EXPECT_EQ(m_window.confusionGrid()->rows(), U"kmu");
+    EXPECT_EQ(m_window.confusionGrid()->columns(),
+              (std::vector<std::optional<toolkit::Code>>{U'k', U'm', U'u', std::nullopt}));
+    EXPECT_FALSE(m_window.recognitionTable()->isVisibleTo(&m_window)) << "no recognition times yet";
+}
+
+TEST_F(ProgressRecord, ExportWritesBothViews) {
+    QString error;
+    ASSERT_TRUE(m_window.exportCsv(file("summary.csv"), file("characters.csv"), &error)) << error.toStdString();
+    QFile summary(file("summary.csv"));
+    QFile characters(file("characters.csv"));
+    ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(characters.open(QIODevice::ReadOnly));
+    EXPECT_EQ(summary.readAll().count("\r\n"), 4) << "a header and three checks";
+    EXPECT_EQ(characters.readAll().count("\r\n"), 4) << "a header and k, m, u";
+    EXPECT_FALSE(m_window.exportCsv(file("missing/summary.csv"), file("characters.csv"), &error));
+    EXPECT_TRUE(error.contains("missing/summary.csv"));
+}
+
+}  // namespace

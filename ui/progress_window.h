@@ -1,0 +1,75 @@
+// Training > Progress (Ctrl+P): what the kept record says of the learner, drawn with Qt Charts: accuracy and effective
+// speed per day, accuracy per character in Koch order coloured by how near it is to the pass mark, what each
+// character was copied as (a grid of counts), and the lessons passed. Export CSV writes the record's two views.
+#pragma once
+
+#include <QWidget>
+
+#include "record/progress.h"
+
+class QChart;
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+class QTableWidget;
+
+namespace ui {
+
+// Sent characters down, what they were copied as across; each cell's shade grows with its share of the row.
+class ConfusionGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConfusionGrid(QWidget* parent = nullptr);
+    void setConfusions(const std::vector<record::Confusion>& confusions);
+    const toolkit::CodeText& rows() const { return m_rows; }
+    const std::vector<std::optional<toolkit::Code>>& columns() const { return m_columns; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    toolkit::CodeText m_rows;
+    std::vector<std::optional<toolkit::Code>> m_columns;  // a miss last
+    std::vector<record::Confusion> m_confusions;
+};
+
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressWindow(QWidget* parent = nullptr);
+
+    // The record shown (null: nothing kept); read again by refresh().
+    void setStore(record::RecordStore* store) { m_store = store; }
+    // Reads the record and draws it again.
+    void refresh();
+    // Writes the check_summary and character_stats views as CSV to the two files; false with `error` set when one
+    // cannot be written.
+    bool exportCsv(const QString& summaryFile, const QString& characterFile, QString* error);
+
+    bool showingEmpty() const;
+    QString emptyText() const;
+    QChart* dayChart() const { return m_dayChart; }
+    QChart* characterChart() const { return m_characterChart; }
+    ConfusionGrid* confusionGrid() const { return m_grid; }
+    QListWidget* lessonList() const { return m_lessons; }
+    QTableWidget* recognitionTable() const { return m_recognition; }
+
+private:
+    void showDays(const record::Progress& progress);
+    void showCharacters(const record::Progress& progress);
+    void showLessons(const record::Progress& progress);
+    void chooseExport();
+
+    record::RecordStore* m_store = nullptr;
+    QStackedWidget* m_pages;
+    QLabel* m_empty;
+    QChart* m_dayChart;
+    QChart* m_characterChart;
+    ConfusionGrid* m_grid;
+    QListWidget* m_lessons;
+    QLabel* m_currentLesson;
+    QTableWidget* m_recognition;
+};
+
+}  // namespace ui
