@@ -222,6 +222,7 @@ void ProgressWindow::showDays(const record::Progress& progress) {
     accuracy->setName(tr("Accuracy (%)"));
     auto* speed = new QLineSeries;
     speed->setName(tr("Effective speed (WPM)"));
+    for (QLineSeries* series : {accuracy, speed}) series->setPointsVisible(true);  // a single day is a point
     double fastest = 0;
     for (const record::DayFigures& day : progress.days) {
         const QDateTime date(QDate::fromString(QString::fromStdString(day.day), Qt::ISODate), QTime(0, 0), Qt::UTC);

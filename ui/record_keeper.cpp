@@ -23,21 +23,10 @@ const QString kConsentFile = QStringLiteral("consent");
 const QString kNotNowKey = QStringLiteral("record/notNow");
 constexpr auto kRecentDays = std::chrono::days(7);
 
-// A question without a message loop of its own, built as the program's other boxes are: the application title as
-// caption, shown at once.
+// The program's question box (toolkit/qt/dialogs.h): kept above the windows that stay on top, whose buttons would
+// otherwise hide its own.
 QMessageBox* openQuestion(const QString& text, const QString& yes, const QString& no) {
-    auto* box = new QMessageBox(QMessageBox::Question,
-                                toolkit::qt::applicationTitle(QCoreApplication::applicationFilePath()), text);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->setTextFormat(Qt::PlainText);
-    QPushButton* yesButton = box->addButton(yes, QMessageBox::AcceptRole);
-    box->setEscapeButton(box->addButton(no, QMessageBox::RejectRole));
-    box->setDefaultButton(yesButton);
-    box->show();
-    box->raise();
-    box->activateWindow();
-    return box;
+    return toolkit::qt::showQuestion(text, yes, no);
 }
 
 }  // namespace

@@ -74,7 +74,10 @@ TEST_F(ProgressRecord, EachChartHasItsSeriesAndPoints) {
     ASSERT_FALSE(m_window.showingEmpty());
     const QList<QAbstractSeries*> days = m_window.dayChart()->series();
     ASSERT_EQ(days.size(), 2);
-    for (QAbstractSeries* series : days) EXPECT_EQ(static_cast<QLineSeries*>(series)->count(), 3);
+    for (QAbstractSeries* series : days) {
+        EXPECT_EQ(static_cast<QLineSeries*>(series)->count(), 3);
+        EXPECT_TRUE(static_cast<QLineSeries*>(series)->pointsVisible());  // so a first day shows as a point
+    }
     EXPECT_EQ(m_window.dayChart()->axes().size(), 3) << "days, accuracy and speed";
 
     const QList<QAbstractSeries*> characters = m_window.characterChart()->series();

@@ -54,6 +54,7 @@ TEST_F(RecordKeeperTest, TheFirstCheckAsksOnceAndNothingIsWrittenBeforeKeep) {
     EXPECT_EQ(question->text(), QStringLiteral("Keep your results on this computer to show your progress?"));
     EXPECT_EQ(question->defaultButton()->text(), QStringLiteral("Keep"));
     EXPECT_FALSE(question->isModal()) << "the question does not hold up the lamp";
+    EXPECT_TRUE(question->windowFlags() & Qt::WindowStaysOnTopHint) << "above the panel, which stays on top";
     keeper.checkMade(entryOf(U"abc def", U"abc dex"), true);  // the same text, further on
     keeper.checkMade(entryOf(U"kmk", U"kmk"), false);
     EXPECT_EQ(keeper.question(), question) << "asked once";

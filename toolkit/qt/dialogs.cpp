@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 
@@ -13,10 +14,10 @@ namespace toolkit::qt {
 
 namespace {
 
-QMessageBox* openBox(QMessageBox::Icon icon, const QString& text, Qt::WindowModality modality = Qt::ApplicationModal,
-                     QWidget* parent = nullptr, QCheckBox* checkBox = nullptr) {
-    auto* box = new QMessageBox(icon, applicationTitle(QCoreApplication::applicationFilePath()), text, QMessageBox::Ok,
-                                parent);
+// A box built as every box of the program is, not yet shown.
+QMessageBox* makeBox(QMessageBox::Icon icon, const QString& text, Qt::WindowModality modality, QWidget* parent,
+                     QCheckBox* checkBox, QMessageBox::StandardButtons buttons) {
+    auto* box = new QMessageBox(icon, applicationTitle(QCoreApplication::applicationFilePath()), text, buttons, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(modality);  // which sets the box's window flags afresh
     // Above the windows that stay on top (the control panel, the transceiver), which would hide its OK button.
@@ -29,6 +30,12 @@ QMessageBox* openBox(QMessageBox::Icon icon, const QString& text, Qt::WindowModa
             label->setMaximumWidth(screen->availableGeometry().width() / 2);
         }
     }
+    return box;
+}
+
+QMessageBox* openBox(QMessageBox::Icon icon, const QString& text, Qt::WindowModality modality = Qt::ApplicationModal,
+                     QWidget* parent = nullptr, QCheckBox* checkBox = nullptr) {
+    QMessageBox* box = makeBox(icon, text, modality, parent, checkBox, QMessageBox::Ok);
     box->show();
     if (parent) {
         box->raise();
@@ -63,6 +70,17 @@ void installErrorBox() {
 }
 
 QMessageBox* showMessage(const QString& text) { return openBox(QMessageBox::NoIcon, text); }
+
+QMessageBox* showQuestion(const QString& text, const QString& yes, const QString& no) {
+    QMessageBox* box = makeBox(QMessageBox::Question, text, Qt::NonModal, nullptr, nullptr, QMessageBox::NoButton);
+    QPushButton* yesButton = box->addButton(yes, QMessageBox::AcceptRole);
+    box->setEscapeButton(box->addButton(no, QMessageBox::RejectRole));
+    box->setDefaultButton(yesButton);
+    box->show();
+    box->raise();
+    box->activateWindow();
+    return box;
+}
 
 QMessageBox* showNotice(const QString& text, QWidget* parent, QCheckBox* checkBox) {
     return openBox(QMessageBox::Warning, text, Qt::NonModal, parent, checkBox);

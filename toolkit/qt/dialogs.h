@@ -25,6 +25,11 @@ void installErrorBox();
 // the screen's width.
 QMessageBox* showMessage(const QString& text);
 
+// A question that does not hold up the program: question icon, `yes` (the default button) and `no` (also Escape),
+// built and kept on top as the boxes above, shown non-modal and given the focus. The answer is the clicked button's
+// role (AcceptRole for `yes`) when the box is finished.
+QMessageBox* showQuestion(const QString& text, const QString& yes, const QString& no);
+
 // A warning that does not hold up the program: warning icon, one OK button, the application title as caption, the
 // text word-wrapped as above, shown non-modal over `parent` and given the focus; `checkBox` (taken over, may be null)
 // sits below the text.
