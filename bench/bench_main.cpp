@@ -3,7 +3,7 @@
 //
 //   blinkora_bench BUILD_DIR DOCUMENT [PART...]
 //
-// PART: startup, idle, timing, memo, receiving, shapes. With parts named, only they run, and their rows are printed
+// PART: startup, idle, timing, memo, receiving, shapes, record. With parts named, only they run, and their rows are printed
 // without writing the document.
 #include <sys/utsname.h>
 
@@ -41,6 +41,7 @@ struct Programs {
     std::string memo;       // the character step, the kick and Start against the memo's size
     std::string receiving;  // the big input file driver
     std::string shapes;     // the memo with texts of every shape
+    std::string record;     // the training record at a learner's scale
 };
 
 double number(const Figures& figures, const std::string& key) {
@@ -152,6 +153,11 @@ void measureShapes(const Programs& programs, Figures& figures) {
     figures["shapes"] = names;
 }
 
+void measureRecord(const Programs& programs, Figures& figures) {
+    const Figures part = bench::collect(bench::spawnProgram({programs.record}));
+    figures.insert(part.begin(), part.end());
+}
+
 bench::Machine machine(const Figures& figures) {
     bench::Machine result;
     std::ifstream cpuinfo("/proc/cpuinfo");
@@ -188,12 +194,13 @@ int main(int argc, char* argv[]) {
     const Programs programs{build + "/app/blinkora",      build + "/bench/blinkora_probe",
                             build + "/bench/bare_window", build + "/bench/timing_bench",
                             build + "/bench/memo_bench",  build + "/bench/receiving_bench",
-                            build + "/bench/shapes_bench"};
+                            build + "/bench/shapes_bench",  build + "/bench/record_bench"};
     const std::set<std::string> parts(argv + 3, argv + argc);
     Figures figures;
     const std::pair<const char*, std::function<void(const Programs&, Figures&)>> steps[] = {
         {"startup", measureStartUp}, {"idle", measureIdle},           {"timing", measureTiming},
         {"memo", measureMemo},       {"receiving", measureReceiving}, {"shapes", measureShapes},
+        {"record", measureRecord},
     };
     for (const auto& [part, step] : steps) {
         if (!parts.empty() && parts.count(part) == 0) continue;

@@ -196,6 +196,21 @@ static void shapeRows(const Figures& f, std::vector<Row>& rows) {
     }
 }
 
+void recordRows(const Figures& f, std::vector<Row>& rows) {
+    rows.push_back({"Training record after 10,000 characters kept",
+                    format("%.0f kB (%.0f checks)", value(f, "record_10k_bytes") / 1024, value(f, "record_10k_checks")),
+                    "",
+                    {}});
+    rows.push_back({"Training record of a year of daily 15-minute sessions",
+                    format("%.0f checks, %.0f characters, %.1f MB", value(f, "record_year_checks"),
+                           value(f, "record_year_characters"), value(f, "record_year_bytes") / (1024 * 1024)),
+                    "",
+                    {}});
+    const double opening = value(f, "progress_open_ms");
+    rows.push_back({"Progress window opening on that year, to its first paint: median of 5",
+                    format("%.0f ms", opening), "< 200 ms", opening < 200});
+}
+
 std::vector<Row> tableRows(const Figures& figures) {
     std::vector<Row> rows;
     edgeRows(figures, rows);
@@ -205,6 +220,7 @@ std::vector<Row> tableRows(const Figures& figures) {
     memoRows(figures, rows);
     receivingRows(figures, rows);
     shapeRows(figures, rows);
+    recordRows(figures, rows);
     return rows;
 }
 

@@ -1,0 +1,112 @@
+// The training record at a learner's scale: the file's size once 10,000 characters are kept, and how long the
+// Progress window takes to open on a year of daily 15-minute sessions.
+//
+//   record_bench    prints record_10k_bytes, record_10k_checks, record_year_checks, record_year_characters,
+//                   record_year_bytes and progress_open_ms (the median of 5 openings, each a new window); with
+//                   RECORD_BENCH_KEEP=FILE set, the year's record is copied to FILE for a closer look
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "drills/custom_drill.h"
+#include "record/record_store.h"
+#include "trainer/copy_check.h"
+#include "ui/progress_window.h"
+
+namespace {
+
+// A session of the year: three checks of 42 five-character groups (about 250 characters each, some 15 minutes at 10
+// WPM effective in all), one copied character in twenty wrong, the lesson moving on every nine days.
+constexpr int kDays = 365;
+constexpr int kChecksADay = 3;
+constexpr int kGroupsACheck = 42;
+
+record::CheckEntry sessionCheck(int day, int check, std::mt19937& random) {
+    const int lesson = std::min(drills::lastLesson(), 1 + day / 9);
+    drills::CustomDrill drill;
+    drill.characters = drills::kochLessonSet(lesson);
+    const toolkit::CodeText sent = drills::drillGroups(drill, kGroupsACheck, random);
+    toolkit::CodeText copied = sent;
+    for (std::size_t i = 7; i < copied.size(); i += 20) {
+        if (copied[i] != ' ') copied[i] = copied[i] == drill.characters[0] ? drill.characters[1] : drill.characters[0];
+    }
+    record::CheckEntry entry = record::entryFromCheck(trainer::checkCopy(sent, copied));
+    const auto start = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20'000));  // 2024-10-04
+    entry.startedAt = record::isoUtc(start + std::chrono::hours(24 * day + 18) + std::chrono::minutes(5 * check));
+    entry.lesson = lesson;
+    entry.characterWpm = 15;
+    entry.effectiveWpm = 10;
+    entry.rhythm = "own";
+    return entry;
+}
+
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    std::mt19937 random(2024);
+
+    // Checks are added until 10,000 characters are kept.
+    {
+        record::RecordStore store(folder.filePath(QStringLiteral("10k.sqlite")).toStdString());
+        std::size_t characters = 0;
+        int checks = 0;
+        for (int day = 0; characters < 10'000; ++day) {
+            const record::CheckEntry entry = sessionCheck(day / kChecksADay, day % kChecksADay, random);
+            store.add(entry);
+            characters += entry.charactersSent;
+            ++checks;
+        }
+        std::printf("record_10k_checks=%d\n", checks);
+        std::printf("record_10k_bytes=%lld\n",
+                    static_cast<long long>(QFileInfo(QString::fromStdString(store.path())).size()));
+    }
+
+    const std::string yearPath = folder.filePath(QStringLiteral("year.sqlite")).toStdString();
+    record::RecordStore store(yearPath);
+    std::size_t characters = 0;
+    for (int day = 0; day < kDays; ++day) {
+        for (int check = 0; check < kChecksADay; ++check) {
+            const record::CheckEntry entry = sessionCheck(day, check, random);
+            store.add(entry);
+            characters += entry.charactersSent;
+        }
+    }
+    std::printf("record_year_checks=%d\n", kDays * kChecksADay);
+    std::printf("record_year_characters=%zu\n", characters);
+    std::printf("record_year_bytes=%lld\n", static_cast<long long>(QFileInfo(QString::fromStdString(yearPath)).size()));
+
+    // From asking for the window to its first showing painted: the record read, the figures worked out, the charts
+    // built and drawn.
+    std::vector<double> openings;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        ui::ProgressWindow window;
+        window.setStore(&store);
+        window.refresh();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) return 1;
+        QCoreApplication::processEvents();
+        openings.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("progress_open_ms=%.1f\n", medianOf(openings));
+    if (const char* keep = std::getenv("RECORD_BENCH_KEEP"))
+        QFile::copy(QString::fromStdString(yearPath), QString::fromLocal8Bit(keep));
+    return 0;
+}
