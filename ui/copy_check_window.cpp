@@ -261,6 +261,11 @@ void CopyCheckWindow::setLesson(std::optional<int> lesson) {
     showProgress();
 }
 
+void CopyCheckWindow::showEvent(QShowEvent* event) {
+    showProgress();
+    QWidget::showEvent(event);
+}
+
 void CopyCheckWindow::showProgress() {
     const toolkit::CodeText weak = m_training.record().weakCharacters();
     m_mistakesDrillButton->setEnabled(!weak.empty());

@@ -62,6 +62,10 @@ signals:
     // The lesson is passed and the learner takes the next one.
     void nextLessonRequested(int lesson);
 
+protected:
+    // Each showing shows the training as it stands, earlier runs' record included.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showResult(const trainer::CopyCheck& check);
     void showProgress();

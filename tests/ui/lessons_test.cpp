@@ -117,6 +117,16 @@ TEST_F(Lessons, StopDuringTheIntroductionEndsIt) {
     EXPECT_TRUE(idle());
 }
 
+// Mistakes kept from earlier runs offer their drill as soon as the copy check opens, before any check of this run.
+TEST_F(Lessons, DrillMyMistakesIsOfferedFromEarlierRuns) {
+    auto* drillMistakes = childOf<QPushButton>(windows.copyCheckWindow, "mistakesDrillButton");
+    trainer::History history;
+    history.recentMisses[U'r'] = 3;
+    windows.session.training().setHistory(history);
+    windows.copyCheckWindow.show();
+    EXPECT_TRUE(drillMistakes->isEnabled());
+}
+
 TEST_F(Lessons, DrillMyMistakesWeightsTheDrillTowardsThem) {
     auto* drillMistakes = childOf<QPushButton>(windows.copyCheckWindow, "mistakesDrillButton");
     EXPECT_FALSE(drillMistakes->isEnabled());
