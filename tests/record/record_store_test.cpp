@@ -94,7 +94,8 @@ TEST_F(RecordStoreTest, ChecksComeBackAsTheyWentIn) {
     }
     RecordStore reopened(path());
     EXPECT_EQ(reopened.checks(), entries);
-    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{"2"});
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"),
+              std::vector<std::string>{std::to_string(record::kCurrentVersion)});
     EXPECT_TRUE(m_errors.empty());
 }
 
@@ -135,7 +136,8 @@ TEST_F(RecordStoreTest, AVersionOneFileIsBroughtUpToDate) {
     EXPECT_EQ(store.checks()[0].characters, (std::vector<record::SentCharacter>{{U'k', U'k', true, std::nullopt},
                                                                                 {U'm', U'k', false, std::nullopt}}));
     store.add(entryOf(U"m", U"m", 2, "2024-01-03T10:00:00Z"));
-    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{"2"});
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"),
+              std::vector<std::string>{std::to_string(record::kCurrentVersion)});
     EXPECT_EQ(rowsOf(path(), "SELECT started_at, lesson, sent_text, copied_text, accuracy FROM check_summary"),
               (std::vector<std::string>{"2024-01-02T10:00:00Z|2|km|kk|0.5", "2024-01-03T10:00:00Z|2|m|m|1.0"}));
     EXPECT_EQ(rowsOf(path(), "SELECT * FROM character_stats"), (std::vector<std::string>{"k|1|1|null", "m|2|1|null"}));
