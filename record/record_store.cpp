@@ -8,10 +8,13 @@
 #include <set>
 #include <utility>
 
-#include "record/utf8.h"
+#include "toolkit/utf8.h"
 #include "toolkit/errors.h"
 
 namespace record {
+
+using toolkit::codesFromUtf8;
+using toolkit::utf8FromCodes;
 
 namespace {
 
