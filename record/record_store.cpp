@@ -462,7 +462,13 @@ std::map<toolkit::Code, std::int64_t> RecordStore::misses(const std::string& sin
     return counts;
 }
 
-trainer::History RecordStore::history(const std::string& since) { return {lessonTotals(), misses(since)}; }
+trainer::History RecordStore::history(const std::string& since) {
+    trainer::History history{lessonTotals(), misses(since), std::nullopt};
+    if (!database(false)) return history;
+    Statement last(m_db, "SELECT lesson FROM checks WHERE lesson IS NOT NULL ORDER BY started_at DESC, id DESC LIMIT 1");
+    if (last.step()) history.lastLesson = static_cast<int>(last.integer(0));
+    return history;
+}
 
 void RecordStore::erase() {
     close();

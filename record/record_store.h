@@ -117,8 +117,8 @@ public:
     // UTC); word breaks are left out.
     std::map<toolkit::Code, std::int64_t> misses(const std::string& since);
 
-    // What the trainer counts from the record: every lesson's totals, and the misses of the checks started at or after
-    // `since`.
+    // What the trainer counts from the record: every lesson's totals, the misses of the checks started at or after
+    // `since`, and the lesson of the latest check made on one.
     trainer::History history(const std::string& since);
 
     // Closes the file and deletes it with its journal. The folder stays.

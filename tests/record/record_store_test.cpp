@@ -265,6 +265,7 @@ TEST_F(RecordStoreTest, TheViewsAddUpAsByHand) {
     EXPECT_EQ(columns, (std::vector<std::string>{"character", "sent", "correct", "median_recognition_ms"}));
     EXPECT_EQ(store.characterStats()[0], (record::CharacterStats{U'a', 3, 3, 200.0}));
     EXPECT_EQ(store.lessonTotals(), (std::map<int, record::LessonTotals>{{2, {5, 1}}}));
+    EXPECT_EQ(store.history("2024-05-01T00:00:00Z").lastLesson, 2) << "the latest check drilled no lesson";
     EXPECT_EQ(store.misses("2024-05-01T10:30:00Z"), (std::map<toolkit::Code, std::int64_t>{{U'p', 1}}));
     EXPECT_EQ(store.misses("2024-05-01T00:00:00Z"), (std::map<toolkit::Code, std::int64_t>{{U'i', 1}, {U'p', 1}}));
 }
