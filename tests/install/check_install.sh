@@ -20,6 +20,7 @@ expected=(
     share/applications/blinkora.desktop
     share/blinkora/click.wav
     share/icons/hicolor/scalable/apps/blinkora.svg
+    share/man/man1/blinkora.1
     "share/metainfo/$appstream_id.metainfo.xml"
 )
 case "$with_png" in ON | on | TRUE | true | 1) expected+=(share/icons/hicolor/256x256/apps/blinkora.png) ;; esac
@@ -61,6 +62,15 @@ if [ -f "$png" ]; then
     [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "blinkora.png is not a PNG"
     [ "$size" = "0 0 1 0 0 0 1 0" ] || fail "blinkora.png is not 256 x 256 (IHDR: $size)"
 fi
+
+# The manual page: the program's own name, section and version, its options from --help, and roff that groff reads
+# without a warning.
+manual="$prefix/share/man/man1/blinkora.1"
+head -1 "$manual" | grep -q "^\.TH BLINKORA 1 .*\"blinkora $version\"" || fail "blinkora.1 has no title line for $version"
+grep -q '\\-\\-help' "$manual" || fail "blinkora.1 does not list --help"
+grep -q '^\.SH GETTING STARTED' "$manual" || fail "blinkora.1 has no Getting started section"
+warnings="$(groff -man -ww -z "$manual" 2>&1)" || fail "groff failed on blinkora.1"
+[ -z "$warnings" ] || fail "groff warns on blinkora.1: $warnings"
 
 # The software centres' entry: valid without the network, launching the installed menu entry, for this version, and
 # its screenshots are files of the repository.
