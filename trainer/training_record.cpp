@@ -56,4 +56,13 @@ std::optional<LessonAccuracy> TrainingRecord::lessonAccuracy(int lesson) const {
     return LessonAccuracy{percent, sent};
 }
 
+std::optional<int> TrainingRecord::furthestLesson() const {
+    std::optional<int> furthest;
+    if (!m_history.lessons.empty()) furthest = m_history.lessons.rbegin()->first;
+    for (const Entry& entry : m_checks) {
+        if (entry.lesson && (!furthest || *entry.lesson > *furthest)) furthest = entry.lesson;
+    }
+    return furthest;
+}
+
 }  // namespace trainer

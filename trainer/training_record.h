@@ -54,6 +54,8 @@ public:
 
     // The accuracy over every check made on `lesson`, the history's too, or nothing before the first.
     std::optional<LessonAccuracy> lessonAccuracy(int lesson) const;
+    // The furthest lesson checked, here or in the history, or nothing before the first check of a lesson.
+    std::optional<int> furthestLesson() const;
 
 private:
     struct Entry {
