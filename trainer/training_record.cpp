@@ -58,11 +58,18 @@ std::optional<LessonAccuracy> TrainingRecord::lessonAccuracy(int lesson) const {
     return LessonAccuracy{percent, sent};
 }
 
+std::optional<int> TrainingRecord::latestLesson() const {
+    for (auto entry = m_checks.rbegin(); entry != m_checks.rend(); ++entry) {
+        if (entry->lesson) return entry->lesson;
+    }
+    return m_history.lastLesson;
+}
+
 std::optional<int> TrainingRecord::lessonToResume() const {
-    const std::optional<int> last = m_history.lastLesson;
-    if (!last) return std::nullopt;
-    const std::optional<LessonAccuracy> accuracy = lessonAccuracy(*last);
-    return accuracy && accuracy->passed() ? std::min(*last + 1, drills::lastLesson()) : *last;
+    const std::optional<int> latest = latestLesson();
+    if (!latest) return std::nullopt;
+    const std::optional<LessonAccuracy> accuracy = lessonAccuracy(*latest);
+    return accuracy && accuracy->passed() ? std::min(*latest + 1, drills::lastLesson()) : *latest;
 }
 
 }  // namespace trainer

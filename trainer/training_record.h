@@ -55,8 +55,10 @@ public:
 
     // The accuracy over every check made on `lesson`, the history's too, or nothing before the first.
     std::optional<LessonAccuracy> lessonAccuracy(int lesson) const;
-    // Where an earlier run left off: the lesson it last drilled, or the one after it once that lesson is passed (the
-    // last lesson stays the last); nothing when the history holds no lesson.
+    // The lesson of the latest check made on one, in this run or else in the history; nothing before the first.
+    std::optional<int> latestLesson() const;
+    // Where to take up: the latest lesson, or the one after it once that lesson is passed (the last lesson stays the
+    // last); nothing when no check was made on a lesson.
     std::optional<int> lessonToResume() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "trainer/training_state.h"
 
+#include <algorithm>
+
 #include "drills/custom_drill.h"
 
 namespace trainer {
@@ -14,6 +16,11 @@ const CopyCheck& TrainingState::check(const toolkit::CodeText& copy) {
 std::optional<LessonAccuracy> TrainingState::lessonAccuracy() const {
     if (!m_lesson) return std::nullopt;
     return m_record.lessonAccuracy(*m_lesson);
+}
+
+int TrainingState::currentLesson() const {
+    if (m_lesson) return *m_lesson;
+    return m_record.lessonToResume().value_or(drills::kFirstLesson);
 }
 
 std::optional<int> TrainingState::nextLessonOffered() const {

@@ -26,6 +26,9 @@ public:
     // The Koch lesson being drilled (the drill builder says so when it fills the memo), or nothing.
     std::optional<int> lesson() const { return m_lesson; }
     void setLesson(std::optional<int> lesson) { m_lesson = lesson; }
+    // The lesson the learner is on: the one being drilled; without one, where to take up (the latest lesson checked,
+    // here or in the kept record, or the one after it once that is passed); the first lesson before any.
+    int currentLesson() const;
     // The accuracy over the checks made on the current lesson, or nothing before the first.
     std::optional<LessonAccuracy> lessonAccuracy() const;
     // The next lesson, offered once the current one is passed and there is a next one.

@@ -141,6 +141,7 @@ void ControlPanel::connectHandlers() {
     connect(m_ui->gettingStartedAction, &QAction::triggered, this, &ControlPanel::gettingStartedRequested);
     connect(m_ui->codeChartAction, &QAction::triggered, this, &ControlPanel::codeChartRequested);
     connect(m_ui->nextLessonAction, &QAction::triggered, this, &ControlPanel::nextLessonRequested);
+    connect(m_ui->instantCopyAction, &QAction::triggered, this, &ControlPanel::instantCopyRequested);
     connect(m_ui->wpmAction, &QAction::triggered, this, &ControlPanel::wpmRequested);
     connect(m_ui->progressAction, &QAction::triggered, this, &ControlPanel::progressRequested);
     connect(m_ui->standardRhythmAction, &QAction::toggled, this, &ControlPanel::standardRhythmToggled);
@@ -281,7 +282,8 @@ void ControlPanel::revealText() {
 }
 
 QList<QAction*> ControlPanel::programWideActions() const {
-    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->progressAction, m_ui->wpmAction};
+    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->instantCopyAction, m_ui->progressAction,
+            m_ui->wpmAction};
 }
 
 void ControlPanel::updateTextCover() {

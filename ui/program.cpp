@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drills/custom_drill.h"
 #include "engine/sending_status.h"
 #include "engine/speed.h"
 #include "engine/wpm.h"
+#include "record/instant_copy_entry.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/guard.h"
 #include "ui/copy_strip.h"
@@ -34,13 +36,16 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       transceiverWindow(scheduler, session.playback(), controlPanel, worker),
       drillBuilderWindow(session),
       copyCheckWindow(session.training()),
+      instantCopyWindow(scheduler, lampWindow),
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
       lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow) {
     connectSession();
     connectRecord();
-    // Check copy, Next lesson, Progress and Speed in words per minute work from every window by their keys.
+    connectInstantCopy();
+    // Check copy, Next lesson, Instant copy, Progress and Speed in words per minute work from every window by their
+    // keys.
     for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
-                                                           &copyCheckWindow, &progressWindow}) {
+                                                           &copyCheckWindow, &progressWindow, &instantCopyWindow}) {
         window->addActions(controlPanel.programWideActions());
     }
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
@@ -105,6 +110,11 @@ void Program::keepLastCheck() {
         record::isoUtc(m_sendingStartedAt == std::chrono::system_clock::time_point() ? std::chrono::system_clock::now()
                                                                                      : m_sendingStartedAt);
     entry.lesson = training.lesson();
+    describeSending(entry);
+    recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
+}
+
+void Program::describeSending(record::CheckEntry& entry) {
     entry.rhythm = session.standardRhythm() ? "standard" : "own";
     if (const auto timing = session.timing()) {
         if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
@@ -112,14 +122,70 @@ void Program::keepLastCheck() {
             entry.effectiveWpm = figures->effectiveWordsPerMinute;
         }
     }
-    recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
+}
+
+void Program::connectInstantCopy() {
+    instantCopyWindow.setSetupSource([this](QString* problem) { return instantCopySetup(problem); });
+    QObject::connect(&controlPanel, &ControlPanel::instantCopyRequested, &instantCopyWindow, [this] {
+        showAndRaise(instantCopyWindow);
+        instantCopyWindow.activateWindow();
+    });
+    // The lamp is the run's from its start: the memo's sending stops, and sending the memo again ends the run.
+    toolkit::qt::connectGuarded(&instantCopyWindow, &InstantCopyWindow::runStarting, &session, [this] {
+        if (session.sending()) session.stop();
+    });
+    QObject::connect(&session, &TrainingSession::sendingChanged, &instantCopyWindow, [this](bool on) {
+        if (on) instantCopyWindow.close();
+    });
+    toolkit::qt::connectGuarded(
+        &instantCopyWindow, &InstantCopyWindow::runEnded, &instantCopyWindow,
+        [this](const std::vector<trainer::InstantAnswer>& answers, std::chrono::system_clock::time_point startedAt) {
+            keepInstantCopy(answers, startedAt);
+        });
+}
+
+// The lesson's characters, flashed with the timing Start would set and the lamp as it is, weighted with the kept
+// record once the learner keeps it.
+std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* problem) {
+    const auto timing = session.timing(problem);
+    if (!timing) return std::nullopt;
+    if (const auto reason = engine::nothingSentReason(timing->timing)) {
+        *problem = QString::fromStdString(*reason);
+        return std::nullopt;
+    }
+    InstantCopyWindow::RunSetup setup;
+    const int lesson = session.training().currentLesson();
+    setup.characters = drills::kochLessonSet(lesson);
+    QStringList shown;
+    for (const char32_t c : toolkit::unicodeFromCodes(setup.characters)) shown << QString::fromUcs4(&c, 1);
+    setup.title = QObject::tr("Lesson %1: %2").arg(lesson).arg(shown.join(QLatin1Char(' ')));
+    if (recordKeeper.store() && recordKeeper.consent() == RecordKeeper::Consent::Keep) {
+        for (const record::CharacterStats& stats : recordKeeper.store()->characterStats()) {
+            setup.record.push_back({stats.character, stats.sent, stats.correct, stats.medianRecognitionMs});
+        }
+    }
+    const engine::SignalEngine& memoEngine = session.engine();
+    setup.settings.timing = timing->timing;
+    setup.settings.longIsFourShort = timing->longIsFourShort;
+    setup.settings.clickSound = controlPanel.clickSoundOn();
+    setup.settings.lampColor = memoEngine.lampColor();
+    setup.settings.screenMode = memoEngine.screenMode();
+    setup.settings.minimumFlashSpacing = memoEngine.minimumFlashSpacing();
+    return setup;
+}
+
+void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
+                              std::chrono::system_clock::time_point startedAt) {
+    record::CheckEntry entry = record::entryFromInstantCopy(answers);
+    entry.startedAt = record::isoUtc(startedAt);
+    describeSending(entry);
+    recordKeeper.checkMade(entry, false);
 }
 
 QString Program::describeWpm(const engine::WpmSetting& setting) const {
     const bool longIsFourShort = controlPanel.longIsFourShort();
-    const auto timing = engine::wpmTiming(setting, session.standardRhythm() ? engine::Rhythm::Standard
-                                                                                        : engine::Rhythm::Own,
-                                          longIsFourShort);
+    const auto timing = engine::wpmTiming(
+        setting, session.standardRhythm() ? engine::Rhythm::Standard : engine::Rhythm::Own, longIsFourShort);
     if (!timing) return QString::fromStdString(engine::wpmProblem(setting).value_or(""));
     const auto figures = engine::measureSpeed(*timing, longIsFourShort);
     return QObject::tr("A dot lit %1 ms, %2 ms between characters, %3 ms around a word space.\n%4")

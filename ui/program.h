@@ -12,6 +12,7 @@
 #include "ui/control_panel.h"
 #include "ui/copy_check_window.h"
 #include "ui/drill_builder_window.h"
+#include "ui/instant_copy_window.h"
 #include "ui/lamp_window.h"
 #include "ui/lesson_flow.h"
 #include "ui/progress_window.h"
@@ -43,15 +44,23 @@ public:
     TransceiverWindow transceiverWindow;
     DrillBuilderWindow drillBuilderWindow;
     CopyCheckWindow copyCheckWindow;
-    ProgressWindow progressWindow;  // Training > Progress
-    WpmDialog wpmDialog;    // Training > Speed in words per minute
-    LessonFlow lessonFlow;  // Next lesson: introduces, fills and starts a lesson with the windows above
+    ProgressWindow progressWindow;        // Training > Progress
+    InstantCopyWindow instantCopyWindow;  // Training > Instant copy: flashes on the lamp window while the memo rests
+    WpmDialog wpmDialog;                  // Training > Speed in words per minute
+    LessonFlow lessonFlow;                // Next lesson: introduces, fills and starts a lesson with the windows above
 
 private:
     void connectSession();
     // The record: earlier runs for the trainer, the menu item, and each check made.
     void connectRecord();
     void keepLastCheck();
+    // The speed and rhythm of the timing in force, as a kept check names them.
+    void describeSending(record::CheckEntry& entry);
+    // Instant copy: what a run begins with, and keeping a run that ended.
+    void connectInstantCopy();
+    std::optional<InstantCopyWindow::RunSetup> instantCopySetup(QString* problem);
+    void keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
+                         std::chrono::system_clock::time_point startedAt);
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);

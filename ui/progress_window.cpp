@@ -1,6 +1,7 @@
 #include "ui/progress_window.h"
 
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
@@ -21,7 +21,6 @@
 #include <QStackedBarSeries>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -61,6 +60,31 @@ void clear(QChart* chart) {
         chart->removeAxis(axis);
         delete axis;
     }
+}
+
+// A bar set of one colour.
+QBarSet* barSet(const QString& name, const QColor& color) {
+    auto* set = new QBarSet(name);
+    set->setColor(color);
+    set->setBorderColor(color);
+    return set;
+}
+
+// Puts `series` (bars 0.8 wide) on `chart`, one bar per category along the bottom, `range` up the left.
+void showBars(QChart* chart, QAbstractBarSeries* series, const QStringList& categories, double range,
+              const QString& title, const QString& labelFormat) {
+    series->setBarWidth(0.8);
+    chart->addSeries(series);
+    auto* characters = new QBarCategoryAxis;
+    characters->append(categories);
+    auto* values = new QValueAxis;
+    values->setRange(0, range);
+    values->setLabelFormat(labelFormat);
+    values->setTitleText(title);
+    chart->addAxis(characters, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(characters);
+    series->attachAxis(values);
 }
 
 bool writeFile(const QString& file, const std::string& text, QString* error) {
@@ -154,7 +178,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
       m_grid(new ConfusionGrid(this)),
       m_lessons(new QListWidget(this)),
       m_currentLesson(new QLabel(this)),
-      m_recognition(new QTableWidget(this)) {
+      m_recognitionChart(new QChart),
+      m_recognitionView(viewOf(m_recognitionChart)) {
     setObjectName(QStringLiteral("progressWindow"));
     setWindowTitle(tr("Progress"));
     m_empty->setObjectName(QStringLiteral("emptyLabel"));
@@ -164,11 +189,13 @@ ProgressWindow::ProgressWindow(QWidget* parent)
                         "when asked."));
     m_dayChart->setTitle(tr("Accuracy and effective speed per day"));
     m_characterChart->setTitle(tr("Accuracy per character, in Koch order"));
+    m_recognitionChart->setTitle(tr("Median recognition time per character"));
+    m_recognitionView->setObjectName(QStringLiteral("recognitionView"));
 
     auto* charts = new QWidget(this);
     auto* grid = new QGridLayout(charts);
     grid->addWidget(viewOf(m_dayChart), 0, 0);
-    grid->addWidget(viewOf(m_characterChart), 0, 1);
+    grid->addWidget(viewOf(m_characterChart), 0, 1, 1, 2);
     auto* confusionBox = new QGroupBox(tr("Sent (down) and copied as (across)"), charts);
     (new QVBoxLayout(confusionBox))->addWidget(m_grid);
     grid->addWidget(confusionBox, 1, 0);
@@ -178,14 +205,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     m_lessons->setObjectName(QStringLiteral("lessonList"));
     lessonLayout->addWidget(m_currentLesson);
     lessonLayout->addWidget(m_lessons);
-    m_recognition->setObjectName(QStringLiteral("recognitionTable"));
-    m_recognition->setColumnCount(2);
-    m_recognition->setHorizontalHeaderLabels({tr("Character"), tr("Median recognition (ms)")});
-    m_recognition->verticalHeader()->hide();
-    m_recognition->horizontalHeader()->setStretchLastSection(true);
-    m_recognition->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lessonLayout->addWidget(m_recognition);
     grid->addWidget(lessonBox, 1, 1);
+    grid->addWidget(m_recognitionView, 1, 2);
     grid->setRowStretch(0, 3);
     grid->setRowStretch(1, 2);
 
@@ -217,6 +238,7 @@ void ProgressWindow::refresh() {
     showCharacters(progress);
     m_grid->setConfusions(progress.confusions);
     showLessons(progress);
+    showRecognition(progress);
 }
 
 void ProgressWindow::showDays(const record::Progress& progress) {
@@ -275,26 +297,13 @@ void ProgressWindow::showCharacters(const record::Progress& progress) {
     QStringList categories;
     for (const record::CharacterFigures& character : progress.characters) categories << textOf(character.character);
     for (const BandSet& band : bands) {
-        auto* set = new QBarSet(band.name);
-        set->setColor(band.color);
-        set->setBorderColor(band.color);
+        QBarSet* set = barSet(band.name, band.color);
         for (const record::CharacterFigures& character : progress.characters) {
             *set << (character.band == band.band ? character.percent : 0.0);
         }
         series->append(set);
     }
-    series->setBarWidth(0.8);
-    m_characterChart->addSeries(series);
-    auto* characters = new QBarCategoryAxis;
-    characters->append(categories);
-    auto* percent = new QValueAxis;
-    percent->setRange(0, 100);
-    percent->setLabelFormat(QStringLiteral("%d"));
-    percent->setTitleText(tr("Copied right (%)"));
-    m_characterChart->addAxis(characters, Qt::AlignBottom);
-    m_characterChart->addAxis(percent, Qt::AlignLeft);
-    series->attachAxis(characters);
-    series->attachAxis(percent);
+    showBars(m_characterChart, series, categories, 100, tr("Copied right (%)"), QStringLiteral("%d"));
 }
 
 void ProgressWindow::showLessons(const record::Progress& progress) {
@@ -307,15 +316,24 @@ void ProgressWindow::showLessons(const record::Progress& progress) {
     }
     m_currentLesson->setText(progress.currentLesson ? tr("Current lesson: %1").arg(*progress.currentLesson)
                                                     : tr("No lesson taken yet (Ctrl+L takes the next)."));
-    m_recognition->setVisible(progress.hasRecognitionTimes);
-    m_recognition->setRowCount(0);
+}
+
+void ProgressWindow::showRecognition(const record::Progress& progress) {
+    clear(m_recognitionChart);
+    m_recognitionView->setVisible(progress.hasRecognitionTimes);
+    QBarSet* medians = barSet(tr("Median recognition (ms)"), kNearColor);
+    QStringList categories;
+    double slowest = 0;
     for (const record::CharacterFigures& character : progress.characters) {
         if (!character.medianRecognitionMs) continue;
-        const int row = m_recognition->rowCount();
-        m_recognition->insertRow(row);
-        m_recognition->setItem(row, 0, new QTableWidgetItem(textOf(character.character)));
-        m_recognition->setItem(row, 1, new QTableWidgetItem(QString::number(*character.medianRecognitionMs, 'f', 0)));
+        categories << textOf(character.character);
+        *medians << *character.medianRecognitionMs;
+        slowest = std::max(slowest, *character.medianRecognitionMs);
     }
+    auto* series = new QBarSeries;
+    series->append(medians);
+    m_recognitionChart->legend()->hide();
+    showBars(m_recognitionChart, series, categories, std::max(100.0, slowest * 1.1), tr("ms"), QStringLiteral("%.0f"));
 }
 
 bool ProgressWindow::exportCsv(const QString& summaryFile, const QString& characterFile, QString* error) {

@@ -1,6 +1,7 @@
 // Training > Progress (Ctrl+P): what the kept record says of the learner, drawn with Qt Charts: accuracy and effective
 // speed per day, accuracy per character in Koch order coloured by how near it is to the pass mark, what each
-// character was copied as (a grid of counts), and the lessons passed. Export CSV writes the record's two views.
+// character was copied as (a grid of counts), the lessons passed, and once instant copy has timed some, the median
+// recognition time per character in Koch order. Export CSV writes the record's two views.
 //
 // It opens above the other windows, the control panel among them (which stays on top of the program's windows): at
 // its size it cannot open beside the panel on a small screen.
@@ -14,7 +15,6 @@ class QChart;
 class QLabel;
 class QListWidget;
 class QStackedWidget;
-class QTableWidget;
 
 namespace ui {
 
@@ -56,12 +56,15 @@ public:
     QChart* characterChart() const { return m_characterChart; }
     ConfusionGrid* confusionGrid() const { return m_grid; }
     QListWidget* lessonList() const { return m_lessons; }
-    QTableWidget* recognitionTable() const { return m_recognition; }
+    QChart* recognitionChart() const { return m_recognitionChart; }
+    // The recognition chart's view: shown only while some character has a recognition time.
+    QWidget* recognitionView() const { return m_recognitionView; }
 
 private:
     void showDays(const record::Progress& progress);
     void showCharacters(const record::Progress& progress);
     void showLessons(const record::Progress& progress);
+    void showRecognition(const record::Progress& progress);
     void chooseExport();
 
     record::RecordStore* m_store = nullptr;
@@ -72,7 +75,8 @@ private:
     ConfusionGrid* m_grid;
     QListWidget* m_lessons;
     QLabel* m_currentLesson;
-    QTableWidget* m_recognition;
+    QChart* m_recognitionChart;
+    QWidget* m_recognitionView;
 };
 
 }  // namespace ui

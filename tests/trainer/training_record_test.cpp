@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "drills/custom_drill.h"
+#include "support/recording_host.h"
+#include "trainer/training_state.h"
 
 namespace {
 
@@ -125,5 +127,39 @@ TEST(TrainingRecord, ALaterRunResumesAtTheLessonTheRecordLeftOff) {
         TrainingRecord record;
         record.setHistory(c.history);
         EXPECT_EQ(record.lessonToResume(), c.resumed);
+    }
+}
+
+TEST(TrainingState, TheCurrentLessonIsTheOneDrilledElseWhereToTakeUp) {
+    struct Case {
+        const char* name;
+        std::optional<int> drilled;
+        trainer::History history;
+        std::optional<int> checkedNow;  // a check of this lesson in this run, 10 characters, 1 edit
+        int current;
+    };
+    const int last = drills::lastLesson();
+    const std::vector<Case> cases = {
+        {"nothing yet", std::nullopt, {}, std::nullopt, drills::kFirstLesson},
+        {"the latest lesson not passed", std::nullopt, {{{2, {200, 0}}, {5, {50, 0}}}, {}, 5}, std::nullopt, 5},
+        {"the latest lesson passed: the next", std::nullopt, {{{5, {200, 10}}}, {}, 5}, std::nullopt, 6},
+        {"a lesson checked in this run", std::nullopt, {{{2, {200, 0}}}, {}, 2}, 4, 4},
+        {"the last lesson stays", std::nullopt, {{{last, {200, 0}}}, {}, last}, std::nullopt, last},
+        {"the lesson being drilled", 3, {{{5, {200, 10}}}, {}, 5}, std::nullopt, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::EngineFixture sending;
+        trainer::TrainingState state(sending.engine);
+        state.setHistory(c.history);
+        if (c.checkedNow) {
+            state.setLesson(c.checkedNow);
+            sending.host.memo = U"kmkmk mkkm";
+            sending.start(10, 100);
+            sending.runUntilHalt();
+            ASSERT_TRUE(state.check(U"kmkmk mkkk").accuracyPercent.has_value());
+        }
+        state.setLesson(c.drilled);
+        EXPECT_EQ(state.currentLesson(), c.current);
     }
 }

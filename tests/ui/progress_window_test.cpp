@@ -1,5 +1,7 @@
 // Training > Progress: Ctrl+P opens it from any window, it says how to fill it while nothing is kept, and a small record
 // gives each chart its series and points; Export CSV writes the two views.
+#include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStackedBarSeries>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "ui/progress_window.h"
@@ -99,7 +100,28 @@ TEST_F(ProgressRecord, EachChartHasItsSeriesAndPoints) {
     EXPECT_EQ(m_window.confusionGrid()->rows(), U"kmu");
     EXPECT_EQ(m_window.confusionGrid()->columns(),
               (std::vector<std::optional<toolkit::Code>>{U'k', U'm', U'u', std::nullopt}));
-    EXPECT_FALSE(m_window.recognitionTable()->isVisibleTo(&m_window)) << "no recognition times yet";
+    EXPECT_FALSE(m_window.recognitionView()->isVisibleTo(&m_window)) << "no recognition times yet";
+}
+
+TEST_F(ProgressRecord, RecognitionTimesAreChartedInKochOrder) {
+    record::CheckEntry timed = checkOn("2024-05-04T09:00:00Z", {copiedAs(U'u', U'u'), copiedAs(U'k', U'k'),
+                                                                copiedAs(U'm', U'k'), copiedAs(U'k', U'k')});
+    for (const auto& [i, ms] : {std::pair{0, 900}, {1, 400}, {2, 200}, {3, 600}})
+        timed.characters[i].recognitionMs = ms;
+    m_store.add(timed);
+    m_window.refresh();
+    ASSERT_TRUE(m_window.recognitionView()->isVisibleTo(&m_window));
+    const QList<QAbstractSeries*> series = m_window.recognitionChart()->series();
+    ASSERT_EQ(series.size(), 1);
+    const QList<QBarSet*> sets = static_cast<QBarSeries*>(series[0])->barSets();
+    ASSERT_EQ(sets.size(), 1);
+    auto* characters = qobject_cast<QBarCategoryAxis*>(m_window.recognitionChart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(characters, nullptr);
+    EXPECT_EQ(characters->categories(), (QStringList{"k", "m", "u"}));
+    // k the median of 400 and 600; m read wrong in 200 ms still timed
+    const std::vector<qreal> medians = {500, 200, 900};
+    ASSERT_EQ(sets[0]->count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sets[0]->at(i), medians[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(ProgressRecord, ExportWritesBothViews) {

@@ -1,0 +1,20 @@
+#include "record/instant_copy_entry.h"
+
+namespace record {
+
+CheckEntry entryFromInstantCopy(const std::vector<trainer::InstantAnswer>& answers) {
+    CheckEntry entry;
+    for (const trainer::InstantAnswer& answer : answers) {
+        entry.sentText += answer.sent;
+        if (answer.typed) entry.copiedText += *answer.typed;
+        entry.characters.push_back({answer.sent, answer.typed, answer.correct(), answer.recognitionMs});
+        if (!answer.correct()) ++entry.editDistance;
+    }
+    entry.charactersSent = answers.size();
+    if (!answers.empty()) {
+        entry.accuracy = 1.0 - static_cast<double>(entry.editDistance) / static_cast<double>(entry.charactersSent);
+    }
+    return entry;
+}
+
+}  // namespace record
