@@ -1,7 +1,10 @@
 #include "ui/program.h"
 
 #include <QLocale>
+#include <QAction>
+#include <QInputDialog>
 #include <QMenu>
+#include <QStatusBar>
 #include <algorithm>
 #include <cmath>
 
@@ -38,10 +41,12 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       copyCheckWindow(session.training()),
       instantCopyWindow(scheduler, lampWindow),
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
-      lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow) {
+      lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow),
+      tonePlayer(scheduler) {
     connectSession();
     connectRecord();
     connectInstantCopy();
+    connectTone();
     // Check copy, Next lesson, Instant copy, Progress and Speed in words per minute work from every window by their
     // keys.
     for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
@@ -301,6 +306,24 @@ void Program::connectSession() {
     panel.setSendingStatus(session.sendingStatus());
     panel.setSpeedStatus(session.speedStatus());
     panel.showFlashLimit(session.flashSafety().limitOn());
+}
+
+void Program::connectTone() {
+    // Every lit and dark edge of the lamp, whichever engine or key lit it.
+    QObject::connect(lampWindow.lamp(), &LampShape::lookChanged, &tonePlayer, &TonePlayer::lampChanged);
+    auto* toneAction = controlPanel.findChild<QAction*>(QStringLiteral("toneAction"));
+    QObject::connect(toneAction, &QAction::toggled, &tonePlayer, &TonePlayer::setOn);
+    QObject::connect(&tonePlayer, &TonePlayer::silent, &controlPanel,
+                     [this](const QString& why) { controlPanel.statusBar()->showMessage(why, 10'000); });
+    auto* pitchAction = controlPanel.findChild<QAction*>(QStringLiteral("tonePitchAction"));
+    QObject::connect(pitchAction, &QAction::triggered, &controlPanel, [this] {
+        bool chosen = false;
+        const int pitch = QInputDialog::getInt(&controlPanel, QObject::tr("Tone pitch"),
+                                               QObject::tr("Pitch of the tone while lit (Hz):"), tonePlayer.pitch(),
+                                               engine::ToneGenerator::kLowestPitch,
+                                               engine::ToneGenerator::kHighestPitch, 10, &chosen);
+        if (chosen) tonePlayer.setPitch(pitch);
+    });
 }
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 #include "ui/lamp_window.h"
 #include "ui/lesson_flow.h"
 #include "ui/progress_window.h"
+#include "ui/tone_player.h"
 #include "ui/record_keeper.h"
 #include "ui/settings.h"
 #include "ui/training_session.h"
@@ -48,6 +49,7 @@ public:
     InstantCopyWindow instantCopyWindow;  // Training > Instant copy: flashes on the lamp window while the memo rests
     WpmDialog wpmDialog;                  // Training > Speed in words per minute
     LessonFlow lessonFlow;                // Next lesson: introduces, fills and starts a lesson with the windows above
+    TonePlayer tonePlayer;                // Training > Tone while lit: sounds while the lamp window's lamp is lit
 
 private:
     void connectSession();
@@ -67,6 +69,7 @@ private:
 
     std::chrono::system_clock::time_point m_sendingStartedAt;  // of the text being checked
     void connectCopyCheck();
+    void connectTone();
 };
 
 }  // namespace ui

@@ -170,6 +170,7 @@ const std::vector<KeptSetting>& keptSettings() {
         {"training/hideText", Window::ControlPanel, Kind::MenuItem, {"hideTextAction"}},
         {"training/feedbackAfter", Window::ControlPanel, Kind::MenuItem, {"feedbackAfterAction"}},
         {"training/standardRhythm", Window::ControlPanel, Kind::MenuItem, {"standardRhythmAction"}},
+        {"training/tone", Window::ControlPanel, Kind::MenuItem, {"toneAction"}},
         {"transceiver/fileName", Window::Transceiver, Kind::Field, {"fileNameField"}},
         {"transceiver/probe", Window::Transceiver, Kind::Field, {"probeField"}, Check::ProbeTime},
         {"safety/flashLimit", Window::ControlPanel, Kind::FlashLimit, {"flashLimitAction"}},
