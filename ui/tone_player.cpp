@@ -10,7 +10,10 @@
 namespace ui {
 
 TonePlayer::TonePlayer(const toolkit::Scheduler& scheduler, QObject* parent)
-    : QIODevice(parent), m_scheduler(scheduler) {}
+    : QIODevice(parent), m_scheduler(scheduler) {
+    m_announce.setInterval(5);
+    connect(&m_announce, &QTimer::timeout, this, &QIODevice::readyRead);
+}
 
 TonePlayer::~TonePlayer() { setOn(false); }
 
@@ -20,6 +23,7 @@ void TonePlayer::setOn(bool on) {
     if (on == m_on) return;
     m_on = on;
     if (!on) {
+        m_announce.stop();
         if (m_sink) m_sink->stop();
         m_sink.reset();
         m_tone.reset();
@@ -41,11 +45,17 @@ void TonePlayer::setOn(bool on) {
     }
     m_channels = std::max(1, format.channelCount());
     m_floatSamples = format.sampleFormat() == QAudioFormat::Float;
-    m_tone.emplace(format.sampleRate(), renderTime());
+    // The stream's buffer is filled with silence at once, so it holds kBufferMs from the start: samples made in real
+    // time then keep it full through the short stalls of a busy machine, and the tone plays kBufferMs (the device's
+    // latency) plus kRenderDelayMs after the lamp.
+    m_tone.emplace(format.sampleRate(), renderTime() - kBufferMs);
     m_tone->setPitch(m_pitch);
     open(QIODevice::ReadOnly);
     m_sink = std::make_unique<QAudioSink>(device, format);
+    m_sink->setBufferSize(static_cast<qsizetype>(format.bytesForDuration(static_cast<qint64>(kBufferMs * 1000))));
     m_sink->start(this);
+    // A request that found no sample yet may leave the sink idle; new samples are announced as time passes.
+    m_announce.start();
     if (m_sink->error() != QAudio::NoError && !std::exchange(m_saidSilent, true)) {
         emit silent(tr("The sound device would not play: the tone is silent."));
     }

@@ -3,12 +3,14 @@
 //
 // The sound card asks for samples ahead of playing them; the lamp's edges come in real time. So the samples run
 // kRenderDelayMs behind the session's clock: when asked, the player renders up to that far behind now, every edge
-// before it already known, and each flash's tone starts kRenderDelayMs plus the card's own latency after the lamp.
+// before it already known, and each flash's tone starts kRenderDelayMs plus the stream's latency (its buffer,
+// kBufferMs, and the device's own) after the lamp.
 // With no sound device the tone stays silent and says so once.
 #pragma once
 
 #include <QIODevice>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +26,7 @@ class TonePlayer : public QIODevice {
     Q_OBJECT
 public:
     static constexpr double kRenderDelayMs = 10;
+    static constexpr double kBufferMs = 60;  // the audio stream's own buffer
     static constexpr int kSampleRate = 48'000;
 
     explicit TonePlayer(const toolkit::Scheduler& scheduler, QObject* parent = nullptr);
@@ -60,6 +63,7 @@ private:
     bool m_floatSamples = false;
     bool m_saidSilent = false;
     std::vector<float> m_samples;
+    QTimer m_announce;  // readyRead every few milliseconds while on
 };
 
 }  // namespace ui
