@@ -68,6 +68,10 @@ std::pair<double, double> twoMeans(std::vector<double> values) {
     return means;
 }
 
+// The estimates are kept to the microsecond, so a keyer exact to the millisecond has a dot of whole milliseconds and
+// every gap reads against thresholds of whole milliseconds.
+double toMicroseconds(double ms) { return std::round(ms * 1000) / 1000; }
+
 Event eventAt(EventKind kind, Millis time) {
     Event event;
     event.kind = kind;
@@ -212,8 +216,8 @@ void Decoder::learnMark(Millis length) {
     if (m_recentMarks.size() > kRecentMarks) m_recentMarks.erase(m_recentMarks.begin());
     const auto [low, high] = twoMeans(m_recentMarks);
     if (high - low >= std::log(kLeastDashToDot)) {
-        m_dotMs = std::exp(low);
-        m_dashMs = std::exp(std::min(high, low + std::log(kMostDashToDot)));
+        m_dotMs = toMicroseconds(std::exp(low));
+        m_dashMs = toMicroseconds(std::exp(std::min(high, low + std::log(kMostDashToDot))));
         return;
     }
     // One cluster: dots or dashes, whichever it is nearer, the other kept at the ratio seen last.
@@ -221,11 +225,11 @@ void Decoder::learnMark(Millis length) {
         std::accumulate(m_recentMarks.begin(), m_recentMarks.end(), 0.0) / static_cast<double>(m_recentMarks.size());
     const double ratio = m_dashMs / m_dotMs;
     if (std::abs(mean - std::log(m_dotMs)) <= std::abs(mean - std::log(m_dashMs))) {
-        m_dotMs = std::exp(mean);
-        m_dashMs = m_dotMs * ratio;
+        m_dotMs = toMicroseconds(std::exp(mean));
+        m_dashMs = toMicroseconds(m_dotMs * ratio);
     } else {
-        m_dashMs = std::exp(mean);
-        m_dotMs = m_dashMs / ratio;
+        m_dashMs = toMicroseconds(std::exp(mean));
+        m_dotMs = toMicroseconds(m_dashMs / ratio);
     }
 }
 

@@ -33,13 +33,13 @@ std::vector<KeyPress> keyPatterns(std::string_view patterns, const KeyingStyle& 
         if (symbol == '.' || symbol == '-') {
             if (!presses.empty()) time += length(gapDots);
             const double down = time;
-            time += length(symbol == '.' ? 1 : 3);
+            time += length(symbol == '.' ? 1 : style.dashDots);
             presses.push_back({std::llround(down), std::llround(time)});
             gapDots = 1;
         } else if (symbol == ' ') {
-            gapDots = std::max(gapDots, 3.0);
+            gapDots = std::max(gapDots, style.characterGapDots);
         } else if (symbol == '/') {
-            gapDots = 7;
+            gapDots = style.wordGapDots;
         }
     }
     return presses;
