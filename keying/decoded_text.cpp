@@ -7,8 +7,12 @@ toolkit::CodeText shownAs(const Event& event) {
     switch (event.sign) {
         case Sign::Character:
             return toolkit::CodeText(1, event.code);
-        case Sign::Prosign:
-            return U"<" + toolkit::codesFromBytes(event.prosign) + U">";
+        case Sign::Prosign: {
+            toolkit::CodeText name(1, U'<');
+            name += toolkit::codesFromBytes(event.prosign);
+            name += U'>';
+            return name;
+        }
         case Sign::Unknown:
             return toolkit::CodeText(1, kUnknownShownAs);
         case Sign::Erase:
