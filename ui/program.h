@@ -16,6 +16,7 @@
 #include "ui/lesson_flow.h"
 #include "ui/progress_window.h"
 #include "ui/record_keeper.h"
+#include "ui/sending_practice_window.h"
 #include "ui/settings.h"
 #include "ui/training_session.h"
 #include "ui/transceiver_window.h"
@@ -44,6 +45,7 @@ public:
     DrillBuilderWindow drillBuilderWindow;
     CopyCheckWindow copyCheckWindow;
     ProgressWindow progressWindow;  // Training > Progress
+    SendingPracticeWindow sendingPracticeWindow;  // Training > Sending practice: the learner keys the lamp
     WpmDialog wpmDialog;    // Training > Speed in words per minute
     LessonFlow lessonFlow;  // Next lesson: introduces, fills and starts a lesson with the windows above
 
