@@ -54,6 +54,7 @@ private:
     // The record: earlier runs for the trainer, the menu item, and each check made.
     void connectRecord();
     void keepLastCheck();
+    void keepSending(const SendingSession& session);
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);

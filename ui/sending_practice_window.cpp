@@ -307,7 +307,7 @@ void SendingPracticeWindow::endSession() {
         const std::u32string target = toolkit::codesFromUnicode(m_targetField->text().toStdU32String());
         if (!trainer::normalise(target).empty()) session.target = target;
         session.decoded = decodedText();
-        session.characterWpm = keying::summarise(m_decoder->elements()).wpm;
+        session.characterWpm = keying::summarise(m_decoder->elements()).wpm.value_or(m_decoder->wpm());
         session.accuracyPercent = accuracyPercent();
         session.elements = m_decoder->elements();
         emit sessionEnded(session);

@@ -37,7 +37,7 @@ struct SendingSession {
     std::chrono::system_clock::time_point startedAt;  // the first key-down
     std::optional<toolkit::CodeText> target;          // nothing when the target field was empty
     toolkit::CodeText decoded;
-    std::optional<double> characterWpm;     // from the mean dot; nothing before the first dot
+    double characterWpm = 0;                // from the mean dot, or the decoder's estimate when no dot was keyed
     std::optional<double> accuracyPercent;  // against the target, when there is one
     std::vector<keying::TimedElement> elements;
 };
