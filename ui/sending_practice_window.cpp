@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <random>
 
 #include "drills/custom_drill.h"
@@ -224,6 +225,12 @@ void SendingPracticeWindow::takeEvents() {
     if (events.empty()) return;
     m_text.apply(events);
     showKeying();
+    // Drawing the chart again takes tens of milliseconds on a busy machine, which would hold up the next key press
+    // after a character gap: it waits for the end of a word, where the keyer pauses longest.
+    const bool paused = std::any_of(events.begin(), events.end(), [](const keying::Event& event) {
+        return event.kind != keying::EventKind::Character;
+    });
+    if (paused) showChart();
 }
 
 std::optional<double> SendingPracticeWindow::accuracyPercent() const {
@@ -253,7 +260,6 @@ void SendingPracticeWindow::showKeying() {
                                       : tr("Accuracy: no target"));
     m_speedLabel->setText(speedLine());
     m_adviceLabel->setText(adviceLine());
-    if (m_decoder->elements().size() != m_charted) showChart();
     m_lessonButton->setEnabled(m_host.lesson().has_value());
 }
 
@@ -264,7 +270,6 @@ void SendingPracticeWindow::showChart() {
         delete axis;
     }
     const auto& elements = m_decoder->elements();
-    m_charted = elements.size();
     if (elements.empty()) return;
     auto* yours = new QBarSet(tr("Yours"));
     auto* ideal = new QBarSet(tr("Ideal"));
@@ -316,6 +321,7 @@ void SendingPracticeWindow::endSession() {
     m_text = {};
     m_startedAt.reset();
     showKeying();
+    showChart();
 }
 
 void SendingPracticeWindow::showEvent(QShowEvent* event) {

@@ -6,7 +6,7 @@
 // keying::Decoder, which a timer advances so a pause ends a character or a word without a next press. As the keying
 // comes the window shows the decoded text beside the target text, the accuracy against the target (the copy check's
 // alignment, scoring what has been keyed so far), the learner's speed, a chart of each mark and gap against its
-// ideal length at that speed, and one line of advice.
+// ideal length at that speed (drawn again at each word end), and one line of advice.
 //
 // Escape ends the session: sessionEnded() is emitted with what was keyed (when anything was), and the next key-down
 // begins a new one.

@@ -123,8 +123,12 @@ TEST_F(SendingPractice, KeysFromTheLampWindowAndTheLampAndIgnoresAutoRepeat) {
     EXPECT_TRUE(lamp()->isLit());
     send(lamp(), QEvent::MouseButtonRelease, 1500, 4);
     EXPECT_FALSE(lamp()->isLit());
-    wait(1000);
+    // The character shows once its gap is long enough; the chart waits for the end of the word.
+    wait(300);
     EXPECT_EQ(practice.decodedText(), U"a");
+    EXPECT_TRUE(practice.timingChart()->series().isEmpty());
+    wait(700);
+    EXPECT_EQ(practice.timingChart()->series().size(), 1);
     const auto& elements = practice.decoder().elements();
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[0].actualMs, 100);
