@@ -53,8 +53,9 @@ public:
     // A lesson's text is covered from now until revealText() (Stop or a check), whatever Hide text says.
     void hideTextUntilChecked();
     void revealText();
-    // Check copy (Ctrl+K), Next lesson (Ctrl+L), Instant copy (Ctrl+I), Progress (Ctrl+P) and Speed in words per
-    // minute (Ctrl+M): their keys work from the program's other windows too, which add these actions.
+    // Check copy (Ctrl+K), Next lesson (Ctrl+L), Instant copy (Ctrl+I), Progress (Ctrl+P), Speed in words per minute
+    // (Ctrl+M) and Sending practice (Ctrl+T): their keys work from the program's other windows too, which add these
+    // actions.
     QList<QAction*> programWideActions() const;
     // A speed in words per minute is in force in place of Speed and Space (`summary`, "18 WPM, 10 WPM effective"), or
     // none (empty): the two fields show which holds.
@@ -127,6 +128,7 @@ signals:
     void instantCopyRequested();
     void wpmRequested();
     void progressRequested();
+    void sendingPracticeRequested();
     void standardRhythmToggled(bool on);
 
 protected:

@@ -40,6 +40,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       drillBuilderWindow(session),
       copyCheckWindow(session.training()),
       instantCopyWindow(scheduler, lampWindow),
+      sendingPracticeWindow(scheduler, session),
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
       lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow),
       tonePlayer(scheduler) {
@@ -47,10 +48,11 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     connectRecord();
     connectInstantCopy();
     connectTone();
-    // Check copy, Next lesson, Instant copy, Progress and Speed in words per minute work from every window by their
-    // keys.
-    for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
-                                                           &copyCheckWindow, &progressWindow, &instantCopyWindow}) {
+    // Check copy, Next lesson, Instant copy, Progress, Speed in words per minute and Sending practice work from every
+    // window by their keys.
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow, &copyCheckWindow,
+                                         &progressWindow, &instantCopyWindow, &sendingPracticeWindow}) {
         window->addActions(controlPanel.programWideActions());
     }
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
@@ -60,6 +62,9 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     QObject::connect(&controlPanel, &ControlPanel::customDrillRequested, &drillBuilderWindow,
                      [this] { showAndRaise(drillBuilderWindow); });
     connectCopyCheck();
+    sendingPracticeWindow.keyFrom(&lampWindow, lampWindow.lamp());
+    QObject::connect(&controlPanel, &ControlPanel::sendingPracticeRequested, &sendingPracticeWindow,
+                     [this] { showAndRaise(sendingPracticeWindow); });
 
     // Lessons: the builder tells the check which lesson is drilled; the check asks the builder for the next lesson or
     // for a drill of the learner's mistakes.
@@ -103,6 +108,23 @@ void Program::connectRecord() {
     });
     toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::checked, &copyCheckWindow,
                                 [this] { keepLastCheck(); });
+    toolkit::qt::connectGuarded(&sendingPracticeWindow, &SendingPracticeWindow::sessionEnded, &sendingPracticeWindow,
+                                [this](const SendingSession& session) { keepSending(session); });
+}
+
+// A session of sending practice as the record keeps it.
+void Program::keepSending(const SendingSession& session) {
+    record::SendingEntry entry;
+    entry.startedAt = record::isoUtc(session.startedAt);
+    entry.targetText = session.target;
+    entry.decodedText = session.decoded;
+    entry.characterWpm = session.characterWpm;
+    if (session.accuracyPercent) entry.accuracy = *session.accuracyPercent / 100.0;
+    entry.kind = "practice";
+    for (const keying::TimedElement& element : session.elements) {
+        entry.elements.push_back({std::string(keying::nameOf(element.kind)), element.actualMs, element.idealMs});
+    }
+    recordKeeper.sendingMade(entry);
 }
 
 // The check as the record keeps it: its texts and characters, the lesson, and the speed of the timing in force.

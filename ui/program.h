@@ -18,6 +18,7 @@
 #include "ui/progress_window.h"
 #include "ui/tone_player.h"
 #include "ui/record_keeper.h"
+#include "ui/sending_practice_window.h"
 #include "ui/settings.h"
 #include "ui/training_session.h"
 #include "ui/transceiver_window.h"
@@ -45,11 +46,12 @@ public:
     TransceiverWindow transceiverWindow;
     DrillBuilderWindow drillBuilderWindow;
     CopyCheckWindow copyCheckWindow;
-    ProgressWindow progressWindow;        // Training > Progress
-    InstantCopyWindow instantCopyWindow;  // Training > Instant copy: flashes on the lamp window while the memo rests
-    WpmDialog wpmDialog;                  // Training > Speed in words per minute
-    LessonFlow lessonFlow;                // Next lesson: introduces, fills and starts a lesson with the windows above
-    TonePlayer tonePlayer;                // Training > Tone while lit: sounds while the lamp window's lamp is lit
+    ProgressWindow progressWindow;                // Training > Progress
+    InstantCopyWindow instantCopyWindow;          // Training > Instant copy: on the lamp while the memo rests
+    SendingPracticeWindow sendingPracticeWindow;  // Training > Sending practice: the learner keys the lamp
+    WpmDialog wpmDialog;                          // Training > Speed in words per minute
+    LessonFlow lessonFlow;                        // Next lesson: introduces, fills and starts a lesson
+    TonePlayer tonePlayer;                        // Training > Tone while lit: sounds while the lamp is lit
 
 private:
     void connectSession();
@@ -63,6 +65,7 @@ private:
     std::optional<InstantCopyWindow::RunSetup> instantCopySetup(QString* problem);
     void keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                          std::chrono::system_clock::time_point startedAt);
+    void keepSending(const SendingSession& session);
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
