@@ -3,7 +3,7 @@
 //
 //   blinkora_bench BUILD_DIR DOCUMENT [PART...]
 //
-// PART: startup, idle, timing, memo, receiving, shapes, record. With parts named, only they run, and their rows are printed
+// PART: startup, idle, timing, memo, receiving, shapes, record, keying. With parts named, only they run, and their rows are printed
 // without writing the document.
 #include <sys/utsname.h>
 
@@ -42,6 +42,7 @@ struct Programs {
     std::string receiving;  // the big input file driver
     std::string shapes;     // the memo with texts of every shape
     std::string record;     // the training record at a learner's scale
+    std::string keying;     // the keying decoder's accuracy
 };
 
 double number(const Figures& figures, const std::string& key) {
@@ -158,6 +159,11 @@ void measureRecord(const Programs& programs, Figures& figures) {
     figures.insert(part.begin(), part.end());
 }
 
+void measureKeying(const Programs& programs, Figures& figures) {
+    const Figures part = bench::collect(bench::spawnProgram({programs.keying}));
+    figures.insert(part.begin(), part.end());
+}
+
 bench::Machine machine(const Figures& figures) {
     bench::Machine result;
     std::ifstream cpuinfo("/proc/cpuinfo");
@@ -194,13 +200,14 @@ int main(int argc, char* argv[]) {
     const Programs programs{build + "/app/blinkora",      build + "/bench/blinkora_probe",
                             build + "/bench/bare_window", build + "/bench/timing_bench",
                             build + "/bench/memo_bench",  build + "/bench/receiving_bench",
-                            build + "/bench/shapes_bench",  build + "/bench/record_bench"};
+                            build + "/bench/shapes_bench",  build + "/bench/record_bench",
+                            build + "/bench/keying_bench"};
     const std::set<std::string> parts(argv + 3, argv + argc);
     Figures figures;
     const std::pair<const char*, std::function<void(const Programs&, Figures&)>> steps[] = {
         {"startup", measureStartUp}, {"idle", measureIdle},           {"timing", measureTiming},
         {"memo", measureMemo},       {"receiving", measureReceiving}, {"shapes", measureShapes},
-        {"record", measureRecord},
+        {"record", measureRecord},   {"keying", measureKeying},
     };
     for (const auto& [part, step] : steps) {
         if (!parts.empty() && parts.count(part) == 0) continue;

@@ -211,6 +211,20 @@ void recordRows(const Figures& f, std::vector<Row>& rows) {
                     format("%.0f ms", opening), "< 200 ms", opening < 200});
 }
 
+void keyingRows(const Figures& f, std::vector<Row>& rows) {
+    for (const int wpm : {5, 10, 15, 20, 25, 30, 35, 40}) {
+        std::string cells;
+        double least = 100;
+        for (const int jitter : {0, 5, 10, 15, 20, 25, 30}) {
+            const double right = value(f, "keying_" + std::to_string(wpm) + "_" + std::to_string(jitter));
+            cells += (cells.empty() ? "" : " / ") + format("%.1f", right);
+            least = std::min(least, right);
+        }
+        rows.push_back({format("Keying read right at %.0f WPM, jitter 0 / 5 / 10 / 15 / 20 / 25 / 30 %%", wpm),
+                        cells + " %", ">= 98 %", !(least < 98)});
+    }
+}
+
 std::vector<Row> tableRows(const Figures& figures) {
     std::vector<Row> rows;
     edgeRows(figures, rows);
@@ -221,6 +235,7 @@ std::vector<Row> tableRows(const Figures& figures) {
     receivingRows(figures, rows);
     shapeRows(figures, rows);
     recordRows(figures, rows);
+    keyingRows(figures, rows);
     return rows;
 }
 
@@ -305,7 +320,12 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "resuming it at every halt) and Delete (then 1 s). Memory per character: the growth of PSS from before "
            "the load to after it, divided by the characters the memo holds, as its bound counts them (a line "
            "break is two). The "
-           "words of the shapes are random letters with a capital first.\n\n"
+           "words of the shapes are random letters with a capital first.\n"
+        << "- Keying: `keying_bench` keys 20 drills of ten five-character groups of every Koch character at each "
+           "speed and jitter (`keying::keyPatterns`: standard timing, each mark and gap times 1 plus a uniform draw "
+           "up to the jitter, fixed seeds), reads each with a fresh decoder starting from its 12 WPM prior, and "
+           "aligns the decoded text with the drill as the copy check does: the characters aligned as right, word "
+           "breaks included, per hundred sent.\n\n"
         << "## Where the time goes\n\n"
         << "- The scheduler wakes the event loop with a timerfd set to the due time in nanoseconds, so timer "
            "events run within tens of microseconds of their due time; the rest of the edge error is the paint and "

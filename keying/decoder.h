@@ -1,0 +1,140 @@
+// The keying decoder: Morse keyed by hand, as a list of key-down and key-up times, read back as characters and words,
+// with the timing of every element measured against the keyer's own speed.
+//
+// Times are milliseconds on the scheduler's clock. The caller feeds keyDown() and keyUp() in time order, and
+// advance() with the time now, so a gap long enough ends a character or a word without waiting for the next key
+// press (the window calls it from a timer, tests from the virtual clock). A time earlier than one already fed counts
+// as that time.
+//
+// The keyer's unit is their own dot. It starts from a prior of 12 WPM (a dot of 100 ms) and follows the last marks
+// (key-down to key-up): their lengths split into two clusters, dots and dashes, by the split that best separates
+// their logarithms; marks that do not split (all dots, or all dashes) go to the cluster they are nearer. When a
+// character ends, each of its marks shorter than the geometric mean of the dot and the dash is a dot, a longer one a
+// dash. Gaps are read against the dot: under kCharacterGapFrom dots an element gap, under kWordGapFrom a character gap,
+// else a word gap; one longer than kPauseFrom dots is a pause, which ends the word like a word gap but is no part of
+// the timing. A mark held longer than the stuck-key limit (stuckKeyAfter()) is a stuck key: reported once, while still
+// held, and neither decoded nor counted in the speed; the character before it ends there.
+//
+// The decoder never looks at the wall clock and holds no timer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/cp1252.h"
+
+namespace keying {
+
+using Millis = std::int64_t;
+
+// Gap lengths that end an element, a character and a word, in the keyer's dots (between the ideal 1, 3 and 7).
+inline constexpr double kCharacterGapFrom = 2.0;
+inline constexpr double kWordGapFrom = 4.5;
+inline constexpr double kPauseFrom = 21.0;
+
+// The prior: 12 WPM.
+inline constexpr double kPriorDotMs = 100.0;
+
+// A dot at `wpm` words per minute by the PARIS standard, and the speed of a dot.
+constexpr double dotMsAt(double wpm) { return 1200.0 / wpm; }
+constexpr double wpmOfDot(double dotMs) { return 1200.0 / dotMs; }
+
+// What a decoded character is.
+enum class Sign {
+    Character,  // a character of the engine's table (code); ".-.-." is "+", also the prosign AR (prosign)
+    Prosign,    // a procedural sign with no character of its own: SK ("...-.-"); code is 0, prosign names it
+    Erase,      // six dots or more: the erase signal ("EEEEEEEE"), the word before it was wrong
+    Unknown,    // a pattern that is not Morse
+};
+
+enum class EventKind {
+    Character,  // a character ended: its last mark is followed by a gap of a character gap or more
+    WordEnd,    // the gap after the word's last character reached a word gap (or it ended at a stuck key)
+    StuckKey,   // the key has been held down longer than the stuck-key limit
+};
+
+struct Event {
+    EventKind kind = EventKind::Character;
+    // Character: the key-up of its last mark; word end: the key-up that ended the word; stuck key: the key-down.
+    Millis time = 0;
+    // Character: the key-down of its first mark; otherwise equal to time.
+    Millis start = 0;
+    std::string pattern;  // dots and dashes ("." and "-"), for a character
+    Sign sign = Sign::Unknown;
+    toolkit::Code code = 0;    // the character (lowercase as the table keys it); 0 when it has none
+    std::string_view prosign;  // "AR", "SK" where the pattern is one; empty otherwise
+    friend bool operator==(const Event&, const Event&) = default;
+};
+
+// One mark or gap of the keying, as the timing analysis shows it.
+enum class ElementKind { Dot, Dash, ElementGap, CharacterGap, WordGap };
+
+struct TimedElement {
+    ElementKind kind = ElementKind::Dot;
+    Millis start = 0;
+    Millis actualMs = 0;
+    double idealMs = 0;  // 1, 3, 1, 3 or 7 of the keyer's dot as estimated when the element was read
+    friend bool operator==(const TimedElement&, const TimedElement&) = default;
+};
+
+// The length of `kind` in dots in standard Morse timing.
+double idealDots(ElementKind kind);
+
+class Decoder {
+public:
+    Decoder();
+
+    void keyDown(Millis time);
+    void keyUp(Millis time);
+    void advance(Millis now);
+
+    // The events since the last call, in the order they happened.
+    std::vector<Event> takeEvents();
+
+    // Every mark and gap read so far, in order (pauses and stuck marks left out; the gap after the last mark is read
+    // when the next mark starts).
+    const std::vector<TimedElement>& elements() const;
+
+    // The keyer's dot as estimated now, and their speed from it.
+    double dotMs() const;
+    double wpm() const;
+
+    // How long a mark may be held before it is a stuck key: ten dots, within 1 to 3 seconds.
+    Millis stuckKeyAfter() const;
+
+    bool keyIsDown() const;
+
+private:
+    ElementKind gapKind(Millis gap) const;
+    void endCharacter();
+    void readCharacter(std::size_t first, std::size_t end);
+    void endWord(Millis lastUp);
+    void learnMark(Millis length);
+    void stick();
+
+    std::vector<Event> m_events;
+    std::vector<TimedElement> m_elements;
+    std::vector<double> m_recentMarks;  // logarithms of the last marks, oldest first
+    double m_dotMs = kPriorDotMs;
+    double m_dashMs = 3 * kPriorDotMs;
+    struct Mark {
+        Millis start = 0;
+        Millis length = 0;
+    };
+    std::vector<Mark> m_marks;  // of the character being keyed, read as dots or dashes when it ends
+    Millis m_now = 0;
+    Millis m_downAt = 0;
+    Millis m_upAt = 0;
+    bool m_down = false;
+    bool m_stuck = false;      // the mark being held was reported stuck
+    bool m_wordOpen = false;   // a character was decoded since the last word end
+    bool m_afterMark = false;  // a mark was read since the last pause or stuck key: the next gap counts
+};
+
+// The sign a pattern of dots and dashes decodes as: its sign, its code and its prosign's name.
+Event decodePattern(std::string_view pattern);
+
+}  // namespace keying

@@ -1,0 +1,42 @@
+// Keyings made to order: the standard timeline at a speed, and jitter that stays within its bound.
+#include "keying/synthetic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using keying::KeyPress;
+
+TEST(Synthetic, KeysParisAtTwelveWordsAMinuteOnTheStandardTimeline) {
+    EXPECT_EQ(keying::patternsOf(U"Pa ris\n€"), ".--. .- / .-. .. ...");
+    const std::vector<KeyPress> expected = {{0, 100},     {200, 500},   {600, 900},   {1000, 1100}, {1400, 1500},
+                                            {1600, 1900}, {2600, 2700}, {2800, 3100}, {3200, 3300}, {3600, 3700},
+                                            {3800, 3900}, {4200, 4300}, {4400, 4500}, {4600, 4700}};
+    EXPECT_EQ(keying::keyPatterns(".--. .- / .-. .. ...", {.wpm = 12}), expected);
+}
+
+TEST(Synthetic, JitterStaysWithinItsBoundAndFollowsItsSeed) {
+    const std::string patterns = keying::patternsOf(U"the quick brown fox");
+    const auto ideal = keying::keyPatterns(patterns, {.wpm = 20});
+    const auto jittered = keying::keyPatterns(patterns, {.wpm = 20, .jitter = 0.3, .seed = 7});
+    ASSERT_EQ(jittered.size(), ideal.size());
+    bool anyOff = false;
+    for (std::size_t i = 0; i < ideal.size(); ++i) {
+        const auto within = [](double actual, double standard) {
+            return std::abs(actual - standard) <= 0.3 * standard + 1;
+        };
+        EXPECT_TRUE(within(jittered[i].up - jittered[i].down, ideal[i].up - ideal[i].down)) << i;
+        if (i > 0) {
+            EXPECT_TRUE(within(jittered[i].down - jittered[i - 1].up, ideal[i].down - ideal[i - 1].up)) << i;
+        }
+        anyOff = anyOff || jittered[i].up - jittered[i].down != ideal[i].up - ideal[i].down;
+    }
+    EXPECT_TRUE(anyOff);
+    EXPECT_EQ(keying::keyPatterns(patterns, {.wpm = 20, .jitter = 0.3, .seed = 7}), jittered);
+    EXPECT_NE(keying::keyPatterns(patterns, {.wpm = 20, .jitter = 0.3, .seed = 8}), jittered);
+}
+
+}  // namespace
