@@ -230,6 +230,23 @@ void Exchange::keyedWordEnd(toolkit::Millis at) {
     learnerWord(word);
 }
 
+void Exchange::keyed(const keying::Event& event) {
+    switch (event.kind) {
+        case keying::EventKind::Character:
+            if (event.sign == keying::Sign::Erase) {
+                keyedErase(event.start);
+            } else {
+                keyedCharacter(event.sign == keying::Sign::Character ? event.code : kUnreadable, event.start);
+            }
+            break;
+        case keying::EventKind::WordEnd:
+            keyedWordEnd(event.time);
+            break;
+        case keying::EventKind::StuckKey:
+            break;
+    }
+}
+
 void Exchange::learnerWord(const toolkit::CodeText& word) {
     if (m_setup.role == Role::Receiving) {
         readReply(word);

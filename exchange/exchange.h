@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "exchange/procedure.h"
+#include "keying/decoder.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/timer.h"
 #include "trainer/copy_check.h"
@@ -98,6 +99,9 @@ public:
     void keyedCharacter(toolkit::Code code, toolkit::Millis at);
     void keyedErase(toolkit::Millis at);
     void keyedWordEnd(toolkit::Millis at);
+    // The same from one of the decoder's events: a character at its first key-down (a pattern that is no character,
+    // or a prosign the procedure does not use, as kUnreadable), an erase, a word end; a stuck key is not read.
+    void keyed(const keying::Event& event);
 
     // Receiving, once R is in: checks the learner's copy against the message (trainer::checkCopy) and ends.
     const trainer::CopyCheck& checkCopy(std::u32string_view copy);
