@@ -26,6 +26,23 @@ void showAndRaise(QWidget& window) {
 
 }  // namespace
 
+class Program::SessionExchangeHost : public ExchangeHost {
+public:
+    SessionExchangeHost(TrainingSession& session, LampWindow& lampWindow)
+        : m_session(session), m_lampWindow(lampWindow) {}
+    std::optional<SendingTiming> timing(QString* problem) const override { return m_session.timing(problem); }
+    void stopSending() override {
+        if (m_session.sending()) m_session.stop();
+    }
+    engine::LampOutput& lamp() override { return m_lampWindow; }
+    toolkit::Rgb lampColor() const override { return m_session.engine().lampColor(); }
+    bool screenMode() const override { return m_session.engine().screenMode(); }
+
+private:
+    TrainingSession& m_session;
+    LampWindow& m_lampWindow;
+};
+
 Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile,
                  const QString& recordFile)
     : settings(settingsFile),
@@ -35,12 +52,15 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       drillBuilderWindow(session),
       copyCheckWindow(session.training()),
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
-      lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow) {
+      lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow),
+      m_exchangeHost(std::make_unique<SessionExchangeHost>(session, lampWindow)),
+      exchangeWindow(scheduler, *m_exchangeHost) {
     connectSession();
+    connectExchange();
     connectRecord();
     // Check copy, Next lesson, Progress and Speed in words per minute work from every window by their keys.
     for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
-                                                           &copyCheckWindow, &progressWindow}) {
+                                                           &copyCheckWindow, &progressWindow, &exchangeWindow}) {
         window->addActions(controlPanel.programWideActions());
     }
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
@@ -95,31 +115,49 @@ void Program::connectRecord() {
                                 [this] { keepLastCheck(); });
 }
 
-// The check as the record keeps it: its texts and characters, the lesson, and the speed of the timing in force.
+// The check as the record keeps it, with the lesson and the speed of the timing in force.
 void Program::keepLastCheck() {
     const trainer::TrainingState& training = session.training();
     const auto& check = training.lastCheck();
     if (!check || !check->accuracyPercent) return;
-    record::CheckEntry entry = record::entryFromCheck(*check);
-    entry.startedAt =
-        record::isoUtc(m_sendingStartedAt == std::chrono::system_clock::time_point() ? std::chrono::system_clock::now()
-                                                                                     : m_sendingStartedAt);
+    record::CheckEntry entry = entryFor(*check, m_sendingStartedAt, session.timing());
     entry.lesson = training.lesson();
+    recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
+}
+
+record::CheckEntry Program::entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
+                                     const std::optional<SendingTiming>& timing) const {
+    record::CheckEntry entry = record::entryFromCheck(check);
+    entry.startedAt = record::isoUtc(
+        startedAt == std::chrono::system_clock::time_point() ? std::chrono::system_clock::now() : startedAt);
     entry.rhythm = session.standardRhythm() ? "standard" : "own";
-    if (const auto timing = session.timing()) {
+    if (timing) {
         if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
             entry.characterWpm = figures->characterWordsPerMinute;
             entry.effectiveWpm = figures->effectiveWordsPerMinute;
         }
     }
-    recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
+    return entry;
+}
+
+// Training > Flashing-light exchange: the window, and each copy checked in it kept like any check.
+void Program::connectExchange() {
+    if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
+        QAction* action = menu->addAction(QStringLiteral("Flashing-light &exchange..."));
+        action->setObjectName(QStringLiteral("exchangeAction"));
+        QObject::connect(action, &QAction::triggered, &exchangeWindow, [this] { showAndRaise(exchangeWindow); });
+    }
+    toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
+                                [this](const trainer::CopyCheck& check, const SendingTiming& timing,
+                                       std::chrono::system_clock::time_point startedAt) {
+                                    recordKeeper.checkMade(entryFor(check, startedAt, timing), false);
+                                });
 }
 
 QString Program::describeWpm(const engine::WpmSetting& setting) const {
     const bool longIsFourShort = controlPanel.longIsFourShort();
-    const auto timing = engine::wpmTiming(setting, session.standardRhythm() ? engine::Rhythm::Standard
-                                                                                        : engine::Rhythm::Own,
-                                          longIsFourShort);
+    const auto timing = engine::wpmTiming(
+        setting, session.standardRhythm() ? engine::Rhythm::Standard : engine::Rhythm::Own, longIsFourShort);
     if (!timing) return QString::fromStdString(engine::wpmProblem(setting).value_or(""));
     const auto figures = engine::measureSpeed(*timing, longIsFourShort);
     return QObject::tr("A dot lit %1 ms, %2 ms between characters, %3 ms around a word space.\n%4")
@@ -176,7 +214,8 @@ void Program::connectSession() {
     connectGuarded(&panel, &ControlPanel::loopToggled, &session, [this](bool on) { session.setLoop(on); });
     connectGuarded(&panel, &ControlPanel::slowToggled, &session, [this](bool on) { session.setSlow(on); });
     connectGuarded(&panel, &ControlPanel::timingFieldsChanged, &session, [this] { session.timingFieldsChanged(); });
-    connectGuarded(&panel, &ControlPanel::timingFieldsEdited, &session, [this] { session.setWpmSetting(std::nullopt); });
+    connectGuarded(&panel, &ControlPanel::timingFieldsEdited, &session,
+                   [this] { session.setWpmSetting(std::nullopt); });
     connectGuarded(&panel, &ControlPanel::standardRhythmToggled, &session,
                    [this](bool on) { session.setStandardRhythm(on); });
     // Speed in words per minute: the dialog opens on the setting in force, else on the speed the fields give.
@@ -186,19 +225,19 @@ void Program::connectSession() {
             shown = *setting;
         } else if (const auto timing = session.timing()) {
             if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
-                const double wpm = std::clamp(std::round(figures->characterWordsPerMinute), engine::kLowestWpm,
-                                              engine::kHighestWpm);
-                shown = {wpm, std::min(wpm, std::max(engine::kLowestWpm, std::round(figures->effectiveWordsPerMinute)))};
+                const double wpm =
+                    std::clamp(std::round(figures->characterWordsPerMinute), engine::kLowestWpm, engine::kHighestWpm);
+                shown = {wpm,
+                         std::min(wpm, std::max(engine::kLowestWpm, std::round(figures->effectiveWordsPerMinute)))};
             }
         }
         wpmDialog.open(shown);
     });
     QObject::connect(&wpmDialog, &WpmDialog::settingChosen, &session,
                      [this](const engine::WpmSetting& setting) { session.setWpmSetting(setting); });
-    QObject::connect(&session, &TrainingSession::wpmSettingChanged, &panel,
-                     [this](const std::optional<engine::WpmSetting>& setting) {
-                         controlPanel.showWpmSetting(wpmSummary(setting));
-                     });
+    QObject::connect(
+        &session, &TrainingSession::wpmSettingChanged, &panel,
+        [this](const std::optional<engine::WpmSetting>& setting) { controlPanel.showWpmSetting(wpmSummary(setting)); });
     connectGuarded(&panel, &ControlPanel::colorChosen, &session,
                    [this](toolkit::Rgb color) { session.setLampColor(color); });
     connectGuarded(&panel, &ControlPanel::flashLimitChosen, &session,

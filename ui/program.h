@@ -12,6 +12,7 @@
 #include "ui/control_panel.h"
 #include "ui/copy_check_window.h"
 #include "ui/drill_builder_window.h"
+#include "ui/exchange_window.h"
 #include "ui/lamp_window.h"
 #include "ui/lesson_flow.h"
 #include "ui/progress_window.h"
@@ -44,14 +45,25 @@ public:
     DrillBuilderWindow drillBuilderWindow;
     CopyCheckWindow copyCheckWindow;
     ProgressWindow progressWindow;  // Training > Progress
-    WpmDialog wpmDialog;    // Training > Speed in words per minute
-    LessonFlow lessonFlow;  // Next lesson: introduces, fills and starts a lesson with the windows above
+    WpmDialog wpmDialog;            // Training > Speed in words per minute
+    LessonFlow lessonFlow;          // Next lesson: introduces, fills and starts a lesson with the windows above
+
+private:
+    class SessionExchangeHost;
+    std::unique_ptr<ExchangeHost> m_exchangeHost;  // the session and the lamp window, as the exchange sees them
+
+public:
+    ExchangeWindow exchangeWindow;  // Training > Flashing-light exchange
 
 private:
     void connectSession();
     // The record: earlier runs for the trainer, the menu item, and each check made.
     void connectRecord();
     void keepLastCheck();
+    // A check as the record keeps it: its texts and characters, when its text began, and the speed of `timing`.
+    record::CheckEntry entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
+                                const std::optional<SendingTiming>& timing) const;
+    void connectExchange();
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);

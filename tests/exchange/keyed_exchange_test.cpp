@@ -2,7 +2,6 @@
 // from text at 12 WPM and read by the keying decoder, all on the virtual clock.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 #include "exchange/exchange.h"
 #include "exchange/lamp_station.h"
 #include "keying/decoder.h"
-#include "keying/synthetic.h"
+#include "support/keying_hand.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -23,40 +22,10 @@ struct KeyedExchange {
     KeyedExchange() {
         station.setTiming(*engine::wpmTiming({12, 12}, engine::Rhythm::Standard, false), false);
         station.setSentHandler([this] { exchange.transmitted(); });
-        hand.setInterval(1);
-        hand.setEnabled(true);
     }
 
-    // The learner keys `patterns` (keying/synthetic.h) from `start`; returns the last key-up of each word.
     std::vector<toolkit::Millis> key(std::string_view patterns, toolkit::Millis start) {
-        const std::vector<keying::KeyPress> keyed = keying::keyPatterns(patterns, {12, 0, 1, start});
-        presses.insert(presses.end(), keyed.begin(), keyed.end());
-        std::vector<toolkit::Millis> wordEnds;
-        std::size_t marks = 0;
-        for (const char c : patterns) {
-            if (c == '/') wordEnds.push_back(keyed[marks - 1].up);
-            if (c == '.' || c == '-') ++marks;
-        }
-        wordEnds.push_back(keyed.back().up);
-        return wordEnds;
-    }
-
-    // Each millisecond: the key presses due, then the decoder's events to the exchange.
-    void tick() {
-        const toolkit::Millis now = scheduler.now();
-        while (!presses.empty() && presses.front().down <= now) {
-            if (!down) {
-                decoder.keyDown(presses.front().down);
-                down = true;
-            }
-            if (presses.front().up > now) break;
-            decoder.keyUp(presses.front().up);
-            down = false;
-            presses.pop_front();
-        }
-        decoder.advance(now);
-        for (const keying::Event& event : decoder.takeEvents()) exchange.keyed(event);
-        if (onTick) onTick();
+        return hand.key(patterns, start);
     }
 
     std::vector<toolkit::CodeText> lines(Station from) const {
@@ -71,11 +40,9 @@ struct KeyedExchange {
     testing_support::RecordingHost host{scheduler};
     exchange::LampStation station{scheduler, host};
     exchange::Exchange exchange{scheduler, [this](const toolkit::CodeText& signal) { station.send(signal); }};
-    keying::Decoder decoder;
-    std::deque<keying::KeyPress> presses;
-    bool down = false;
-    std::function<void()> onTick;
-    toolkit::Timer hand{scheduler, [this] { tick(); }};
+    testing_support::KeyingHand hand{scheduler, [this](const std::vector<keying::Event>& events) {
+                                         for (const keying::Event& event : events) exchange.keyed(event);
+                                     }};
 };
 
 TEST(KeyedExchange, ReceivingTheLearnerAnswersEachSignalHalfASecondAfterItsLastFlash) {
@@ -84,7 +51,7 @@ TEST(KeyedExchange, ReceivingTheLearnerAnswersEachSignalHalfASecondAfterItsLastF
     // The learner replies to each signal once its last flash is over: TTT to the call, R to AR, T to the rest.
     std::size_t answered = 0;
     std::vector<std::pair<toolkit::Millis, toolkit::Millis>> replies;  // the last flash's end, the reply's last key-up
-    f.onTick = [&] {
+    f.hand.setOnTick([&] {
         const auto& transcript = f.exchange.transcript();
         if (f.exchange.transmitting() || transcript.empty() || transcript.back().from != Station::Program ||
             transcript.size() == answered) {
@@ -95,7 +62,7 @@ TEST(KeyedExchange, ReceivingTheLearnerAnswersEachSignalHalfASecondAfterItsLastF
         const char* reply = signal == U"AA AA AA" ? "- - -" : signal == U"AR" ? ".-." : "-";
         const toolkit::Millis lastFlash = f.host.flashes().back().off;
         replies.push_back({lastFlash, f.key(reply, lastFlash + 500).back()});
-    };
+    });
     f.scheduler.advance(60'000);
 
     EXPECT_EQ(f.lines(Station::Program),
