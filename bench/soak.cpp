@@ -2,8 +2,13 @@
 // without Slow, Space 6: u = 10 ms, K = 60 ms), click on, the transceiver polling a file every second while another
 // process appends random words to it at random moments.
 //
-//   blinkora_soak MINUTES FOLDER          runs the soak and prints its figures
+//   blinkora_soak MINUTES FOLDER [SHAPE]  runs the soak and prints its figures
 //   blinkora_soak --writer FILE SECONDS   the writer: appends to FILE for SECONDS, then ends
+//
+// With SHAPE (one of shapes_bench's, bench/text_shapes.h), the file starts with about 3,000 characters of words and
+// then the shape's text, cut to leave the writer room under the memo's bound: the memo holds a text of that shape
+// all through, the lamp flashes the words before it, and the writer's words go in behind 8,000,000 characters. The
+// lamp cannot reach them in the run, so the letters flashed must be the first of the file's letters, in order.
 //
 // Figures: each lamp edge painted against the time it was due (the scheduler's drift-free due time), the lit and dark
 // times between two edges painted less than half as long apart as they were due (a late paint shortens the time
@@ -30,6 +35,7 @@
 #include "bench/edge_stats.h"
 #include "bench/proc_stats.h"
 #include "bench/process.h"
+#include "bench/text_shapes.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "ui/lamp_shape.h"
 #include "ui/program.h"
@@ -71,10 +77,12 @@ std::string lettersOf(const std::u32string& text) {
     return letters;
 }
 
+// The file's letters as the memo holds them, lowercased at the kick.
 std::string fileLetters(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::string letters;
     for (char c; file.get(c);) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         if (c >= 'a' && c <= 'z') letters += c;
     }
     return letters;
@@ -108,13 +116,24 @@ struct Usage {
 
 int main(int argc, char* argv[]) {
     if (argc == 4 && std::string(argv[1]) == "--writer") return runWriter(argv[2], std::stoi(argv[3]));
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: blinkora_soak MINUTES FOLDER\n");
+    const bench::Shape* shape = argc == 4 ? bench::shapeNamed(argv[3]) : nullptr;
+    if (argc != 3 && !shape) {
+        std::fprintf(stderr, "usage: blinkora_soak MINUTES FOLDER [SHAPE]\n");
         return 2;
     }
     const int minutes = std::max(1, std::stoi(argv[1]));
     const std::string path = std::string(argv[2]) + "/input.bk";
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << "soak\n";
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        if (shape) {
+            // Room for the writer's words: about 3.5 letters a second, each with its space or line break.
+            const std::size_t room = static_cast<std::size_t>(minutes) * 60 * 10 + 10'000;
+            const std::string head = bench::wordsOf(3'000, 20261216) + "\n";
+            file << head << bench::fitMemo(shape->text(), 8'000'000 - room - bench::memoCharacters(head));
+        } else {
+            file << "soak\n";
+        }
+    }
 
     QApplication application(argc, argv);
     toolkit::qt::QtScheduler scheduler;
@@ -195,7 +214,8 @@ int main(int argc, char* argv[]) {
             if (waitpid(writer.pid, nullptr, WNOHANG) == 0) return;
             drain.start();
         }
-        const bool done = lettersOf(windows.session.engine().sentText()) == fileLetters(path);
+        // Behind a shape the lamp never reaches the writer's words: the run ends with the writer.
+        const bool done = shape || lettersOf(windows.session.engine().sentText()) == fileLetters(path);
         if (done || drain.elapsed() > 120'000) QCoreApplication::quit();
     });
     QTimer::singleShot(runMs, [&] { check.start(500); });
@@ -203,7 +223,8 @@ int main(int argc, char* argv[]) {
 
     const std::string written = fileLetters(path);
     const std::string flashed = lettersOf(windows.session.engine().sentText());
-    std::printf("soak of %d min at u = 10 ms, K = 60 ms, click on, probe 1 s\n", minutes);
+    std::printf("soak of %d min at u = 10 ms, K = 60 ms, click on, probe 1 s%s%s\n", minutes,
+                shape ? ", the memo holding " : "", shape ? shape->description : "");
     printFigures("lamp edge painted after due", edgeErrors);
     if (unpainted > 0) edges.resize(edges.size() - unpainted);
     const bench::ShortenedTimes shortened = bench::shortenedTimes(edges);
@@ -212,14 +233,20 @@ int main(int argc, char* argv[]) {
     std::printf("%-34s %zu of %zu (%zu lit, %zu dark); at the look's change already: %zu\n",
                 "lit or dark shown under half", shortened.lit + shortened.dark, shortened.times, shortened.lit,
                 shortened.dark, atChange.lit + atChange.dark);
+    const bool lettersRight = shape ? !flashed.empty() && written.starts_with(flashed) : flashed == written;
     std::printf("%-34s %zu written, %zu flashed, %s\n", "letters", written.size(), flashed.size(),
-                flashed == written ? "the same, in order" : "DIFFERENT");
+                !lettersRight ? "DIFFERENT"
+                : shape       ? "the first of those written, in order"
+                              : "the same, in order");
     printFigures("event loop answer time", answers);
     std::printf("%-34s first minute %.2f %%, last minute %.2f %%\n", "CPU of one core", atStart.cpuPercent,
                 atEnd.cpuPercent);
     std::printf("%-34s after 1 min %lld KiB, at the end %lld KiB (peak RSS %lld KiB)\n", "memory (PSS)",
                 static_cast<long long>(atStart.memory.pssKiB), static_cast<long long>(atEnd.memory.pssKiB),
                 static_cast<long long>(atEnd.memory.peakRssKiB));
+    const auto memoCharacters = static_cast<double>(panel.memoLength());
+    std::printf("%-34s %.0f, %.1f bytes of PSS each at the end\n", "characters in the memo", memoCharacters,
+                memoCharacters > 0 ? static_cast<double>(atEnd.memory.pssKiB) * 1024 / memoCharacters : 0.0);
     // No painted edge means the lamp window was never shown (no window manager yet, say): the figures are not a soak.
-    return flashed == written && !edgeErrors.empty() ? 0 : 1;
+    return lettersRight && !edgeErrors.empty() ? 0 : 1;
 }

@@ -225,9 +225,12 @@ void SignalEngine::lampOn() {
     if (m_screenMode) m_lamp.setLampWindowColor(m_lampColor);
 }
 
-void SignalEngine::lampOff() {
-    m_lamp.setLampBrush(LampBrush{BrushStyle::HorizontalHatch, toolkit::colors::black});
-    if (m_screenMode) m_lamp.setLampWindowColor(toolkit::colors::black);
+void SignalEngine::lampOff() { showLamp(m_lamp, false, m_lampColor, m_screenMode); }
+
+void showLamp(LampOutput& lamp, bool lit, toolkit::Rgb color, bool screenMode) {
+    lamp.setLampBrush(lit ? LampBrush{BrushStyle::Solid, color}
+                          : LampBrush{BrushStyle::HorizontalHatch, toolkit::colors::black});
+    if (screenMode) lamp.setLampWindowColor(lit ? color : toolkit::colors::black);
 }
 
 }  // namespace engine

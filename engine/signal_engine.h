@@ -131,4 +131,8 @@ private:
     toolkit::Timer m_characterTimer;
 };
 
+// The lamp as every flash shows it: lit in `color` (in screen mode the whole window too), or dark. The engine's
+// flashes and the learner's own keying light it alike.
+void showLamp(LampOutput& lamp, bool lit, toolkit::Rgb color, bool screenMode);
+
 }  // namespace engine

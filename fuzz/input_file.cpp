@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "toolkit/cp1252.h"
+#include "toolkit/utf8.h"
 
 using toolkit::Code;
 using toolkit::CodeText;
@@ -26,31 +27,9 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr Code kReplacementCharacter = 0xFFFD;
 
-std::string utf8FromUnicode(char32_t u) {
-    std::string out;
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (u >> 18));
-        out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-    return out;
-}
+using toolkit::utf8FromCodes;
 
-std::string utf8FromCodes(const CodeText& codes) {
-    std::string out;
-    for (Code c : codes) out += utf8FromUnicode(toolkit::unicodeFromCode(c));
-    return out;
-}
+std::string utf8FromUnicode(char32_t u) { return toolkit::utf8FromUnicode(std::u32string(1, u)); }
 
 struct Utf8Check {
     bool wellFormed = true;

@@ -2,9 +2,12 @@
 
 #include <sstream>
 
-#include "record/utf8.h"
+#include "toolkit/utf8.h"
 
 namespace record {
+
+using toolkit::codesFromUtf8;
+using toolkit::utf8FromCodes;
 
 namespace {
 

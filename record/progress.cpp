@@ -55,24 +55,25 @@ std::vector<CharacterFigures> charactersOf(const std::vector<CharacterStats>& st
 }
 
 std::vector<Confusion> confusionsOf(const std::vector<CheckEntry>& checks) {
-    // Sorted by the sent character's Koch rank, then the copied one's; a miss sorts after every character.
-    using Key = std::tuple<std::size_t, toolkit::Code, std::size_t, toolkit::Code, bool>;
-    std::map<Key, Confusion> counts;
+    std::map<std::pair<toolkit::Code, std::optional<toolkit::Code>>, std::int64_t> counts;
     for (const CheckEntry& check : checks) {
         for (const SentCharacter& character : check.characters) {
-            if (character.sent == U' ') continue;
-            const Key key{kochRank(character.sent), character.sent,
-                          character.copied ? kochRank(*character.copied) : drills::kKochOrder.size() + 1,
-                          character.copied.value_or(0), !character.copied};
-            Confusion& confusion = counts[key];
-            confusion.sent = character.sent;
-            confusion.copied = character.copied;
-            ++confusion.count;
+            if (character.sent != U' ') ++counts[{character.sent, character.copied}];
         }
     }
     std::vector<Confusion> confusions;
-    for (const auto& entry : counts) confusions.push_back(entry.second);
+    for (const auto& [key, count] : counts) confusions.push_back({key.first, key.second, count});
     return confusions;
+}
+
+// By the sent character's Koch rank, then the copied one's; a miss after every character.
+void sortConfusions(std::vector<Confusion>& confusions) {
+    const auto key = [](const Confusion& c) {
+        return std::tuple(kochRank(c.sent), c.sent,
+                          c.copied ? kochRank(*c.copied) : drills::kKochOrder.size() + 1, c.copied.value_or(0));
+    };
+    std::sort(confusions.begin(), confusions.end(),
+              [&key](const Confusion& a, const Confusion& b) { return key(a) < key(b); });
 }
 
 // Each lesson's checks summed in the order they were made: the day of the first check that brings a lesson to the pass
@@ -122,11 +123,15 @@ std::size_t kochRank(toolkit::Code character) {
     return order.size();
 }
 
-Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<CharacterStats>& stats) {
+namespace {
+
+Progress progressFrom(const std::vector<CheckEntry>& checks, const std::vector<CharacterStats>& stats,
+                      std::vector<Confusion> confusions) {
     Progress progress;
     progress.days = daysOf(checks);
     progress.characters = charactersOf(stats);
-    progress.confusions = confusionsOf(checks);
+    sortConfusions(confusions);
+    progress.confusions = std::move(confusions);
     progress.passed = lessonsPassedIn(checks);
     progress.currentLesson = currentLessonOf(checks, progress.passed);
     progress.hasRecognitionTimes = std::any_of(progress.characters.begin(), progress.characters.end(),
@@ -134,6 +139,14 @@ Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<Cha
     return progress;
 }
 
-Progress progressOf(RecordStore& store) { return progressOf(store.checks(), store.characterStats()); }
+}  // namespace
+
+Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<CharacterStats>& stats) {
+    return progressFrom(checks, stats, confusionsOf(checks));
+}
+
+Progress progressOf(RecordStore& store) {
+    return progressFrom(store.checks(RecordStore::Characters::Left), store.characterStats(), store.confusions());
+}
 
 }  // namespace record

@@ -35,13 +35,6 @@ struct CharacterFigures {
     friend bool operator==(const CharacterFigures&, const CharacterFigures&) = default;
 };
 
-// How often `sent` was copied as `copied` (itself when right; nothing when missed).
-struct Confusion {
-    toolkit::Code sent = 0;
-    std::optional<toolkit::Code> copied;
-    std::int64_t count = 0;
-    friend bool operator==(const Confusion&, const Confusion&) = default;
-};
 
 struct LessonPassed {
     int lesson = 0;
@@ -59,9 +52,10 @@ struct Progress {
     bool empty() const { return days.empty(); }
 };
 
-// The progress in `checks` (oldest first, as RecordStore::checks() gives them) and `stats` (the character_stats view).
+// The progress in `checks` (oldest first, as RecordStore::checks() gives them, each with its characters) and `stats`
+// (the character_stats view).
 Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<CharacterStats>& stats);
-// The same, read from `store`.
+// The same, read from `store`: the checks without their characters, and the copies counted by the record itself.
 Progress progressOf(RecordStore& store);
 
 // Where `character` stands in the Koch order, or the order's length for a character not in it.

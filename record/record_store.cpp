@@ -8,10 +8,13 @@
 #include <set>
 #include <utility>
 
-#include "record/utf8.h"
+#include "toolkit/utf8.h"
 #include "toolkit/errors.h"
 
 namespace record {
+
+using toolkit::codesFromUtf8;
+using toolkit::utf8FromCodes;
 
 namespace {
 
@@ -62,6 +65,27 @@ CREATE VIEW character_stats AS
     WHERE c.sent <> ' '
     GROUP BY c.sent ORDER BY c.sent;
 )sql",
+    // The characters' counts and copies read from indexes, each character's timings from a partial one: the Progress
+    // window opens on a year's record without reading its rows.
+    R"sql(
+CREATE INDEX characters_by_sent ON sent_characters(sent, copied, correct);
+CREATE INDEX timed_characters ON sent_characters(sent, recognition_ms) WHERE recognition_ms IS NOT NULL;
+DROP VIEW character_stats;
+CREATE VIEW character_stats AS
+    WITH counts AS (
+        SELECT sent, COUNT(*) AS times_sent, SUM(correct) AS times_correct FROM sent_characters
+        WHERE sent <> ' ' GROUP BY sent),
+    timed AS (
+        SELECT sent, recognition_ms,
+               ROW_NUMBER() OVER (PARTITION BY sent ORDER BY recognition_ms) AS rank,
+               COUNT(*) OVER (PARTITION BY sent) AS timings
+        FROM sent_characters WHERE recognition_ms IS NOT NULL AND sent <> ' '),
+    medians AS (
+        SELECT sent, AVG(recognition_ms) AS median FROM timed
+        WHERE rank IN ((timings + 1) / 2, (timings + 2) / 2) GROUP BY sent)
+    SELECT c.sent AS character, c.times_sent AS sent, c.times_correct AS correct, m.median AS median_recognition_ms
+    FROM counts c LEFT JOIN medians m ON m.sent = c.sent ORDER BY c.sent;
+)sql",
 };
 
 // What a file of each version holds, SQLite's own objects left out: "type name" pairs.
@@ -69,6 +93,7 @@ std::set<std::string> objectsOf(int version) {
     std::set<std::string> objects;
     if (version >= 1) objects.insert({"table checks", "table sent_characters"});
     if (version >= 2) objects.insert({"index checks_by_start", "view check_summary", "view character_stats"});
+    if (version >= 3) objects.insert({"index characters_by_sent", "index timed_characters"});
     return objects;
 }
 
@@ -351,7 +376,7 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
     return checkId;
 }
 
-std::vector<CheckEntry> RecordStore::checks() {
+std::vector<CheckEntry> RecordStore::checks(Characters withCharacters) {
     std::vector<CheckEntry> entries;
     if (!database(false)) return entries;
     Statement checks(m_db,
@@ -372,6 +397,10 @@ std::vector<CheckEntry> RecordStore::checks() {
         entry.charactersSent = static_cast<std::size_t>(checks.integer(8));
         entry.editDistance = static_cast<std::size_t>(checks.integer(9));
         entry.accuracy = checks.real(10);
+        if (withCharacters == Characters::Left) {
+            entries.push_back(std::move(entry));
+            continue;
+        }
         characters.bind(1, checks.integer(0));
         while (characters.step()) {
             SentCharacter character{codeOf(characters.text(0)), std::nullopt, characters.integer(2) != 0, std::nullopt};
@@ -395,6 +424,18 @@ std::vector<CharacterStats> RecordStore::characterStats() {
         stats.push_back(row);
     }
     return stats;
+}
+
+std::vector<Confusion> RecordStore::confusions() {
+    std::vector<Confusion> counts;
+    if (!database(false)) return counts;
+    Statement query(m_db, "SELECT sent, copied, COUNT(*) FROM sent_characters WHERE sent <> ' ' GROUP BY sent, copied");
+    while (query.step()) {
+        Confusion row{codeOf(query.text(0)), std::nullopt, query.integer(2)};
+        if (!query.isNull(1)) row.copied = codeOf(query.text(1));
+        counts.push_back(row);
+    }
+    return counts;
 }
 
 std::map<int, LessonTotals> RecordStore::lessonTotals() {
@@ -421,7 +462,13 @@ std::map<toolkit::Code, std::int64_t> RecordStore::misses(const std::string& sin
     return counts;
 }
 
-trainer::History RecordStore::history(const std::string& since) { return {lessonTotals(), misses(since)}; }
+trainer::History RecordStore::history(const std::string& since) {
+    trainer::History history{lessonTotals(), misses(since), std::nullopt};
+    if (!database(false)) return history;
+    Statement last(m_db, "SELECT lesson FROM checks WHERE lesson IS NOT NULL ORDER BY started_at DESC, id DESC LIMIT 1");
+    if (last.step()) history.lastLesson = static_cast<int>(last.integer(0));
+    return history;
+}
 
 void RecordStore::erase() {
     close();

@@ -34,7 +34,7 @@ struct sqlite3;
 namespace record {
 
 // The version this program writes (PRAGMA user_version).
-inline constexpr int kCurrentVersion = 2;
+inline constexpr int kCurrentVersion = 3;
 
 // One character sent in a check, in the order sent. Word breaks are kept too: they count in the accuracy.
 struct SentCharacter {
@@ -78,6 +78,14 @@ struct CharacterStats {
     friend bool operator==(const CharacterStats&, const CharacterStats&) = default;
 };
 
+// How often `sent` was copied as `copied` (itself when right; nothing when missed).
+struct Confusion {
+    toolkit::Code sent = 0;
+    std::optional<toolkit::Code> copied;
+    std::int64_t count = 0;
+    friend bool operator==(const Confusion&, const Confusion&) = default;
+};
+
 class RecordStore {
 public:
     // The record kept in `path` (UTF-8).
@@ -96,8 +104,11 @@ public:
     // Puts `entry` in place of the check `id` (a later check of the same text), in one transaction.
     void replace(std::int64_t id, const CheckEntry& entry);
 
-    // Every check, oldest first.
-    std::vector<CheckEntry> checks();
+    enum class Characters { Included, Left };
+    // Every check, oldest first; with `Characters::Left`, without their characters (the figures a summary needs).
+    std::vector<CheckEntry> checks(Characters characters = Characters::Included);
+    // How often each character was copied as what, over the whole record; word breaks left out. In no set order.
+    std::vector<Confusion> confusions();
     // The character_stats view.
     std::vector<CharacterStats> characterStats();
     // Each lesson's checks summed, over the whole record.
@@ -106,8 +117,8 @@ public:
     // UTC); word breaks are left out.
     std::map<toolkit::Code, std::int64_t> misses(const std::string& since);
 
-    // What the trainer counts from the record: every lesson's totals, and the misses of the checks started at or after
-    // `since`.
+    // What the trainer counts from the record: every lesson's totals, the misses of the checks started at or after
+    // `since`, and the lesson of the latest check made on one.
     trainer::History history(const std::string& since);
 
     // Closes the file and deletes it with its journal. The folder stays.

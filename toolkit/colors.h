@@ -4,7 +4,9 @@
 // value, and the same values as constants for code that only needs the colour.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace toolkit {
@@ -15,6 +17,21 @@ struct Rgb {
     std::uint8_t blue = 0;
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
+
+// The contrast ratio of two colours as the Web Content Accessibility Guidelines define it: from 1 (the same) to 21
+// (black on white). Text that carries meaning needs at least 4.5.
+inline double contrastRatio(Rgb a, Rgb b) {
+    const auto channel = [](std::uint8_t value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&channel](Rgb c) {
+        return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 enum class NamedColor {
     Black,

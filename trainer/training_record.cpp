@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "drills/custom_drill.h"
+
 namespace trainer {
 
 bool TrainingRecord::add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson) {
@@ -54,6 +56,13 @@ std::optional<LessonAccuracy> TrainingRecord::lessonAccuracy(int lesson) const {
     if (!any || sent == 0) return std::nullopt;
     const double percent = std::max(0.0, 100.0 * (1.0 - static_cast<double>(edits) / static_cast<double>(sent)));
     return LessonAccuracy{percent, sent};
+}
+
+std::optional<int> TrainingRecord::lessonToResume() const {
+    const std::optional<int> last = m_history.lastLesson;
+    if (!last) return std::nullopt;
+    const std::optional<LessonAccuracy> accuracy = lessonAccuracy(*last);
+    return accuracy && accuracy->passed() ? std::min(*last + 1, drills::lastLesson()) : *last;
 }
 
 }  // namespace trainer

@@ -37,6 +37,7 @@ struct LessonTotals {
 struct History {
     std::map<int, LessonTotals> lessons;                 // every check of each lesson
     std::map<toolkit::Code, std::int64_t> recentMisses;  // characters missed or miscopied lately, word breaks left out
+    std::optional<int> lastLesson;                       // the lesson of the latest check made on one
 };
 
 class TrainingRecord {
@@ -54,6 +55,9 @@ public:
 
     // The accuracy over every check made on `lesson`, the history's too, or nothing before the first.
     std::optional<LessonAccuracy> lessonAccuracy(int lesson) const;
+    // Where an earlier run left off: the lesson it last drilled, or the one after it once that lesson is passed (the
+    // last lesson stays the last); nothing when the history holds no lesson.
+    std::optional<int> lessonToResume() const;
 
 private:
     struct Entry {

@@ -10,59 +10,16 @@
 #include <utility>
 
 #include "toolkit/errors.h"
+#include "toolkit/utf8.h"
 
 namespace transceiver {
 
 namespace {
 
+using toolkit::Utf8Sequence;
+using toolkit::kReplacementCharacter;
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-struct Utf8Sequence {
-    enum Kind {
-        WellFormed,
-        CutOff,  // the bytes end before the sequence does, and every byte there fits it
-        Malformed,
-    };
-    Kind kind;
-    char32_t unicode = 0;
-    std::size_t length = 0;
-};
-
-// The UTF-8 sequence starting at `at`. Well-formed means no overlong forms, no surrogates, nothing above U+10FFFF.
-Utf8Sequence utf8SequenceAt(std::string_view bytes, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return {Utf8Sequence::WellFormed, lead, 1};
-    std::size_t length = 0;
-    char32_t unicode = 0;
-    unsigned char low = 0x80;  // the range allowed for the second byte
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        unicode = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        unicode = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        unicode = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return {Utf8Sequence::Malformed};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (at + i == bytes.size()) return {Utf8Sequence::CutOff};
-        const unsigned char next = byte(at + i);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return {Utf8Sequence::Malformed};
-        unicode = (unicode << 6) | (next & 0x3F);
-    }
-    return {Utf8Sequence::WellFormed, unicode, length};
-}
-
 struct Utf8Scan {
     bool wellFormed = true;
     bool multiByte = false;
@@ -75,7 +32,7 @@ template <typename Take>
 Utf8Scan scanUtf8(std::string_view bytes, Take&& take) {
     Utf8Scan scan;
     for (std::size_t at = 0; at < bytes.size();) {
-        const Utf8Sequence sequence = utf8SequenceAt(bytes, at);
+        const Utf8Sequence sequence = toolkit::utf8SequenceAt(bytes, at);
         if (sequence.kind == Utf8Sequence::CutOff) break;
         if (sequence.kind == Utf8Sequence::WellFormed) {
             take(toolkit::codeFromUnicode(sequence.unicode));

@@ -143,6 +143,7 @@ void ControlPanel::connectHandlers() {
     connect(m_ui->nextLessonAction, &QAction::triggered, this, &ControlPanel::nextLessonRequested);
     connect(m_ui->wpmAction, &QAction::triggered, this, &ControlPanel::wpmRequested);
     connect(m_ui->progressAction, &QAction::triggered, this, &ControlPanel::progressRequested);
+    connect(m_ui->sendingPracticeAction, &QAction::triggered, this, &ControlPanel::sendingPracticeRequested);
     connect(m_ui->standardRhythmAction, &QAction::toggled, this, &ControlPanel::standardRhythmToggled);
     connect(m_ui->customDrillAction, &QAction::triggered, this, &ControlPanel::customDrillRequested);
     connectGuarded(m_ui->hideTextAction, &QAction::toggled, this, [this] { updateTextCover(); });
@@ -281,7 +282,8 @@ void ControlPanel::revealText() {
 }
 
 QList<QAction*> ControlPanel::programWideActions() const {
-    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->progressAction, m_ui->wpmAction};
+    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->progressAction, m_ui->wpmAction,
+            m_ui->sendingPracticeAction};
 }
 
 void ControlPanel::updateTextCover() {

@@ -53,8 +53,8 @@ public:
     // A lesson's text is covered from now until revealText() (Stop or a check), whatever Hide text says.
     void hideTextUntilChecked();
     void revealText();
-    // Check copy (Ctrl+K), Next lesson (Ctrl+L), Progress (Ctrl+P) and Speed in words per minute (Ctrl+M): their keys
-    // work from the program's other windows too, which add these actions.
+    // Check copy (Ctrl+K), Next lesson (Ctrl+L), Progress (Ctrl+P), Speed in words per minute (Ctrl+M) and Sending
+    // practice (Ctrl+T): their keys work from the program's other windows too, which add these actions.
     QList<QAction*> programWideActions() const;
     // A speed in words per minute is in force in place of Speed and Space (`summary`, "18 WPM, 10 WPM effective"), or
     // none (empty): the two fields show which holds.
@@ -126,6 +126,7 @@ signals:
     void nextLessonRequested();
     void wpmRequested();
     void progressRequested();
+    void sendingPracticeRequested();
     void standardRhythmToggled(bool on);
 
 protected:

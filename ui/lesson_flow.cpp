@@ -71,6 +71,7 @@ int LessonFlow::nextLesson() const {
     const trainer::TrainingState& training = m_session.training();
     if (const auto next = training.nextLessonOffered()) return *next;
     if (const auto current = training.lesson()) return *current;
+    if (const auto resumed = training.record().lessonToResume()) return *resumed;
     return m_drillBuilder.lesson();
 }
 

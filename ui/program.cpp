@@ -51,6 +51,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       transceiverWindow(scheduler, session.playback(), controlPanel, worker),
       drillBuilderWindow(session),
       copyCheckWindow(session.training()),
+      sendingPracticeWindow(scheduler, session),
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
       lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow),
       m_exchangeHost(std::make_unique<SessionExchangeHost>(session, lampWindow)),
@@ -58,9 +59,11 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     connectSession();
     connectExchange();
     connectRecord();
-    // Check copy, Next lesson, Progress and Speed in words per minute work from every window by their keys.
-    for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
-                                                           &copyCheckWindow, &progressWindow, &exchangeWindow}) {
+    // Check copy, Next lesson, Progress, Speed in words per minute and Sending practice work from every window by their
+    // keys.
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow, &copyCheckWindow,
+                                         &progressWindow, &sendingPracticeWindow, &exchangeWindow}) {
         window->addActions(controlPanel.programWideActions());
     }
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
@@ -70,6 +73,9 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     QObject::connect(&controlPanel, &ControlPanel::customDrillRequested, &drillBuilderWindow,
                      [this] { showAndRaise(drillBuilderWindow); });
     connectCopyCheck();
+    sendingPracticeWindow.keyFrom(&lampWindow, lampWindow.lamp());
+    QObject::connect(&controlPanel, &ControlPanel::sendingPracticeRequested, &sendingPracticeWindow,
+                     [this] { showAndRaise(sendingPracticeWindow); });
 
     // Lessons: the builder tells the check which lesson is drilled; the check asks the builder for the next lesson or
     // for a drill of the learner's mistakes.

@@ -17,6 +17,7 @@
 #include "ui/lesson_flow.h"
 #include "ui/progress_window.h"
 #include "ui/record_keeper.h"
+#include "ui/sending_practice_window.h"
 #include "ui/settings.h"
 #include "ui/training_session.h"
 #include "ui/transceiver_window.h"
@@ -44,9 +45,10 @@ public:
     TransceiverWindow transceiverWindow;
     DrillBuilderWindow drillBuilderWindow;
     CopyCheckWindow copyCheckWindow;
-    ProgressWindow progressWindow;  // Training > Progress
-    WpmDialog wpmDialog;            // Training > Speed in words per minute
-    LessonFlow lessonFlow;          // Next lesson: introduces, fills and starts a lesson with the windows above
+    ProgressWindow progressWindow;                // Training > Progress
+    SendingPracticeWindow sendingPracticeWindow;  // Training > Sending practice: the learner keys the lamp
+    WpmDialog wpmDialog;                          // Training > Speed in words per minute
+    LessonFlow lessonFlow;  // Next lesson: introduces, fills and starts a lesson with the windows above
 
 private:
     class SessionExchangeHost;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStackedBarSeries>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -145,7 +146,7 @@ void ConfusionGrid::paintEvent(QPaintEvent*) {
 }
 
 ProgressWindow::ProgressWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       m_pages(new QStackedWidget(this)),
       m_empty(new QLabel(this)),
       m_dayChart(new QChart),
@@ -200,6 +201,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
     resize(1100, 680);
+    auto* closeByEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeByEscape, &QShortcut::activated, this, &QWidget::close);
     refresh();
 }
 

@@ -1,6 +1,9 @@
 // Training > Progress (Ctrl+P): what the kept record says of the learner, drawn with Qt Charts: accuracy and effective
 // speed per day, accuracy per character in Koch order coloured by how near it is to the pass mark, what each
 // character was copied as (a grid of counts), and the lessons passed. Export CSV writes the record's two views.
+//
+// It opens above the other windows, the control panel among them (which stays on top of the program's windows): at
+// its size it cannot open beside the panel on a small screen.
 #pragma once
 
 #include <QWidget>

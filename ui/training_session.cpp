@@ -11,6 +11,7 @@ TrainingSession::TrainingSession(toolkit::Scheduler& scheduler, engine::SendingI
                                  LampWindow& lamp, QWidget& noticeParent)
     : m_inputs(inputs),
       m_panel(panel),
+      m_lamp(lamp),
       m_engine(scheduler, inputs, lamp),
       m_playback(m_engine, panel),
       m_flashSafety(m_engine, lamp, noticeParent),
@@ -51,6 +52,14 @@ std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
         return std::nullopt;
     }
     return SendingTiming{*inForce.timing, m_inputs.longIsFourShort()};
+}
+
+void TrainingSession::stopSending() {
+    if (sending()) stop();
+}
+
+void TrainingSession::setKeyLit(bool lit) {
+    engine::showLamp(m_lamp, lit, m_engine.lampColor(), m_engine.screenMode());
 }
 
 void TrainingSession::fillMemo(std::u32string_view text) { m_panel.replaceMemoText(0, toolkit::CodeText(text)); }

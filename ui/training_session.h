@@ -14,6 +14,7 @@
 #include "toolkit/timer.h"
 #include "trainer/training_state.h"
 #include "ui/flash_safety.h"
+#include "ui/keying_host.h"
 
 class QWidget;
 
@@ -40,7 +41,8 @@ public:
 class TrainingSession : public QObject,
                         public engine::SendingListener,
                         public engine::PlaybackListener,
-                        public DrillTarget {
+                        public DrillTarget,
+                        public KeyingHost {
     Q_OBJECT
 public:
     // The engine reads `inputs` and draws on `lamp`; Start, Stop and the kick work `panel`'s memo and controls; the
@@ -84,6 +86,11 @@ public:
     std::optional<SendingTiming> timing(QString* problem = nullptr) const override;
     void fillMemo(std::u32string_view text) override;
 
+    // KeyingHost
+    void stopSending() override;
+    void setKeyLit(bool lit) override;
+    std::optional<int> lesson() const override { return m_training.lesson(); }
+
     // engine::SendingListener
     void characterTaken(std::int32_t position, toolkit::Code code) override;
     // engine::PlaybackListener
@@ -104,6 +111,7 @@ private:
 
     engine::SendingInputs& m_inputs;
     engine::PanelView& m_panel;
+    engine::LampOutput& m_lamp;
     engine::SignalEngine m_engine;
     engine::Playback m_playback;
     FlashSafety m_flashSafety;

@@ -22,9 +22,10 @@ TransceiverWindow::TransceiverWindow(toolkit::Scheduler& scheduler, engine::Play
     toolkit::qt::setBackground(this, toolkit::qt::toQColor(toolkit::colors::buttonFace));
     m_ui->fileNameLabel->adjustSize();  // labels are sized to their captions
     m_ui->probeLabel->adjustSize();
-    // The status field is disabled; its text stays readable on lime and red, in the system's grey text colour.
+    // The status field is disabled, but its text carries the state: it is drawn black, readable on lime (15:1) and on
+    // red (5.3:1), where the disabled grey looked switched off (3.8:1 on lime, 1.3:1 on red).
     QPalette status = m_ui->statusField->palette();
-    status.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6D, 0x6D, 0x6D));
+    status.setColor(QPalette::Disabled, QPalette::Text, toolkit::qt::toQColor(toolkit::colors::black));
     m_ui->statusField->setPalette(status);
     setStatus(transceiver::kWaitingStatus, transceiver::kWaitingColor);
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh temporary prefix and checks what a desktop finds there: the program, its click
-# sound, a valid menu entry that starts the installed program, and its icon; nothing else is installed.
-# usage: check_install.sh CMAKE BUILD_DIR PREFIX VERSION WITH_PNG(ON/OFF)
+# sound, a valid menu entry that starts the installed program, its icon, and the software centres' entry for this
+# version; nothing else is installed.
+# usage: check_install.sh CMAKE BUILD_DIR PREFIX VERSION WITH_PNG(ON/OFF) APPSTREAM_ID
 set -euo pipefail
-cmake="$1" build="$2" prefix="$3" version="$4" with_png="$5"
+cmake="$1" build="$2" prefix="$3" version="$4" with_png="$5" appstream_id="$6"
 
 failures=0
 fail() {
@@ -19,6 +20,8 @@ expected=(
     share/applications/blinkora.desktop
     share/blinkora/click.wav
     share/icons/hicolor/scalable/apps/blinkora.svg
+    share/man/man1/blinkora.1
+    "share/metainfo/$appstream_id.metainfo.xml"
 )
 case "$with_png" in ON | on | TRUE | true | 1) expected+=(share/icons/hicolor/256x256/apps/blinkora.png) ;; esac
 installed="$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)"
@@ -59,6 +62,30 @@ if [ -f "$png" ]; then
     [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "blinkora.png is not a PNG"
     [ "$size" = "0 0 1 0 0 0 1 0" ] || fail "blinkora.png is not 256 x 256 (IHDR: $size)"
 fi
+
+# The manual page: the program's own name, section and version, its options from --help, and roff that groff reads
+# without a warning.
+manual="$prefix/share/man/man1/blinkora.1"
+head -1 "$manual" | grep -q "^\.TH BLINKORA 1 .*\"blinkora $version\"" || fail "blinkora.1 has no title line for $version"
+grep -q '\\-\\-help' "$manual" || fail "blinkora.1 does not list --help"
+grep -q '^\.SH GETTING STARTED' "$manual" || fail "blinkora.1 has no Getting started section"
+warnings="$(groff -man -ww -z "$manual" 2>&1)" || fail "groff failed on blinkora.1"
+[ -z "$warnings" ] || fail "groff warns on blinkora.1: $warnings"
+
+# The software centres' entry: valid without the network, launching the installed menu entry, for this version, and
+# its screenshots are files of the repository.
+metainfo="$prefix/share/metainfo/$appstream_id.metainfo.xml"
+validation="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "appstreamcli validate: $validation"
+grep -q "<id>$appstream_id</id>" "$metainfo" || fail "the metainfo's id is not $appstream_id"
+grep -q '<launchable type="desktop-id">blinkora.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not launch blinkora.desktop"
+grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\"" "$metainfo" ||
+    fail "the metainfo has no release $version with its date"
+source_root="$(dirname "$0")/../.."
+for image in $(sed -n 's|.*<image>.*/raw/main/\(.*\)</image>.*|\1|p' "$metainfo"); do
+    [ -f "$source_root/$image" ] || fail "screenshot $image is not in the repository"
+done
+[ "$(grep -c '<image>' "$metainfo")" -ge 2 ] || fail "the metainfo shows fewer than two screenshots"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

@@ -98,6 +98,26 @@ TEST(Progress, TheCurrentLessonIsTheLastDrilledOrTheOneAfterItOncePassed) {
               std::nullopt);
 }
 
+// The record counts the copies and leaves the characters out of the checks it reads for the window: the figures must
+// be the ones worked out from every character.
+TEST(Progress, TheRecordGivesTheFiguresWorkedOutFromEveryCharacter) {
+    QTemporaryDir folder;
+    record::RecordStore store(folder.filePath(QStringLiteral("record.sqlite")).toStdString());
+    std::vector<CheckEntry> checks = fixtureChecks();
+    checks[2].characters.push_back(copied(U'k', std::nullopt));
+    for (const CheckEntry& check : checks) store.add(check);
+
+    const record::Progress fromRecord = record::progressOf(store);
+    const record::Progress fromCharacters = record::progressOf(checks, store.characterStats());
+    EXPECT_EQ(fromRecord.days, fromCharacters.days);
+    EXPECT_EQ(fromRecord.characters, fromCharacters.characters);
+    EXPECT_EQ(fromRecord.confusions, fromCharacters.confusions);
+    EXPECT_EQ(fromRecord.passed, fromCharacters.passed);
+    EXPECT_EQ(fromRecord.currentLesson, fromCharacters.currentLesson);
+    EXPECT_EQ(fromRecord.confusions.size(), 7u);
+    EXPECT_TRUE(store.checks(record::RecordStore::Characters::Left)[0].characters.empty());
+}
+
 TEST(Progress, AMissingRecordIsEmpty) {
     QTemporaryDir folder;
     record::RecordStore store(folder.filePath(QStringLiteral("record.sqlite")).toStdString());

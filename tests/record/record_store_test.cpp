@@ -94,7 +94,8 @@ TEST_F(RecordStoreTest, ChecksComeBackAsTheyWentIn) {
     }
     RecordStore reopened(path());
     EXPECT_EQ(reopened.checks(), entries);
-    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{"2"});
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"),
+              std::vector<std::string>{std::to_string(record::kCurrentVersion)});
     EXPECT_TRUE(m_errors.empty());
 }
 
@@ -135,7 +136,8 @@ TEST_F(RecordStoreTest, AVersionOneFileIsBroughtUpToDate) {
     EXPECT_EQ(store.checks()[0].characters, (std::vector<record::SentCharacter>{{U'k', U'k', true, std::nullopt},
                                                                                 {U'm', U'k', false, std::nullopt}}));
     store.add(entryOf(U"m", U"m", 2, "2024-01-03T10:00:00Z"));
-    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{"2"});
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"),
+              std::vector<std::string>{std::to_string(record::kCurrentVersion)});
     EXPECT_EQ(rowsOf(path(), "SELECT started_at, lesson, sent_text, copied_text, accuracy FROM check_summary"),
               (std::vector<std::string>{"2024-01-02T10:00:00Z|2|km|kk|0.5", "2024-01-03T10:00:00Z|2|m|m|1.0"}));
     EXPECT_EQ(rowsOf(path(), "SELECT * FROM character_stats"), (std::vector<std::string>{"k|1|1|null", "m|2|1|null"}));
@@ -263,6 +265,7 @@ TEST_F(RecordStoreTest, TheViewsAddUpAsByHand) {
     EXPECT_EQ(columns, (std::vector<std::string>{"character", "sent", "correct", "median_recognition_ms"}));
     EXPECT_EQ(store.characterStats()[0], (record::CharacterStats{U'a', 3, 3, 200.0}));
     EXPECT_EQ(store.lessonTotals(), (std::map<int, record::LessonTotals>{{2, {5, 1}}}));
+    EXPECT_EQ(store.history("2024-05-01T00:00:00Z").lastLesson, 2) << "the latest check drilled no lesson";
     EXPECT_EQ(store.misses("2024-05-01T10:30:00Z"), (std::map<toolkit::Code, std::int64_t>{{U'p', 1}}));
     EXPECT_EQ(store.misses("2024-05-01T00:00:00Z"), (std::map<toolkit::Code, std::int64_t>{{U'i', 1}, {U'p', 1}}));
 }

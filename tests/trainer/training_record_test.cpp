@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "drills/custom_drill.h"
+
 namespace {
 
 using trainer::TrainingRecord;
@@ -81,10 +83,10 @@ TEST(TrainingRecord, EarlierRunsCountWithThisOne) {
     // This run: lesson 1, "kmkmk mkkm" copied with one m as k (10 characters, 1 edit).
     const std::vector<Case> cases = {
         {"no history", {}, U"m", 10u, false},
-        {"lesson passed yesterday", {{{1, {200, 10}}}, {}}, U"m", 210u, true},
-        {"another lesson's history", {{{2, {200, 0}}}, {}}, U"m", 10u, false},
-        {"recent misses first", {{}, {{U'r', 3}, {U'm', 1}}}, U"rm", 10u, false},
-        {"a word break is not weak", {{}, {{U' ', 9}}}, U"m", 10u, false},
+        {"lesson passed yesterday", {{{1, {200, 10}}}, {}, std::nullopt}, U"m", 210u, true},
+        {"another lesson's history", {{{2, {200, 0}}}, {}, std::nullopt}, U"m", 10u, false},
+        {"recent misses first", {{}, {{U'r', 3}, {U'm', 1}}, std::nullopt}, U"rm", 10u, false},
+        {"a word break is not weak", {{}, {{U' ', 9}}, std::nullopt}, U"m", 10u, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +100,30 @@ TEST(TrainingRecord, EarlierRunsCountWithThisOne) {
         EXPECT_EQ(accuracy->passed(), c.passed);
     }
     TrainingRecord fresh;
-    fresh.setHistory({{{3, {120, 6}}}, {}});
+    fresh.setHistory({{{3, {120, 6}}}, {}, std::nullopt});
     ASSERT_TRUE(fresh.lessonAccuracy(3).has_value()) << "a lesson checked only in earlier runs has its accuracy";
     EXPECT_DOUBLE_EQ(fresh.lessonAccuracy(3)->percent, 95.0);
+}
+
+TEST(TrainingRecord, ALaterRunResumesAtTheLessonTheRecordLeftOff) {
+    const int last = drills::lastLesson();
+    struct Case {
+        const char* name;
+        trainer::History history;
+        std::optional<int> resumed;
+    };
+    const std::vector<Case> cases = {
+        {"nothing kept", {}, std::nullopt},
+        {"no lesson drilled", {{}, {{U'k', 2}}, std::nullopt}, std::nullopt},
+        {"last lesson not yet passed", {{{7, {200, 10}}, {8, {150, 30}}}, {}, 8}, 8},
+        {"last lesson passed", {{{7, {200, 10}}, {8, {150, 3}}}, {}, 8}, 9},
+        {"passed on too few characters", {{{8, {60, 0}}}, {}, 8}, 8},
+        {"the last lesson of all passed", {{{last, {200, 0}}}, {}, last}, last},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrainingRecord record;
+        record.setHistory(c.history);
+        EXPECT_EQ(record.lessonToResume(), c.resumed);
+    }
 }

@@ -117,6 +117,20 @@ TEST_F(Lessons, StopDuringTheIntroductionEndsIt) {
     EXPECT_TRUE(idle());
 }
 
+// A later run's Next lesson takes up where the record left off, not at the builder's lesson 1.
+TEST_F(Lessons, NextLessonResumesWhereTheRecordLeftOff) {
+    trainer::History history;
+    history.lessons[5] = {200, 4};  // passed
+    history.lastLesson = 5;
+    windows.session.training().setHistory(history);
+    panelChild<QAction>("nextLessonAction")->trigger();
+    EXPECT_EQ(windows.lessonFlow.introducing(), 6);
+    runUntilHalt();
+    scheduler.advance(ui::LessonFlow::kPauseBeforeLesson);
+    EXPECT_EQ(windows.session.training().lesson(), 6);
+    EXPECT_EQ(windows.drillBuilderWindow.lesson(), 6);
+}
+
 // Mistakes kept from earlier runs offer their drill as soon as the copy check opens, before any check of this run.
 TEST_F(Lessons, DrillMyMistakesIsOfferedFromEarlierRuns) {
     auto* drillMistakes = childOf<QPushButton>(windows.copyCheckWindow, "mistakesDrillButton");

@@ -28,6 +28,11 @@ TEST_F(Windows, CtrlPOpensProgressFromAnyWindowAndSaysHowToFillIt) {
     }
     EXPECT_TRUE(windows.progressWindow.showingEmpty());
     EXPECT_TRUE(windows.progressWindow.emptyText().contains("take a lesson (Ctrl+L)"));
+    // Above the panel, which stays on top, and closed by Escape.
+    EXPECT_TRUE(windows.progressWindow.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QApplication::setActiveWindow(&windows.progressWindow);
+    QTest::keyClick(&windows.progressWindow, Qt::Key_Escape);
+    EXPECT_FALSE(windows.progressWindow.isVisible());
 }
 
 record::SentCharacter copiedAs(char32_t sent, std::optional<char32_t> copied) {

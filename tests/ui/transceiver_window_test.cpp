@@ -204,3 +204,27 @@ TEST_F(Windows, MemoKeepsSeparatorsItWasGivenAndBreaksLinesAtShiftEnter) {
 }
 
 }  // namespace
+
+namespace {
+
+// The status text carries the state, so it must be readable on either colour, not drawn in a disabled grey.
+TEST_F(Windows, TheStatusTextIsReadableOnBothColours) {
+    const auto rgbOf = [](const QColor& c) {
+        return toolkit::Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                            static_cast<std::uint8_t>(c.blue())};
+    };
+    auto* status = ui_testing::childOf<QLineEdit>(windows.transceiverWindow, "statusField");
+    ASSERT_FALSE(status->isEnabled());
+    for (const auto& [text, colour] : {std::pair(transceiver::kWaitingStatus, transceiver::kWaitingColor),
+                                       std::pair(transceiver::kRunningStatus, transceiver::kRunningColor)}) {
+        windows.transceiverWindow.setStatus(text, colour);
+        const QPalette palette = status->palette();
+        EXPECT_GE(toolkit::contrastRatio(rgbOf(palette.color(QPalette::Disabled, QPalette::Text)),
+                                         rgbOf(palette.color(QPalette::Disabled, QPalette::Base))),
+                  4.5)
+            << text;
+        EXPECT_EQ(rgbOf(palette.color(QPalette::Disabled, QPalette::Base)), colour);
+    }
+}
+
+}  // namespace

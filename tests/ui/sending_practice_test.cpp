@@ -1,0 +1,149 @@
+// Training > Sending practice: Ctrl+T opens it; the space bar in it or the lamp window, or the left button on the
+// lamp, lights the lamp while held and is read back, timed by the events' own timestamps; Escape ends the session.
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+#include "keying/synthetic.h"
+#include "ui/sending_practice_window.h"
+#include "windows_fixture.h"
+
+namespace {
+
+using keying::KeyPress;
+using ui_testing::childOf;
+using ui_testing::Windows;
+
+class SendingPractice : public Windows {
+protected:
+    SendingPractice() {
+        practice.show();
+        QApplication::setActiveWindow(&practice);
+    }
+
+    // The key moves at `timestamp` on the window system's clock, and the program handles it `delay` ms after the
+    // scheduler's clock shows that time plus kServerBehind.
+    void send(QWidget* to, QEvent::Type type, quint64 timestamp, toolkit::Millis delay, bool autoRepeat = false) {
+        const toolkit::Millis handledAt = static_cast<toolkit::Millis>(timestamp) + kServerBehind + delay;
+        if (handledAt > scheduler.now()) scheduler.advance(handledAt - scheduler.now());
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
+            event.setTimestamp(timestamp);
+            QApplication::sendEvent(to, &event);
+        } else {
+            const QPointF centre = QRectF(to->rect()).center();
+            QMouseEvent event(type, centre, to->mapToGlobal(centre), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            event.setTimestamp(timestamp);
+            QApplication::sendEvent(to, &event);
+        }
+    }
+    // Keys `presses` with the space bar into `to`, each event handled 0 to 25 ms late; checks the lamp is lit
+    // exactly while the key is down.
+    void keySpace(QWidget* to, const std::vector<KeyPress>& presses) {
+        const toolkit::Millis delays[] = {0, 25, 3, 17, 9, 1, 22, 12};
+        std::size_t next = 0;
+        for (const KeyPress& press : presses) {
+            send(to, QEvent::KeyPress, press.down, delays[next++ % std::size(delays)]);
+            EXPECT_TRUE(lamp()->isLit()) << press.down;
+            send(to, QEvent::KeyRelease, press.up, delays[next++ % std::size(delays)]);
+            EXPECT_FALSE(lamp()->isLit()) << press.up;
+        }
+    }
+    // Runs the clock on by `ms`, the window's timer telling the decoder.
+    void wait(toolkit::Millis ms) { scheduler.advance(ms); }
+
+    static constexpr toolkit::Millis kServerBehind = 50'000;
+    ui::SendingPracticeWindow& practice = windows.sendingPracticeWindow;
+};
+
+TEST_F(Windows, CtrlTOpensSendingPracticeFromAnyWindow) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&panel, &lampWindow, &windows.copyCheckWindow}) {
+        windows.sendingPracticeWindow.hide();
+        window->show();
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return windows.sendingPracticeWindow.isVisible(); }, 2000))
+            << window->objectName().toStdString();
+    }
+}
+
+TEST_F(SendingPractice, ReadsTheSpaceBarByTheEventsTimestampsAndShowsTheTiming) {
+    practice.setTargetText(QStringLiteral("paris"));
+    const auto presses = keying::keyPatterns(keying::patternsOf(U"paris"), {.wpm = 12, .start = 1000});
+    keySpace(&practice, presses);
+    wait(1000);
+    EXPECT_EQ(practice.decodedText(), U"paris");
+    EXPECT_EQ(childOf<QLabel>(practice, "decodedLabel")->text(), QStringLiteral("paris"));
+    EXPECT_EQ(practice.accuracyPercent(), 100.0);
+    EXPECT_EQ(practice.speedLine(), QStringLiteral("Your speed: 12.0 WPM (a dot of 100 ms)"));
+    // Handled up to 25 ms late, every mark and gap is still its ideal length to the millisecond.
+    const auto& elements = practice.decoder().elements();
+    ASSERT_EQ(elements.size(), 2 * presses.size() - 1);
+    for (const auto& element : elements) EXPECT_EQ(static_cast<double>(element.actualMs), element.idealMs);
+    EXPECT_EQ(elements.front().start, 1000 + kServerBehind);
+    // The chart: one bar of each set per mark and gap.
+    const auto series = practice.timingChart()->series();
+    ASSERT_EQ(series.size(), 1);
+    const auto sets = static_cast<QBarSeries*>(series.front())->barSets();
+    ASSERT_EQ(sets.size(), 2);
+    EXPECT_EQ(sets[0]->count(), static_cast<int>(elements.size()));
+    EXPECT_EQ(sets[0]->at(2), 300.0);  // the dash of "p"
+    EXPECT_EQ(sets[1]->at(2), 300.0);
+}
+
+TEST_F(SendingPractice, KeysFromTheLampWindowAndTheLampAndIgnoresAutoRepeat) {
+    lampWindow.show();
+    // "a": the dot by the space bar in the lamp window, with auto-repeats while it is held; the dash by the mouse.
+    send(&lampWindow, QEvent::KeyPress, 1000, 0);
+    send(&lampWindow, QEvent::KeyRelease, 1040, 0, true);
+    send(&lampWindow, QEvent::KeyPress, 1040, 1, true);
+    EXPECT_TRUE(lamp()->isLit());
+    send(&lampWindow, QEvent::KeyRelease, 1100, 2);
+    EXPECT_FALSE(lamp()->isLit());
+    send(lamp(), QEvent::MouseButtonPress, 1200, 0);
+    EXPECT_TRUE(lamp()->isLit());
+    send(lamp(), QEvent::MouseButtonRelease, 1500, 4);
+    EXPECT_FALSE(lamp()->isLit());
+    wait(1000);
+    EXPECT_EQ(practice.decodedText(), U"a");
+    const auto& elements = practice.decoder().elements();
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0].actualMs, 100);
+    EXPECT_EQ(elements[1].actualMs, 100);
+    EXPECT_EQ(elements[2].actualMs, 300);
+}
+
+TEST_F(SendingPractice, TheSpaceBarTypesInTheTargetField) {
+    auto* field = childOf<QLineEdit>(practice, "targetField");
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("pa ris"));
+    EXPECT_EQ(practice.targetText(), QStringLiteral("pa ris"));
+    EXPECT_FALSE(lamp()->isLit());
+    EXPECT_TRUE(practice.decoder().elements().empty());
+}
+
+TEST_F(SendingPractice, EscapeEndsTheSessionWithWhatWasKeyed) {
+    practice.setTargetText(QStringLiteral("paris paris"));
+    QSignalSpy ended(&practice, &ui::SendingPracticeWindow::sessionEnded);
+    keySpace(&practice, keying::keyPatterns(keying::patternsOf(U"paris pa"), {.wpm = 20, .start = 1000}));
+    QTest::keyClick(&practice, Qt::Key_Escape);
+    ASSERT_EQ(ended.count(), 1);
+    const auto session = ended.front().front().value<ui::SendingSession>();
+    EXPECT_EQ(session.decoded, U"paris pa");
+    EXPECT_EQ(session.target, U"paris paris");
+    ASSERT_TRUE(session.characterWpm);
+    EXPECT_NEAR(*session.characterWpm, 20, 0.2);
+    ASSERT_TRUE(session.accuracyPercent);
+    EXPECT_DOUBLE_EQ(*session.accuracyPercent, 100.0);
+    EXPECT_EQ(practice.decodedText(), U"");
+    // Nothing keyed, nothing kept.
+    QTest::keyClick(&practice, Qt::Key_Escape);
+    EXPECT_EQ(ended.count(), 1);
+}
+
+}  // namespace

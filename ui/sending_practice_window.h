@@ -1,0 +1,114 @@
+// Training > Sending practice (Ctrl+T): the learner keys the lamp and the program reads their keying back.
+//
+// While the window shows, holding the space bar (in this window or the lamp window) or the left mouse button on the
+// lamp lights the lamp exactly as long as it is held; auto-repeated keys are ignored. Each key-down and key-up is
+// timed by the input event's own timestamp, brought onto the scheduler's clock by keying::EventClock, and read by a
+// keying::Decoder, which a timer advances so a pause ends a character or a word without a next press. As the keying
+// comes the window shows the decoded text beside the target text, the accuracy against the target (the copy check's
+// alignment, scoring what has been keyed so far), the learner's speed, a chart of each mark and gap against its
+// ideal length at that speed, and one line of advice.
+//
+// Escape ends the session: sessionEnded() is emitted with what was keyed (when anything was), and the next key-down
+// begins a new one.
+#pragma once
+
+#include <QWidget>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "keying/decoded_text.h"
+#include "keying/decoder.h"
+#include "keying/event_clock.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/timer.h"
+
+class QChart;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+class KeyingHost;
+
+// A session of sending practice, as it ended.
+struct SendingSession {
+    std::chrono::system_clock::time_point startedAt;  // the first key-down
+    std::optional<toolkit::CodeText> target;          // nothing when the target field was empty
+    toolkit::CodeText decoded;
+    std::optional<double> characterWpm;     // from the mean dot; nothing before the first dot
+    std::optional<double> accuracyPercent;  // against the target, when there is one
+    std::vector<keying::TimedElement> elements;
+};
+
+class SendingPracticeWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Times keys on `scheduler`'s clock; lights the lamp and reads the lesson through `host`.
+    SendingPracticeWindow(toolkit::Scheduler& scheduler, KeyingHost& host, QWidget* parent = nullptr);
+    ~SendingPracticeWindow() override;
+
+    // The lamp window and the lamp: the space bar keys in `lampWindow` too, the left button on `lamp`.
+    void keyFrom(QWidget* lampWindow, QWidget* lamp);
+
+    // The target: the lesson's characters, a drill of them, or what the learner typed.
+    QString targetText() const;
+    void setTargetText(const QString& text);
+
+    // As the keying stands.
+    toolkit::CodeText decodedText() const { return m_text.text(); }
+    const keying::Decoder& decoder() const { return *m_decoder; }
+    std::optional<double> accuracyPercent() const;
+    QString speedLine() const;
+    QString adviceLine() const;
+    QChart* timingChart() const { return m_chart; }
+
+    // Escape: ends the session.
+    void endSession();
+
+signals:
+    // A session with something keyed ended.
+    void sessionEnded(const ui::SendingSession& session);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void keyDown(quint64 timestamp);
+    void keyUp(quint64 timestamp);
+    void advance();
+    void takeEvents();
+    void showKeying();
+    void showChart();
+    void fillFromLesson();
+    void fillWithDrill();
+
+    toolkit::Scheduler& m_scheduler;
+    KeyingHost& m_host;
+    keying::EventClock m_clock;
+    std::unique_ptr<keying::Decoder> m_decoder;
+    keying::DecodedText m_text;
+    std::optional<std::chrono::system_clock::time_point> m_startedAt;  // of the session, at its first key-down
+    std::size_t m_charted = 0;                                         // elements in the chart
+    toolkit::Timer m_advanceTimer;
+    QWidget* m_lampWindow = nullptr;
+    QWidget* m_lamp = nullptr;
+    bool m_spaceDown = false;
+    bool m_buttonDown = false;
+
+    QLineEdit* m_targetField;
+    QPushButton* m_lessonButton;
+    QPushButton* m_drillButton;
+    QLabel* m_decodedLabel;
+    QLabel* m_accuracyLabel;
+    QLabel* m_speedLabel;
+    QLabel* m_adviceLabel;
+    QChart* m_chart;
+};
+
+}  // namespace ui
+
+Q_DECLARE_METATYPE(ui::SendingSession)
