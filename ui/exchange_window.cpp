@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -73,13 +74,19 @@ private:
     engine::LampOutput& m_lamp;
 };
 
-ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host, QWidget* parent)
+ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host, KeyingHost& keyingHost,
+                               QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_host(host),
+      m_keyingHost(keyingHost),
       m_lamp(std::make_unique<CaptionlessLamp>(host.lamp())),
       m_station(scheduler, *m_lamp),
       m_exchange(scheduler, [this](const toolkit::CodeText& signal) { m_station.send(signal); }),
       m_random(std::random_device{}()),
+      m_key(scheduler, keyingHost, *this,
+            [this](const std::vector<keying::Event>& events) {
+                for (const keying::Event& event : events) m_exchange.keyed(event);
+            }),
       m_receivingButton(new QRadioButton(QStringLiteral("&Receive"), this)),
       m_sendingButton(new QRadioButton(QStringLiteral("&Send"), this)),
       m_sourceBox(new QComboBox(this)),
@@ -198,7 +205,8 @@ void ExchangeWindow::start() {
     m_timing = m_host.timing(&problem);
     if (!m_timing) throw toolkit::Error(problem.toStdString());
     const toolkit::CodeText message = drawMessage();
-    m_host.stopSending();
+    m_keyingHost.stopSending();
+    m_key.reset();
     m_station.stop();
     m_station.setTiming(m_timing->timing, m_timing->longIsFourShort);
     m_station.engine().setLampColor(m_host.lampColor());
@@ -233,12 +241,19 @@ toolkit::CodeText ExchangeWindow::drawMessage() {
 }
 
 void ExchangeWindow::end() {
+    m_key.finish();
     m_exchange.stop();
     m_station.stop();
 }
 
+void ExchangeWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_key.setOn(true);
+}
+
 void ExchangeWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    m_key.setOn(false);
     if (!event->spontaneous()) end();
 }
 
@@ -248,10 +263,6 @@ void ExchangeWindow::checkCopy() {
         m_exchange.checkCopy(toolkit::codesFromUnicode(m_copyField->text().toStdU32String()));
     showResult(check);
     if (check.accuracyPercent) emit copyChecked(check, *m_timing, m_startedAt);
-}
-
-void ExchangeWindow::keyed(const std::vector<keying::Event>& events) {
-    for (const keying::Event& event : events) m_exchange.keyed(event);
 }
 
 QString ExchangeWindow::transcriptText() const { return m_transcriptView->toPlainText(); }

@@ -2,10 +2,10 @@
 // (docs/exchange.md). The learner chooses to receive or to send, and a message source (the built-in messages or a
 // file of their own), and presses Start. The program's signals flash on the lamp, sent by a signal engine of their
 // own (exchange::LampStation) at the timing in force, with the memo's sending stopped; the learner's go through the
-// key, read by the keying decoder. The transcript shows both stations' signals as they pass ("Ship: AA AA AA",
-// "You: TTT"). Receiving, after R the copy field takes the learner's copy of the message, and Ctrl+Return checks it as
-// the copy check does; sending, the program's reception is checked against the message when it has answered AR.
-// Escape ends the exchange.
+// learner's key (ui::LearnerKey) and its keying decoder. The transcript shows both stations' signals as they pass
+// ("Ship: AA AA AA", "You: TTT"). Receiving, after R the copy field takes the learner's copy of the message, and
+// Ctrl+Return checks it as the copy check does; sending, the program's reception is checked against the message when it
+// has answered AR. Escape ends the exchange.
 #pragma once
 
 #include <QWidget>
@@ -19,6 +19,8 @@
 #include "exchange/exchange.h"
 #include "exchange/lamp_station.h"
 #include "keying/decoder.h"
+#include "ui/keying_host.h"
+#include "ui/learner_key.h"
 #include "ui/training_session.h"
 
 class QComboBox;
@@ -37,8 +39,6 @@ public:
     virtual ~ExchangeHost() = default;
     // The timing the memo's sending uses or would use; nothing, with the problem in words, when there is none.
     virtual std::optional<SendingTiming> timing(QString* problem) const = 0;
-    // Stops the memo's sending, so the lamp is the exchange's.
-    virtual void stopSending() = 0;
     // The lamp the program's signals flash on, and the colour and mode the memo's flashes have.
     virtual engine::LampOutput& lamp() = 0;
     virtual toolkit::Rgb lampColor() const = 0;
@@ -48,7 +48,9 @@ public:
 class ExchangeWindow : public QWidget, private exchange::ExchangeListener {
     Q_OBJECT
 public:
-    ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host, QWidget* parent = nullptr);
+    // The learner keys through `keyingHost` (ui::LearnerKey), which also stops the memo's sending at Start.
+    ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host, KeyingHost& keyingHost,
+                   QWidget* parent = nullptr);
     ~ExchangeWindow() override;
     ExchangeWindow(const ExchangeWindow&) = delete;
     ExchangeWindow& operator=(const ExchangeWindow&) = delete;
@@ -59,8 +61,8 @@ public:
     void end();
     // Ctrl+Return, once R is in: the copy checked against the message.
     void checkCopy();
-    // The learner's keying as the keying decoder reads it.
-    void keyed(const std::vector<keying::Event>& events);
+    // The lamp window and the lamp: the space bar keys in `lampWindow` too, the left button on `lamp`.
+    void keyFrom(QWidget* lampWindow, QWidget* lamp) { m_key.keyFrom(lampWindow, lamp); }
 
     const exchange::Exchange& exchange() const { return m_exchange; }
     // As shown: one line a signal, "Ship: " or "You: " before it.
@@ -73,6 +75,7 @@ signals:
                      std::chrono::system_clock::time_point startedAt);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Closed, not minimised: the exchange ends as at Escape.
     void hideEvent(QHideEvent* event) override;
 
@@ -85,12 +88,14 @@ private:
 
     class CaptionlessLamp;
     ExchangeHost& m_host;
+    KeyingHost& m_keyingHost;
     std::unique_ptr<CaptionlessLamp> m_lamp;
     exchange::LampStation m_station;
     exchange::Exchange m_exchange;
     std::optional<SendingTiming> m_timing;
     std::chrono::system_clock::time_point m_startedAt;
     std::mt19937 m_random;
+    LearnerKey m_key;
 
     QRadioButton* m_receivingButton;
     QRadioButton* m_sendingButton;

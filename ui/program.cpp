@@ -31,9 +31,6 @@ public:
     SessionExchangeHost(TrainingSession& session, LampWindow& lampWindow)
         : m_session(session), m_lampWindow(lampWindow) {}
     std::optional<SendingTiming> timing(QString* problem) const override { return m_session.timing(problem); }
-    void stopSending() override {
-        if (m_session.sending()) m_session.stop();
-    }
     engine::LampOutput& lamp() override { return m_lampWindow; }
     toolkit::Rgb lampColor() const override { return m_session.engine().lampColor(); }
     bool screenMode() const override { return m_session.engine().screenMode(); }
@@ -55,7 +52,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
       lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow),
       m_exchangeHost(std::make_unique<SessionExchangeHost>(session, lampWindow)),
-      exchangeWindow(scheduler, *m_exchangeHost) {
+      exchangeWindow(scheduler, *m_exchangeHost, session) {
     connectSession();
     connectExchange();
     connectRecord();
@@ -148,6 +145,7 @@ record::CheckEntry Program::entryFor(const trainer::CopyCheck& check, std::chron
 
 // Training > Flashing-light exchange: the window, and each copy checked in it kept like any check.
 void Program::connectExchange() {
+    exchangeWindow.keyFrom(&lampWindow, lampWindow.lamp());
     if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
         QAction* action = menu->addAction(QStringLiteral("Flashing-light &exchange..."));
         action->setObjectName(QStringLiteral("exchangeAction"));

@@ -25,7 +25,7 @@ struct KeyedExchange {
     }
 
     std::vector<toolkit::Millis> key(std::string_view patterns, toolkit::Millis start) {
-        return hand.key(patterns, start);
+        return hand.hand().key(patterns, start);
     }
 
     std::vector<toolkit::CodeText> lines(Station from) const {
@@ -40,9 +40,9 @@ struct KeyedExchange {
     testing_support::RecordingHost host{scheduler};
     exchange::LampStation station{scheduler, host};
     exchange::Exchange exchange{scheduler, [this](const toolkit::CodeText& signal) { station.send(signal); }};
-    testing_support::KeyingHand hand{scheduler, [this](const std::vector<keying::Event>& events) {
-                                         for (const keying::Event& event : events) exchange.keyed(event);
-                                     }};
+    testing_support::DecodedHand hand{scheduler, [this](const std::vector<keying::Event>& events) {
+                                          for (const keying::Event& event : events) exchange.keyed(event);
+                                      }};
 };
 
 TEST(KeyedExchange, ReceivingTheLearnerAnswersEachSignalHalfASecondAfterItsLastFlash) {
@@ -51,7 +51,7 @@ TEST(KeyedExchange, ReceivingTheLearnerAnswersEachSignalHalfASecondAfterItsLastF
     // The learner replies to each signal once its last flash is over: TTT to the call, R to AR, T to the rest.
     std::size_t answered = 0;
     std::vector<std::pair<toolkit::Millis, toolkit::Millis>> replies;  // the last flash's end, the reply's last key-up
-    f.hand.setOnTick([&] {
+    f.hand.hand().setOnTick([&] {
         const auto& transcript = f.exchange.transcript();
         if (f.exchange.transmitting() || transcript.empty() || transcript.back().from != Station::Program ||
             transcript.size() == answered) {

@@ -1,5 +1,5 @@
-// A hand on the key, on the virtual clock: keys patterns (keying/synthetic.h) at their times into a keying decoder,
-// advances the decoder every millisecond, and hands its events on as they come.
+// A hand on the key, on the virtual clock: keys patterns (keying/synthetic.h) at their times, each move handed to
+// `move` in the millisecond it is due; `tick` is told of every millisecond after its moves.
 #pragma once
 
 #include <deque>
@@ -15,9 +15,10 @@ namespace testing_support {
 
 class KeyingHand {
 public:
-    using Sink = std::function<void(const std::vector<keying::Event>&)>;
+    using Move = std::function<void(bool down, toolkit::Millis at)>;
 
-    KeyingHand(toolkit::Scheduler& scheduler, Sink sink) : m_scheduler(scheduler), m_sink(std::move(sink)) {
+    KeyingHand(toolkit::Scheduler& scheduler, Move move, std::function<void()> tick = {})
+        : m_scheduler(scheduler), m_move(std::move(move)), m_tick(std::move(tick)) {
         m_timer.setInterval(1);
         m_timer.setEnabled(true);
     }
@@ -44,27 +45,51 @@ private:
         const toolkit::Millis now = m_scheduler.now();
         while (!m_presses.empty() && m_presses.front().down <= now) {
             if (!m_down) {
-                m_decoder.keyDown(m_presses.front().down);
+                m_move(true, m_presses.front().down);
                 m_down = true;
             }
             if (m_presses.front().up > now) break;
-            m_decoder.keyUp(m_presses.front().up);
+            m_move(false, m_presses.front().up);
             m_down = false;
             m_presses.pop_front();
         }
-        m_decoder.advance(now);
-        const std::vector<keying::Event> events = m_decoder.takeEvents();
-        if (!events.empty()) m_sink(events);
+        if (m_tick) m_tick();
         if (m_onTick) m_onTick();
     }
 
     toolkit::Scheduler& m_scheduler;
-    Sink m_sink;
-    keying::Decoder m_decoder;
+    Move m_move;
+    std::function<void()> m_tick;
     std::deque<keying::KeyPress> m_presses;
     bool m_down = false;
     std::function<void()> m_onTick;
     toolkit::Timer m_timer{m_scheduler, [this] { tick(); }};
+};
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+// A hand whose keying a decoder reads, every millisecond; the decoder's events go to `sink` as they come.
+class DecodedHand {
+public:
+    using Sink = std::function<void(const std::vector<keying::Event>&)>;
+
+    DecodedHand(toolkit::Scheduler& scheduler, Sink sink) : m_scheduler(scheduler), m_sink(std::move(sink)) {}
+
+    KeyingHand& hand() { return m_hand; }
+
+private:
+    toolkit::Scheduler& m_scheduler;
+    Sink m_sink;
+    keying::Decoder m_decoder;
+    KeyingHand m_hand{m_scheduler,
+                      [this](bool down, toolkit::Millis at) { down ? m_decoder.keyDown(at) : m_decoder.keyUp(at); },
+                      [this] {
+                          m_decoder.advance(m_scheduler.now());
+                          const std::vector<keying::Event> events = m_decoder.takeEvents();
+                          if (!events.empty()) m_sink(events);
+                      }};
 };
 
 }  // namespace testing_support

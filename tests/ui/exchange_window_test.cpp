@@ -1,6 +1,6 @@
 // Training > Flashing-light exchange by keyboard: a whole exchange received, the program's signals on the lamp at
-// 12 WPM and the learner's keying decoded, the copy checked with Ctrl+Return and kept in the record; Escape ending
-// an exchange mid-signal.
+// 12 WPM and the learner's keying on the space bar, the copy checked with Ctrl+Return and kept in the record; Escape
+// ending an exchange mid-signal.
 #include "ui/exchange_window.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -79,8 +80,13 @@ protected:
                         folder.filePath(QStringLiteral("record.sqlite"))};
     ui::ExchangeWindow& window = windows.exchangeWindow;
     std::vector<testing_support::Flash> flashes;
-    testing_support::KeyingHand hand{scheduler,
-                                     [this](const std::vector<keying::Event>& events) { window.keyed(events); }};
+    // The space bar in the window, each event stamped with the time it is due.
+    testing_support::KeyingHand hand{scheduler, [this](bool down, toolkit::Millis at) {
+                                         QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space,
+                                                         Qt::NoModifier, QStringLiteral(" "));
+                                         event.setTimestamp(static_cast<quint64>(at));
+                                         QApplication::sendEvent(&window, &event);
+                                     }};
 };
 
 TEST_F(ExchangeWindowTest, AWholeExchangeReceivedByKeyboardIsCheckedAndKept) {
