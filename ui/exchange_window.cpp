@@ -96,7 +96,8 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
       m_statusLabel(new QLabel(this)),
       m_messageLabel(new QLabel(this)),
       m_transcriptView(new QPlainTextEdit(this)),
-      m_copyField(new QLineEdit(this)),
+      m_copyRow(new QWidget(this)),
+      m_copyField(new QLineEdit(m_copyRow)),
       m_accuracyLabel(new QLabel(this)),
       m_alignmentView(new QTextEdit(this)) {
     setObjectName(QStringLiteral("ExchangeWindow"));
@@ -136,12 +137,14 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     m_alignmentView->setFont(monospace);
     m_alignmentView->setLineWrapMode(QTextEdit::NoWrap);
     m_alignmentView->setMaximumHeight(6 * QFontMetrics(monospace).lineSpacing());
+    m_alignmentView->hide();
+    m_messageLabel->hide();
 
     auto* sourceLabel = new QLabel(QStringLiteral("&Messages:"), this);
     sourceLabel->setBuddy(m_sourceBox);
     auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
     fileLabel->setBuddy(m_fileField);
-    auto* copyLabel = new QLabel(QStringLiteral("&Copy:"), this);
+    auto* copyLabel = new QLabel(QStringLiteral("&Copy:"), m_copyRow);
     copyLabel->setBuddy(m_copyField);
     auto* roleRow = new QHBoxLayout;
     roleRow->addWidget(m_receivingButton);
@@ -154,7 +157,8 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     sourceRow->addWidget(fileLabel);
     sourceRow->addWidget(m_fileField, 1);
     sourceRow->addWidget(m_browseButton);
-    auto* copyRow = new QHBoxLayout;
+    auto* copyRow = new QHBoxLayout(m_copyRow);
+    copyRow->setContentsMargins(0, 0, 0, 0);
     copyRow->addWidget(copyLabel);
     copyRow->addWidget(m_copyField, 1);
     auto* layout = new QVBoxLayout(this);
@@ -163,7 +167,7 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     layout->addWidget(m_statusLabel);
     layout->addWidget(m_messageLabel);
     layout->addWidget(m_transcriptView, 1);
-    layout->addLayout(copyRow);
+    layout->addWidget(m_copyRow);
     layout->addWidget(m_accuracyLabel);
     layout->addWidget(m_alignmentView);
     setTabOrder(m_receivingButton, m_sendingButton);
@@ -216,11 +220,12 @@ void ExchangeWindow::start() {
     m_copyField->clear();
     m_accuracyLabel->clear();
     m_alignmentView->clear();
+    m_alignmentView->hide();
     m_exchange.start(
         {role, message, toolkit::CodeText(kShipIdentity), exchange::exchangeTimingFor(m_timing->timing.dot)});
-    m_messageLabel->setText(role == exchange::Role::Sending
-                                ? QStringLiteral("Your message: %1").arg(shown(exchange::shownText(message)))
-                                : QString());
+    m_messageLabel->setText(QStringLiteral("Your message: %1").arg(shown(exchange::shownText(message))));
+    m_messageLabel->setVisible(role == exchange::Role::Sending);
+    m_copyRow->setVisible(role == exchange::Role::Receiving);
     m_transcriptView->setFocus();
 }
 
@@ -292,8 +297,10 @@ void ExchangeWindow::stateChanged(exchange::State state) {
 void ExchangeWindow::showResult(const trainer::CopyCheck& check) {
     m_accuracyLabel->setText(accuracyText(check) + QStringLiteral(" \u00b7 ") + countsText(check));
     m_alignmentView->setHtml(alignmentHtml(check.alignment));
+    m_alignmentView->show();
     m_messageLabel->setText(
         QStringLiteral("The message: %1").arg(shown(exchange::shownText(m_exchange.setup().message))));
+    m_messageLabel->show();
 }
 
 void ExchangeWindow::chooseFile() {

@@ -106,6 +106,7 @@ private:
     QLabel* m_statusLabel;
     QLabel* m_messageLabel;
     QPlainTextEdit* m_transcriptView;
+    QWidget* m_copyRow;  // receiving: the copy field and its label
     QLineEdit* m_copyField;
     QLabel* m_accuracyLabel;
     QTextEdit* m_alignmentView;
