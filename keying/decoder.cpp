@@ -96,6 +96,11 @@ double idealDots(ElementKind kind) {
     return 0;
 }
 
+std::string_view nameOf(ElementKind kind) {
+    static constexpr std::string_view names[] = {"dot", "dash", "element_gap", "character_gap", "word_gap"};
+    return names[static_cast<int>(kind)];
+}
+
 Event decodePattern(std::string_view pattern) {
     Event event;
     event.pattern = std::string(pattern);

@@ -82,6 +82,8 @@ struct TimedElement {
 
 // The length of `kind` in dots in standard Morse timing.
 double idealDots(ElementKind kind);
+// Its name as the record keeps it: "dot", "dash", "element_gap", "character_gap", "word_gap".
+std::string_view nameOf(ElementKind kind);
 
 class Decoder {
 public:

@@ -41,6 +41,39 @@ std::vector<DayFigures> daysOf(const std::vector<CheckEntry>& checks) {
     return days;
 }
 
+}  // namespace
+
+std::vector<SendingDayFigures> sendingDaysOf(const std::vector<SendingEntry>& sendings) {
+    struct Sums {
+        double characters = 0;
+        double weightedWpm = 0;
+        double checkedCharacters = 0;
+        double weightedAccuracy = 0;
+        std::int64_t sessions = 0;
+    };
+    std::map<std::string, Sums> byDay;
+    for (const SendingEntry& sending : sendings) {
+        Sums& sums = byDay[dayOf(sending.startedAt)];
+        const auto characters = static_cast<double>(std::max<std::size_t>(sending.decodedText.size(), 1));
+        sums.characters += characters;
+        sums.weightedWpm += sending.characterWpm * characters;
+        if (sending.accuracy) {
+            sums.checkedCharacters += characters;
+            sums.weightedAccuracy += 100.0 * *sending.accuracy * characters;
+        }
+        ++sums.sessions;
+    }
+    std::vector<SendingDayFigures> days;
+    for (const auto& [day, sums] : byDay) {
+        SendingDayFigures figures{day, sums.weightedWpm / sums.characters, std::nullopt, sums.sessions};
+        if (sums.checkedCharacters > 0) figures.accuracyPercent = sums.weightedAccuracy / sums.checkedCharacters;
+        days.push_back(figures);
+    }
+    return days;
+}
+
+namespace {
+
 std::vector<CharacterFigures> charactersOf(const std::vector<CharacterStats>& stats) {
     std::vector<CharacterFigures> figures;
     for (const CharacterStats& row : stats) {
@@ -146,7 +179,10 @@ Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<Cha
 }
 
 Progress progressOf(RecordStore& store) {
-    return progressFrom(store.checks(RecordStore::Characters::Left), store.characterStats(), store.confusions());
+    Progress progress =
+        progressFrom(store.checks(RecordStore::Characters::Left), store.characterStats(), store.confusions());
+    progress.sendingDays = sendingDaysOf(store.sendings());
+    return progress;
 }
 
 }  // namespace record

@@ -1,5 +1,6 @@
 // The learner's progress as the Progress window draws it, worked out from the kept record: accuracy and effective
-// speed per day, accuracy per character in Koch order, what each character was copied as, and the lessons passed.
+// speed per day, their own sending's speed and accuracy per day, accuracy per character in Koch order, what each
+// character was copied as, and the lessons passed.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,18 @@ struct DayFigures {
     friend bool operator==(const DayFigures&, const DayFigures&) = default;
 };
 
+// One day of the learner's own sending.
+struct SendingDayFigures {
+    std::string day;
+    double characterWpm = 0;                // the sessions' speeds, each weighed by the characters it decoded
+    std::optional<double> accuracyPercent;  // the sessions with a target, weighed alike; nothing when none had one
+    std::int64_t sessions = 0;
+    friend bool operator==(const SendingDayFigures&, const SendingDayFigures&) = default;
+};
+
+// The days of `sendings` (oldest first, as RecordStore::sendings() gives them).
+std::vector<SendingDayFigures> sendingDaysOf(const std::vector<SendingEntry>& sendings);
+
 // How close a character's accuracy is to the pass mark.
 enum class Band { Weak, Near, Passed };  // below 70 %, 70 % up to the pass mark, at the pass mark and above
 inline constexpr double kWeakBelowPercent = 70.0;
@@ -35,7 +48,6 @@ struct CharacterFigures {
     friend bool operator==(const CharacterFigures&, const CharacterFigures&) = default;
 };
 
-
 struct LessonPassed {
     int lesson = 0;
     std::string day;  // the day of the check that brought it to the pass mark
@@ -43,19 +55,21 @@ struct LessonPassed {
 };
 
 struct Progress {
-    std::vector<DayFigures> days;              // oldest first
-    std::vector<CharacterFigures> characters;  // in Koch order, then any others by code
-    std::vector<Confusion> confusions;         // by sent character in Koch order, then by copied (missed last)
-    std::vector<LessonPassed> passed;          // in the order they were passed
-    std::optional<int> currentLesson;          // the lesson last drilled, or the one after it once that is passed
-    bool hasRecognitionTimes = false;          // some character has a median recognition time
-    bool empty() const { return days.empty(); }
+    std::vector<DayFigures> days;                // oldest first
+    std::vector<SendingDayFigures> sendingDays;  // oldest first
+    std::vector<CharacterFigures> characters;    // in Koch order, then any others by code
+    std::vector<Confusion> confusions;           // by sent character in Koch order, then by copied (missed last)
+    std::vector<LessonPassed> passed;            // in the order they were passed
+    std::optional<int> currentLesson;            // the lesson last drilled, or the one after it once that is passed
+    bool hasRecognitionTimes = false;            // some character has a median recognition time
+    bool empty() const { return days.empty() && sendingDays.empty(); }
 };
 
 // The progress in `checks` (oldest first, as RecordStore::checks() gives them, each with its characters) and `stats`
 // (the character_stats view).
 Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<CharacterStats>& stats);
-// The same, read from `store`: the checks without their characters, and the copies counted by the record itself.
+// The same, read from `store`: the checks without their characters, and the copies counted by the record itself; and
+// the days of its sending sessions.
 Progress progressOf(RecordStore& store);
 
 // Where `character` stands in the Koch order, or the order's length for a character not in it.

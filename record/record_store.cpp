@@ -86,6 +86,28 @@ CREATE VIEW character_stats AS
     SELECT c.sent AS character, c.times_sent AS sent, c.times_correct AS correct, m.median AS median_recognition_ms
     FROM counts c LEFT JOIN medians m ON m.sent = c.sent ORDER BY c.sent;
 )sql",
+    // The learner's own sending: each session of Sending practice or of an exchange, and each mark and gap keyed.
+    R"sql(
+CREATE TABLE sending_sessions(
+    id INTEGER PRIMARY KEY,
+    started_at TEXT NOT NULL,
+    target_text TEXT,
+    decoded_text TEXT NOT NULL,
+    char_wpm REAL NOT NULL,
+    accuracy REAL,
+    kind TEXT NOT NULL CHECK(kind IN ('practice', 'exchange')));
+CREATE TABLE sending_elements(
+    session_id INTEGER NOT NULL REFERENCES sending_sessions(id),
+    position INTEGER NOT NULL,
+    kind TEXT NOT NULL,
+    actual_ms INTEGER NOT NULL,
+    ideal_ms REAL NOT NULL,
+    PRIMARY KEY(session_id, position));
+CREATE INDEX sending_by_start ON sending_sessions(started_at);
+CREATE VIEW sending_summary AS
+    SELECT started_at, target_text, decoded_text, char_wpm, accuracy
+    FROM sending_sessions ORDER BY started_at, id;
+)sql",
 };
 
 // What a file of each version holds, SQLite's own objects left out: "type name" pairs.
@@ -94,6 +116,10 @@ std::set<std::string> objectsOf(int version) {
     if (version >= 1) objects.insert({"table checks", "table sent_characters"});
     if (version >= 2) objects.insert({"index checks_by_start", "view check_summary", "view character_stats"});
     if (version >= 3) objects.insert({"index characters_by_sent", "index timed_characters"});
+    if (version >= 4) {
+        objects.insert(
+            {"table sending_sessions", "table sending_elements", "index sending_by_start", "view sending_summary"});
+    }
     return objects;
 }
 
@@ -374,6 +400,59 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
     }
     transaction.commit();
     return checkId;
+}
+
+std::int64_t RecordStore::addSending(const SendingEntry& entry) {
+    database(true);
+    Transaction transaction(m_db);
+    Statement session(m_db,
+                      "INSERT INTO sending_sessions(started_at, target_text, decoded_text, char_wpm, accuracy, kind)"
+                      " VALUES (?, ?, ?, ?, ?, ?)");
+    session.bind(1, entry.startedAt)
+        .bind(2, entry.targetText ? std::optional<std::string>(utf8FromCodes(*entry.targetText)) : std::nullopt)
+        .bind(3, utf8FromCodes(entry.decodedText))
+        .bind(4, entry.characterWpm)
+        .bind(5, entry.accuracy)
+        .bind(6, entry.kind)
+        .run();
+    const std::int64_t sessionId = sqlite3_last_insert_rowid(m_db);
+    Statement element(m_db,
+                      "INSERT INTO sending_elements(session_id, position, kind, actual_ms, ideal_ms) "
+                      "VALUES (?, ?, ?, ?, ?)");
+    for (std::size_t i = 0; i < entry.elements.size(); ++i) {
+        element.bind(1, sessionId)
+            .bind(2, static_cast<std::int64_t>(i))
+            .bind(3, entry.elements[i].kind)
+            .bind(4, entry.elements[i].actualMs)
+            .bind(5, entry.elements[i].idealMs)
+            .run();
+    }
+    transaction.commit();
+    return sessionId;
+}
+
+std::vector<SendingEntry> RecordStore::sendings() {
+    std::vector<SendingEntry> entries;
+    if (!database(false)) return entries;
+    Statement sessions(m_db,
+                       "SELECT id, started_at, target_text, decoded_text, char_wpm, accuracy, kind "
+                       "FROM sending_sessions ORDER BY started_at, id");
+    Statement elements(m_db,
+                       "SELECT kind, actual_ms, ideal_ms FROM sending_elements WHERE session_id = ? ORDER BY position");
+    while (sessions.step()) {
+        SendingEntry entry;
+        entry.startedAt = sessions.text(1);
+        if (!sessions.isNull(2)) entry.targetText = codesFromUtf8(sessions.text(2));
+        entry.decodedText = codesFromUtf8(sessions.text(3));
+        entry.characterWpm = sessions.real(4);
+        if (!sessions.isNull(5)) entry.accuracy = sessions.real(5);
+        entry.kind = sessions.text(6);
+        elements.bind(1, sessions.integer(0));
+        while (elements.step()) entry.elements.push_back({elements.text(0), elements.integer(1), elements.real(2)});
+        elements.reset();
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 std::vector<CheckEntry> RecordStore::checks(Characters withCharacters) {

@@ -34,7 +34,7 @@ struct sqlite3;
 namespace record {
 
 // The version this program writes (PRAGMA user_version).
-inline constexpr int kCurrentVersion = 3;
+inline constexpr int kCurrentVersion = 4;
 
 // One character sent in a check, in the order sent. Word breaks are kept too: they count in the accuracy.
 struct SentCharacter {
@@ -58,6 +58,26 @@ struct CheckEntry {
     double accuracy = 0;  // 0..1
     std::vector<SentCharacter> characters;
     friend bool operator==(const CheckEntry&, const CheckEntry&) = default;
+};
+
+// One mark or gap of a sending session, in the order keyed.
+struct SendingElement {
+    std::string kind;  // "dot", "dash", "element_gap", "character_gap" or "word_gap"
+    std::int64_t actualMs = 0;
+    double idealMs = 0;  // at the keyer's speed as estimated when it was read
+    friend bool operator==(const SendingElement&, const SendingElement&) = default;
+};
+
+// A session of the learner's own sending: what they keyed, as the keying decoder read it.
+struct SendingEntry {
+    std::string startedAt;                        // ISO-8601 UTC, the first key-down
+    std::optional<toolkit::CodeText> targetText;  // nothing when they keyed freely
+    toolkit::CodeText decodedText;
+    double characterWpm = 0;         // from the keyer's dot
+    std::optional<double> accuracy;  // 0..1 against the target, as the copy check aligns them; nothing without one
+    std::string kind;                // "practice" (Sending practice) or "exchange"
+    std::vector<SendingElement> elements;
+    friend bool operator==(const SendingEntry&, const SendingEntry&) = default;
 };
 
 // The entry for `check` (its texts, its counts and its characters from the alignment; the characters not yet copied
@@ -105,6 +125,11 @@ public:
     void replace(std::int64_t id, const CheckEntry& entry);
 
     enum class Characters { Included, Left };
+    // Adds a sending session with its elements in one transaction and returns its id.
+    std::int64_t addSending(const SendingEntry& entry);
+    // Every sending session with its elements, oldest first.
+    std::vector<SendingEntry> sendings();
+
     // Every check, oldest first; with `Characters::Left`, without their characters (the figures a summary needs).
     std::vector<CheckEntry> checks(Characters characters = Characters::Included);
     // How often each character was copied as what, over the whole record; word breaks left out. In no set order.

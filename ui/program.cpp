@@ -116,6 +116,23 @@ void Program::connectRecord() {
     });
     toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::checked, &copyCheckWindow,
                                 [this] { keepLastCheck(); });
+    toolkit::qt::connectGuarded(&sendingPracticeWindow, &SendingPracticeWindow::sessionEnded, &sendingPracticeWindow,
+                                [this](const SendingSession& session) { keepSending(session); });
+}
+
+// A session of sending practice as the record keeps it.
+void Program::keepSending(const SendingSession& session) {
+    record::SendingEntry entry;
+    entry.startedAt = record::isoUtc(session.startedAt);
+    entry.targetText = session.target;
+    entry.decodedText = session.decoded;
+    entry.characterWpm = session.characterWpm;
+    if (session.accuracyPercent) entry.accuracy = *session.accuracyPercent / 100.0;
+    entry.kind = "practice";
+    for (const keying::TimedElement& element : session.elements) {
+        entry.elements.push_back({std::string(keying::nameOf(element.kind)), element.actualMs, element.idealMs});
+    }
+    recordKeeper.sendingMade(entry);
 }
 
 // The check as the record keeps it, with the lesson and the speed of the timing in force.

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStackedBarSeries>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "record/csv.h"
 
@@ -221,27 +223,51 @@ void ProgressWindow::refresh() {
 
 void ProgressWindow::showDays(const record::Progress& progress) {
     clear(m_dayChart);
+    // Reading (the copy checks) and the learner's own sending, day by day on the same axes.
     auto* accuracy = new QLineSeries;
     accuracy->setName(tr("Accuracy (%)"));
     auto* speed = new QLineSeries;
     speed->setName(tr("Effective speed (WPM)"));
-    for (QLineSeries* series : {accuracy, speed}) series->setPointsVisible(true);  // a single day is a point
+    auto* sendingAccuracy = new QLineSeries;
+    sendingAccuracy->setName(tr("Sending accuracy (%)"));
+    auto* sendingSpeed = new QLineSeries;
+    sendingSpeed->setName(tr("Sending speed (WPM)"));
+    for (QLineSeries* series : {sendingAccuracy, sendingSpeed})
+        series->setPen(QPen(series->pen().color(), 2, Qt::DashLine));
+    const auto msOf = [](const std::string& day) {
+        return static_cast<qreal>(
+            QDateTime(QDate::fromString(QString::fromStdString(day), Qt::ISODate), QTime(0, 0), Qt::UTC)
+                .toMSecsSinceEpoch());
+    };
     double fastest = 0;
+    std::set<std::string> shownDays;
     for (const record::DayFigures& day : progress.days) {
-        const QDateTime date(QDate::fromString(QString::fromStdString(day.day), Qt::ISODate), QTime(0, 0), Qt::UTC);
-        accuracy->append(static_cast<qreal>(date.toMSecsSinceEpoch()), day.accuracyPercent);
-        speed->append(static_cast<qreal>(date.toMSecsSinceEpoch()), day.effectiveWpm);
+        accuracy->append(msOf(day.day), day.accuracyPercent);
+        speed->append(msOf(day.day), day.effectiveWpm);
         fastest = std::max(fastest, day.effectiveWpm);
+        shownDays.insert(day.day);
     }
-    m_dayChart->addSeries(accuracy);
-    m_dayChart->addSeries(speed);
+    for (const record::SendingDayFigures& day : progress.sendingDays) {
+        if (day.accuracyPercent) sendingAccuracy->append(msOf(day.day), *day.accuracyPercent);
+        sendingSpeed->append(msOf(day.day), day.characterWpm);
+        fastest = std::max(fastest, day.characterWpm);
+        shownDays.insert(day.day);
+    }
+    const std::initializer_list<QLineSeries*> all = {accuracy, speed, sendingAccuracy, sendingSpeed};
+    for (QLineSeries* series : all) {
+        series->setPointsVisible(true);  // a single day is a point
+        m_dayChart->addSeries(series);
+    }
     auto* days = new QDateTimeAxis;
     days->setFormat(QStringLiteral("MMM d"));
     days->setTitleText(tr("Day (UTC)"));
-    days->setTickCount(std::clamp(static_cast<int>(progress.days.size()), 2, 8));
-    if (progress.days.size() == 1) {
-        const QDateTime only = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(accuracy->at(0).x()), Qt::UTC);
+    days->setTickCount(std::clamp(static_cast<int>(shownDays.size()), 2, 8));
+    if (shownDays.size() == 1) {
+        const QDateTime only = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msOf(*shownDays.begin())), Qt::UTC);
         days->setRange(only.addDays(-1), only.addDays(1));
+    } else if (!shownDays.empty()) {
+        days->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msOf(*shownDays.begin())), Qt::UTC),
+                       QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msOf(*shownDays.rbegin())), Qt::UTC));
     }
     auto* percent = new QValueAxis;
     percent->setRange(0, 100);
@@ -254,10 +280,10 @@ void ProgressWindow::showDays(const record::Progress& progress) {
     m_dayChart->addAxis(days, Qt::AlignBottom);
     m_dayChart->addAxis(percent, Qt::AlignLeft);
     m_dayChart->addAxis(wpm, Qt::AlignRight);
-    accuracy->attachAxis(days);
-    accuracy->attachAxis(percent);
-    speed->attachAxis(days);
-    speed->attachAxis(wpm);
+    for (QLineSeries* series : all) {
+        series->attachAxis(days);
+        series->attachAxis(series == accuracy || series == sendingAccuracy ? percent : wpm);
+    }
 }
 
 void ProgressWindow::showCharacters(const record::Progress& progress) {

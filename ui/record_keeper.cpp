@@ -75,6 +75,21 @@ void RecordKeeper::checkMade(const record::CheckEntry& entry, bool replacesLast)
     }
 }
 
+void RecordKeeper::sendingMade(const record::SendingEntry& entry) {
+    if (!m_store) return;
+    switch (m_consent) {
+        case Consent::Keep:
+            m_store->addSending(entry);
+            break;
+        case Consent::NotNow:
+            break;
+        case Consent::Unasked:
+            m_waitingSendings.push_back(entry);
+            if (!m_question) ask();
+            break;
+    }
+}
+
 void RecordKeeper::keep(const record::CheckEntry& entry, bool replacesLast) {
     if (replacesLast && m_lastId) {
         m_store->replace(*m_lastId, entry);
@@ -103,8 +118,10 @@ void RecordKeeper::answer(Consent consent) {
         writeConsent(consent);
         const auto waiting = std::exchange(m_waiting, {});
         for (const auto& [entry, replacesLast] : waiting) keep(entry, replacesLast);
+        for (const auto& sending : std::exchange(m_waitingSendings, {})) m_store->addSending(sending);
     } else {
         m_waiting.clear();
+        m_waitingSendings.clear();
         m_lastId.reset();
         m_settings.setFlag(kNotNowKey, true);
         // A first "not now" writes nothing; a later one is kept beside the record the learner agreed to.

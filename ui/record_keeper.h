@@ -1,5 +1,6 @@
-// Keeping the learner's results: asks once, at the first check, whether to keep them, keeps each check in the record
-// (record::RecordStore) once the learner agrees, and gives the trainer what the record says of earlier runs.
+// Keeping the learner's results: asks once, at the first check or sending session, whether to keep them, keeps each
+// check and sending session in the record (record::RecordStore) once the learner agrees, and gives the trainer what the
+// record says of earlier runs.
 //
 // Until the learner answers Keep nothing is written: no folder, no file. The answer is the one thing kept about the
 // record whatever "Remember settings" says, since it decides whether anything is written at all: Keep, and a later
@@ -43,6 +44,9 @@ public:
     // the answer.
     void checkMade(const record::CheckEntry& entry, bool replacesLast);
 
+    // A session of the learner's own sending ended. Kept as a check is: asked about first while unasked.
+    void sendingMade(const record::SendingEntry& entry);
+
     // What the record holds of the checks made before now (the misses of the last 7 days), or nothing when not
     // keeping.
     trainer::History history();
@@ -70,6 +74,7 @@ private:
     QAction* m_keepAction;
     QPointer<QMessageBox> m_question;
     std::vector<std::pair<record::CheckEntry, bool>> m_waiting;  // checked while the question is open
+    std::vector<record::SendingEntry> m_waitingSendings;         // ended while the question is open
     std::optional<std::int64_t> m_lastId;
 };
 

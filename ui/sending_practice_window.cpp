@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <random>
 
 #include "drills/custom_drill.h"
@@ -159,6 +160,12 @@ void SendingPracticeWindow::fillWithDrill() {
 void SendingPracticeWindow::takeEvents(const std::vector<keying::Event>& events) {
     m_text.apply(events);
     showKeying();
+    // Drawing the chart again takes tens of milliseconds on a busy machine, which would hold up the next key press
+    // after a character gap: it waits for the end of a word, where the keyer pauses longest.
+    const bool paused = std::any_of(events.begin(), events.end(), [](const keying::Event& event) {
+        return event.kind != keying::EventKind::Character;
+    });
+    if (paused) showChart();
 }
 
 std::optional<double> SendingPracticeWindow::accuracyPercent() const {
@@ -188,7 +195,6 @@ void SendingPracticeWindow::showKeying() {
                                       : tr("Accuracy: no target"));
     m_speedLabel->setText(speedLine());
     m_adviceLabel->setText(adviceLine());
-    if (m_key.decoder().elements().size() != m_charted) showChart();
     m_lessonButton->setEnabled(m_host.lesson().has_value());
 }
 
@@ -199,7 +205,6 @@ void SendingPracticeWindow::showChart() {
         delete axis;
     }
     const auto& elements = m_key.decoder().elements();
-    m_charted = elements.size();
     if (elements.empty()) return;
     auto* yours = new QBarSet(tr("Yours"));
     auto* ideal = new QBarSet(tr("Ideal"));
@@ -236,7 +241,7 @@ void SendingPracticeWindow::endSession() {
         const std::u32string target = toolkit::codesFromUnicode(m_targetField->text().toStdU32String());
         if (!trainer::normalise(target).empty()) session.target = target;
         session.decoded = decodedText();
-        session.characterWpm = keying::summarise(m_key.decoder().elements()).wpm;
+        session.characterWpm = keying::summarise(m_key.decoder().elements()).wpm.value_or(m_key.decoder().wpm());
         session.accuracyPercent = accuracyPercent();
         session.elements = m_key.decoder().elements();
         emit sessionEnded(session);
@@ -244,6 +249,7 @@ void SendingPracticeWindow::endSession() {
     m_key.reset();
     m_text = {};
     showKeying();
+    showChart();
 }
 
 void SendingPracticeWindow::showEvent(QShowEvent* event) {

@@ -4,7 +4,7 @@
 // or the left mouse button on the lamp, lights the lamp exactly as long as it is held, and the keying is decoded as it
 // comes. As the keying comes the window shows the decoded text beside the target text, the accuracy against the target
 // (the copy check's alignment, scoring what has been keyed so far), the learner's speed, a chart of each mark and gap
-// against its ideal length at that speed, and one line of advice.
+// against its ideal length at that speed (drawn again at each word end), and one line of advice.
 //
 // Escape ends the session: sessionEnded() is emitted with what was keyed (when anything was), and the next key-down
 // begins a new one.
@@ -35,7 +35,7 @@ struct SendingSession {
     std::chrono::system_clock::time_point startedAt;  // the first key-down
     std::optional<toolkit::CodeText> target;          // nothing when the target field was empty
     toolkit::CodeText decoded;
-    std::optional<double> characterWpm;     // from the mean dot; nothing before the first dot
+    double characterWpm = 0;                // from the mean dot, or the decoder's estimate when no dot was keyed
     std::optional<double> accuracyPercent;  // against the target, when there is one
     std::vector<keying::TimedElement> elements;
 };

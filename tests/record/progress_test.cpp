@@ -118,6 +118,38 @@ TEST(Progress, TheRecordGivesTheFiguresWorkedOutFromEveryCharacter) {
     EXPECT_TRUE(store.checks(record::RecordStore::Characters::Left)[0].characters.empty());
 }
 
+// Two days of sending: the first with a session keyed freely, so its accuracy comes from the other alone.
+TEST(Progress, SendingDaysWeighSpeedAndAccuracyByTheCharactersKeyed) {
+    const std::vector<record::SendingEntry> sendings = {
+        {"2024-05-01T09:00:00Z", U"paris", U"paris", 10, 1.0, "practice", {}},                   // 5 characters
+        {"2024-05-01T19:00:00Z", std::nullopt, U"the quick", 16, std::nullopt, "practice", {}},  // 9
+        {"2024-05-02T08:00:00Z", U"paris paris", U"paris parks", 12, 0.9, "practice", {}},       // 11
+        {"2024-05-02T08:30:00Z", U"km", U"kmk", 18, 0.5, "exchange", {}},                        // 3
+    };
+    const std::vector<record::SendingDayFigures> expected = {
+        {"2024-05-01", (10 * 5 + 16 * 9) / 14.0, 100.0, 2},
+        {"2024-05-02", (12 * 11 + 18 * 3) / 14.0, (90.0 * 11 + 50.0 * 3) / 14.0, 2},
+    };
+    const auto days = record::sendingDaysOf(sendings);
+    ASSERT_EQ(days.size(), expected.size());
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        SCOPED_TRACE(expected[i].day);
+        EXPECT_EQ(days[i].day, expected[i].day);
+        EXPECT_DOUBLE_EQ(days[i].characterWpm, expected[i].characterWpm);
+        ASSERT_TRUE(days[i].accuracyPercent);
+        EXPECT_DOUBLE_EQ(*days[i].accuracyPercent, *expected[i].accuracyPercent);
+        EXPECT_EQ(days[i].sessions, expected[i].sessions);
+    }
+
+    QTemporaryDir folder;
+    record::RecordStore store(folder.filePath(QStringLiteral("record.sqlite")).toStdString());
+    for (const auto& sending : sendings) store.addSending(sending);
+    const record::Progress progress = record::progressOf(store);
+    EXPECT_EQ(progress.sendingDays, days);
+    EXPECT_TRUE(progress.days.empty());
+    EXPECT_FALSE(progress.empty());
+}
+
 TEST(Progress, AMissingRecordIsEmpty) {
     QTemporaryDir folder;
     record::RecordStore store(folder.filePath(QStringLiteral("record.sqlite")).toStdString());

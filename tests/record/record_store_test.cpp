@@ -118,15 +118,20 @@ TEST_F(RecordStoreTest, CharactersNotYetCopiedAreNotKept) {
     EXPECT_DOUBLE_EQ(entry.accuracy, 0.8);
 }
 
-// A version-1 file made by hand, as the first release of the record wrote it: no recognition times, no views.
-TEST_F(RecordStoreTest, AVersionOneFileIsBroughtUpToDate) {
-    QDir().mkpath(m_folder.filePath(QStringLiteral("blinkora")));
-    executeOn(path(), R"sql(
+// The tables of a version-1 file, as the first release of the record wrote them.
+constexpr const char* kVersionOneTables = R"sql(
         CREATE TABLE checks(id INTEGER PRIMARY KEY, started_at TEXT NOT NULL, lesson INTEGER, char_wpm REAL NOT NULL,
             effective_wpm REAL NOT NULL, rhythm TEXT NOT NULL, sent_text TEXT NOT NULL, copied_text TEXT NOT NULL,
             characters_sent INTEGER NOT NULL, edit_distance INTEGER NOT NULL, accuracy REAL NOT NULL);
         CREATE TABLE sent_characters(check_id INTEGER NOT NULL REFERENCES checks(id), position INTEGER NOT NULL,
             sent TEXT NOT NULL, copied TEXT, correct INTEGER NOT NULL, PRIMARY KEY(check_id, position));
+)sql";
+
+// A version-1 file made by hand: no recognition times, no views.
+TEST_F(RecordStoreTest, AVersionOneFileIsBroughtUpToDate) {
+    QDir().mkpath(m_folder.filePath(QStringLiteral("blinkora")));
+    executeOn(path(), kVersionOneTables);
+    executeOn(path(), R"sql(
         INSERT INTO checks VALUES (7, '2024-01-02T10:00:00Z', 2, 18, 10, 'own', 'km', 'kk', 2, 1, 0.5);
         INSERT INTO sent_characters VALUES (7, 0, 'k', 'k', 1), (7, 1, 'm', 'k', 0);
         PRAGMA user_version = 1;
@@ -141,6 +146,63 @@ TEST_F(RecordStoreTest, AVersionOneFileIsBroughtUpToDate) {
     EXPECT_EQ(rowsOf(path(), "SELECT started_at, lesson, sent_text, copied_text, accuracy FROM check_summary"),
               (std::vector<std::string>{"2024-01-02T10:00:00Z|2|km|kk|0.5", "2024-01-03T10:00:00Z|2|m|m|1.0"}));
     EXPECT_EQ(rowsOf(path(), "SELECT * FROM character_stats"), (std::vector<std::string>{"k|1|1|null", "m|2|1|null"}));
+    EXPECT_TRUE(m_errors.empty());
+}
+
+record::SendingEntry sendingOf(const char* startedAt, std::optional<std::u32string> target, std::u32string decoded,
+                               double wpm, std::optional<double> accuracy) {
+    record::SendingEntry entry{startedAt, std::move(target), std::move(decoded), wpm, accuracy, "practice", {}};
+    entry.elements = {{"dot", 98, 100}, {"element_gap", 104, 100}, {"dash", 310, 300.5}, {"word_gap", 690, 700}};
+    return entry;
+}
+
+TEST_F(RecordStoreTest, SendingSessionsComeBackAsTheyWentIn) {
+    std::vector<record::SendingEntry> sessions = {
+        sendingOf("2024-05-01T12:00:00Z", U"paris paris", U"paris parks", 12.2, 0.909),
+        sendingOf("2024-05-01T12:05:00Z", std::nullopt, U"äöå <SK>", 18, std::nullopt),
+    };
+    sessions[1].kind = "exchange";
+    sessions[1].elements.clear();
+    {
+        RecordStore store(path());
+        EXPECT_TRUE(store.sendings().empty());
+        store.add(entryOf(U"km", U"km"));
+        for (const auto& session : sessions) store.addSending(session);
+    }
+    RecordStore reopened(path());
+    EXPECT_EQ(reopened.sendings(), sessions);
+    EXPECT_EQ(reopened.checks().size(), 1u);
+    EXPECT_EQ(rowsOf(path(), "SELECT * FROM sending_summary"),
+              (std::vector<std::string>{"2024-05-01T12:00:00Z|paris paris|paris parks|12.2|0.909",
+                                        "2024-05-01T12:05:00Z|null|äöå <SK>|18.0|null"}));
+    EXPECT_TRUE(m_errors.empty());
+}
+
+// A version-2 file as the record wrote it before its indexes for the Progress window and before sending sessions.
+TEST_F(RecordStoreTest, AVersionTwoFileIsBroughtUpToDateAndKeepsSendingSessions) {
+    QDir().mkpath(m_folder.filePath(QStringLiteral("blinkora")));
+    executeOn(path(), kVersionOneTables);
+    executeOn(path(), R"sql(
+        ALTER TABLE sent_characters ADD COLUMN recognition_ms INTEGER;
+        CREATE INDEX checks_by_start ON checks(started_at);
+        CREATE VIEW check_summary AS SELECT started_at, lesson, char_wpm, effective_wpm, sent_text, copied_text, accuracy
+            FROM checks ORDER BY started_at, id;
+        CREATE VIEW character_stats AS SELECT sent AS character, COUNT(*) AS sent, SUM(correct) AS correct,
+            NULL AS median_recognition_ms FROM sent_characters GROUP BY sent;
+        INSERT INTO checks VALUES (7, '2024-01-02T10:00:00Z', 2, 18, 10, 'own', 'km', 'kk', 2, 1, 0.5);
+        INSERT INTO sent_characters VALUES (7, 0, 'k', 'k', 1, 350), (7, 1, 'm', 'k', 0, NULL);
+        PRAGMA user_version = 2;
+    )sql");
+    RecordStore store(path());
+    EXPECT_TRUE(store.sendings().empty());
+    ASSERT_EQ(store.checks().size(), 1u);
+    const auto session = sendingOf("2024-01-03T10:00:00Z", U"km", U"km", 15, 1.0);
+    store.addSending(session);
+    EXPECT_EQ(store.sendings(), std::vector<record::SendingEntry>{session});
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{std::to_string(record::kCurrentVersion)});
+    EXPECT_EQ(rowsOf(path(), "SELECT * FROM sending_summary"),
+              std::vector<std::string>{"2024-01-03T10:00:00Z|km|km|15.0|1.0"});
+    EXPECT_EQ(rowsOf(path(), "SELECT * FROM character_stats"), (std::vector<std::string>{"k|1|1|350.0", "m|1|0|null"}));
     EXPECT_TRUE(m_errors.empty());
 }
 

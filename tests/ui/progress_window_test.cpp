@@ -65,6 +65,9 @@ protected:
         m_store.add(checkOn("2024-05-01T09:00:00Z", {copiedAs(U'k', U'k'), copiedAs(U'm', U'm')}));
         m_store.add(checkOn("2024-05-02T09:00:00Z", {copiedAs(U'k', U'm'), copiedAs(U'u', std::nullopt)}));
         m_store.add(checkOn("2024-05-03T09:00:00Z", {copiedAs(U'k', U'k'), copiedAs(U'u', U'u')}));
+        // Sending practice on the second day, against a target, and on a fourth day, keyed freely.
+        m_store.addSending({"2024-05-02T10:00:00Z", U"paris", U"parks", 11, 0.8, "practice", {}});
+        m_store.addSending({"2024-05-04T10:00:00Z", std::nullopt, U"km", 14, std::nullopt, "practice", {}});
         m_window.setStore(&m_store);
         m_window.refresh();
     }
@@ -78,11 +81,18 @@ protected:
 TEST_F(ProgressRecord, EachChartHasItsSeriesAndPoints) {
     ASSERT_FALSE(m_window.showingEmpty());
     const QList<QAbstractSeries*> days = m_window.dayChart()->series();
-    ASSERT_EQ(days.size(), 2);
-    for (QAbstractSeries* series : days) {
-        EXPECT_EQ(static_cast<QLineSeries*>(series)->count(), 3);
-        EXPECT_TRUE(static_cast<QLineSeries*>(series)->pointsVisible());  // so a first day shows as a point
+    // Reading's accuracy and speed on its three days; sending's accuracy on the one day it had a target, its speed on
+    // both of its days.
+    ASSERT_EQ(days.size(), 4);
+    const int points[] = {3, 3, 1, 2};
+    for (int i = 0; i < 4; ++i) {
+        auto* series = static_cast<QLineSeries*>(days[i]);
+        EXPECT_EQ(series->count(), points[i]) << series->name().toStdString();
+        EXPECT_TRUE(series->pointsVisible());  // so a first day shows as a point
     }
+    EXPECT_EQ(days[2]->name(), QStringLiteral("Sending accuracy (%)"));
+    EXPECT_EQ(static_cast<QLineSeries*>(days[2])->at(0).y(), 80.0);
+    EXPECT_EQ(static_cast<QLineSeries*>(days[3])->at(1).y(), 14.0);
     EXPECT_EQ(m_window.dayChart()->axes().size(), 3) << "days, accuracy and speed";
 
     const QList<QAbstractSeries*> characters = m_window.characterChart()->series();

@@ -3,10 +3,12 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "keying/synthetic.h"
 #include "ui/sending_practice_window.h"
@@ -18,9 +20,11 @@ using keying::KeyPress;
 using ui_testing::childOf;
 using ui_testing::Windows;
 
+// The practice window in a program with or without a record.
 class SendingPractice : public Windows {
 protected:
-    SendingPractice() {
+    SendingPractice() { openPractice(); }
+    void openPractice() {
         practice.show();
         QApplication::setActiveWindow(&practice);
     }
@@ -49,9 +53,9 @@ protected:
         std::size_t next = 0;
         for (const KeyPress& press : presses) {
             send(to, QEvent::KeyPress, press.down, delays[next++ % std::size(delays)]);
-            EXPECT_TRUE(lamp()->isLit()) << press.down;
+            EXPECT_TRUE(keyedLamp->isLit()) << press.down;
             send(to, QEvent::KeyRelease, press.up, delays[next++ % std::size(delays)]);
-            EXPECT_FALSE(lamp()->isLit()) << press.up;
+            EXPECT_FALSE(keyedLamp->isLit()) << press.up;
         }
     }
     // Runs the clock on by `ms`, the window's timer telling the decoder.
@@ -59,6 +63,16 @@ protected:
 
     static constexpr toolkit::Millis kServerBehind = 50'000;
     ui::SendingPracticeWindow& practice = windows.sendingPracticeWindow;
+    LampShape* keyedLamp = lamp();
+};
+
+// The same with a record the learner has not yet been asked about.
+class SendingPracticeKept : public SendingPractice {
+protected:
+    static QString recordIn(const QTemporaryDir& folder) { return folder.filePath(QStringLiteral("record.sqlite")); }
+    QTemporaryDir m_folder;
+    ui::Program m_kept{scheduler, toolkit::inlineWorker(), QString(), recordIn(m_folder)};
+    ui::SendingPracticeWindow& keptPractice = m_kept.sendingPracticeWindow;
 };
 
 TEST_F(Windows, CtrlTOpensSendingPracticeFromAnyWindow) {
@@ -109,8 +123,12 @@ TEST_F(SendingPractice, KeysFromTheLampWindowAndTheLampAndIgnoresAutoRepeat) {
     EXPECT_TRUE(lamp()->isLit());
     send(lamp(), QEvent::MouseButtonRelease, 1500, 4);
     EXPECT_FALSE(lamp()->isLit());
-    wait(1000);
+    // The character shows once its gap is long enough; the chart waits for the end of the word.
+    wait(300);
     EXPECT_EQ(practice.decodedText(), U"a");
+    EXPECT_TRUE(practice.timingChart()->series().isEmpty());
+    wait(700);
+    EXPECT_EQ(practice.timingChart()->series().size(), 1);
     const auto& elements = practice.decoder().elements();
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[0].actualMs, 100);
@@ -136,14 +154,38 @@ TEST_F(SendingPractice, EscapeEndsTheSessionWithWhatWasKeyed) {
     const auto session = ended.front().front().value<ui::SendingSession>();
     EXPECT_EQ(session.decoded, U"paris pa");
     EXPECT_EQ(session.target, U"paris paris");
-    ASSERT_TRUE(session.characterWpm);
-    EXPECT_NEAR(*session.characterWpm, 20, 0.2);
+    EXPECT_NEAR(session.characterWpm, 20, 0.2);
     ASSERT_TRUE(session.accuracyPercent);
     EXPECT_DOUBLE_EQ(*session.accuracyPercent, 100.0);
     EXPECT_EQ(practice.decodedText(), U"");
     // Nothing keyed, nothing kept.
     QTest::keyClick(&practice, Qt::Key_Escape);
     EXPECT_EQ(ended.count(), 1);
+}
+
+TEST_F(SendingPracticeKept, EscapeAsksToKeepTheResultsAndKeepsTheSessionWithItsElements) {
+    practice.hide();
+    keyedLamp = m_kept.lampWindow.lamp();
+    keptPractice.show();
+    QApplication::setActiveWindow(&keptPractice);
+    keptPractice.setTargetText(QStringLiteral("paris"));
+    const auto presses = keying::keyPatterns(keying::patternsOf(U"paris"), {.wpm = 12, .start = 1000});
+    keySpace(&keptPractice, presses);
+    QTest::keyClick(&keptPractice, Qt::Key_Escape);
+    QMessageBox* question = m_kept.recordKeeper.question();
+    ASSERT_NE(question, nullptr);
+    EXPECT_FALSE(QFile::exists(recordIn(m_folder))) << "nothing written before the answer";
+    QTest::keyClick(question, Qt::Key_Return);  // Keep, the default
+    const auto sessions = m_kept.recordKeeper.store()->sendings();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].targetText, U"paris");
+    EXPECT_EQ(sessions[0].decodedText, U"paris");
+    EXPECT_DOUBLE_EQ(sessions[0].characterWpm, 12);
+    EXPECT_EQ(sessions[0].accuracy, 1.0);
+    EXPECT_EQ(sessions[0].kind, "practice");
+    ASSERT_EQ(sessions[0].elements.size(), 2 * presses.size() - 1);
+    EXPECT_EQ(sessions[0].elements[2], (record::SendingElement{"dash", 300, 300}));
+    EXPECT_EQ(sessions[0].elements[3], (record::SendingElement{"element_gap", 100, 100}));
 }
 
 }  // namespace
