@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "exchange/messages.h"
+#include "keying/timing.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/guard.h"
 #include "ui/check_view.h"
@@ -291,7 +292,20 @@ void ExchangeWindow::stateChanged(exchange::State state) {
     if (copying) m_copyField->setFocus();
     if (state == exchange::State::Done && m_exchange.role() == exchange::Role::Sending && m_exchange.check()) {
         showResult(*m_exchange.check());
+        endSending();
     }
+}
+
+void ExchangeWindow::endSending() {
+    const keying::Decoder& decoder = m_key.decoder();
+    SendingSession session;
+    session.startedAt = m_key.firstPressAt().value_or(m_startedAt);
+    session.target = m_exchange.setup().message;
+    session.decoded = m_exchange.receivedText();
+    session.characterWpm = keying::summarise(decoder.elements()).wpm.value_or(decoder.wpm());
+    session.accuracyPercent = m_exchange.check()->accuracyPercent;
+    session.elements = decoder.elements();
+    emit sendingEnded(session);
 }
 
 void ExchangeWindow::showResult(const trainer::CopyCheck& check) {

@@ -21,6 +21,7 @@
 #include "keying/decoder.h"
 #include "ui/keying_host.h"
 #include "ui/learner_key.h"
+#include "ui/sending_practice_window.h"
 #include "ui/training_session.h"
 
 class QComboBox;
@@ -73,6 +74,9 @@ signals:
     // The learner's copy was checked, in an exchange sent at `timing` and started at `startedAt`.
     void copyChecked(const trainer::CopyCheck& check, const ui::SendingTiming& timing,
                      std::chrono::system_clock::time_point startedAt);
+    // Sending: the ship answered AR; the learner's keying as a session of sending, the message its target and what
+    // the ship acknowledged its text.
+    void sendingEnded(const ui::SendingSession& session);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,6 +88,7 @@ private:
     void stateChanged(exchange::State state) override;
     toolkit::CodeText drawMessage();
     void showResult(const trainer::CopyCheck& check);
+    void endSending();
     void chooseFile();
 
     class CaptionlessLamp;

@@ -117,18 +117,18 @@ void Program::connectRecord() {
     toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::checked, &copyCheckWindow,
                                 [this] { keepLastCheck(); });
     toolkit::qt::connectGuarded(&sendingPracticeWindow, &SendingPracticeWindow::sessionEnded, &sendingPracticeWindow,
-                                [this](const SendingSession& session) { keepSending(session); });
+                                [this](const SendingSession& session) { keepSending(session, "practice"); });
 }
 
-// A session of sending practice as the record keeps it.
-void Program::keepSending(const SendingSession& session) {
+// A session of sending as the record keeps it: `kind` "practice" or "exchange".
+void Program::keepSending(const SendingSession& session, const char* kind) {
     record::SendingEntry entry;
     entry.startedAt = record::isoUtc(session.startedAt);
     entry.targetText = session.target;
     entry.decodedText = session.decoded;
     entry.characterWpm = session.characterWpm;
     if (session.accuracyPercent) entry.accuracy = *session.accuracyPercent / 100.0;
-    entry.kind = "practice";
+    entry.kind = kind;
     for (const keying::TimedElement& element : session.elements) {
         entry.elements.push_back({std::string(keying::nameOf(element.kind)), element.actualMs, element.idealMs});
     }
@@ -173,6 +173,8 @@ void Program::connectExchange() {
                                        std::chrono::system_clock::time_point startedAt) {
                                     recordKeeper.checkMade(entryFor(check, startedAt, timing), false);
                                 });
+    toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
+                                [this](const SendingSession& session) { keepSending(session, "exchange"); });
 }
 
 QString Program::describeWpm(const engine::WpmSetting& setting) const {

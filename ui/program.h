@@ -66,7 +66,7 @@ private:
     record::CheckEntry entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
                                 const std::optional<SendingTiming>& timing) const;
     void connectExchange();
-    void keepSending(const SendingSession& session);
+    void keepSending(const SendingSession& session, const char* kind);
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);

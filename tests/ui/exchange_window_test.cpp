@@ -1,6 +1,6 @@
 // Training > Flashing-light exchange by keyboard: a whole exchange received, the program's signals on the lamp at
-// 12 WPM and the learner's keying on the space bar, the copy checked with Ctrl+Return and kept in the record; Escape
-// ending an exchange mid-signal.
+// 12 WPM and the learner's keying on the space bar, the copy checked with Ctrl+Return and kept in the record; one sent,
+// kept as a sending session of the exchange; Escape ending an exchange mid-signal.
 #include "ui/exchange_window.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +132,35 @@ TEST_F(ExchangeWindowTest, AWholeExchangeReceivedByKeyboardIsCheckedAndKept) {
     EXPECT_EQ(checks[0].sentText, U"require pilot");
     EXPECT_EQ(checks[0].accuracy, 1.0);
     EXPECT_NEAR(checks[0].characterWpm, 12, 0.01);
+}
+
+TEST_F(ExchangeWindowTest, AWholeExchangeSentIsKeptAsASendingSessionOfTheExchange) {
+    chooseMessageFile("Require pilot");
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    pressStart();
+    // AA, DE KILO, REQUIRE, PILOT, AR, each three seconds after the one before.
+    toolkit::Millis next = scheduler.now() + 500;
+    for (const char* step :
+         {".- .-", "-.. . / -.- .. .-.. ---", ".-. . --.- ..- .. .-. .", ".--. .. .-.. --- -", ".-.-."}) {
+        next = hand.key(step, next).back() + 3000;
+    }
+    scheduler.advance(next - scheduler.now());
+
+    EXPECT_EQ(window.transcriptText(), QStringLiteral("You:  AA\nShip: TTTT\nYou:  DE KILO\nShip: T\nYou:  REQUIRE\n"
+                                                      "Ship: T\nYou:  PILOT\nShip: T\nYou:  AR\nShip: R"));
+    ASSERT_EQ(window.exchange().state(), State::Done);
+    EXPECT_TRUE(child<QLabel>("accuracyLabel")->text().startsWith(QStringLiteral("Accuracy 100.0 %")));
+    QMessageBox* question = windows.recordKeeper.question();
+    ASSERT_NE(question, nullptr);
+    question->defaultButton()->click();
+    const auto sendings = windows.recordKeeper.store()->sendings();
+    ASSERT_EQ(sendings.size(), 1u);
+    EXPECT_EQ(sendings[0].kind, "exchange");
+    EXPECT_EQ(sendings[0].targetText, U"require pilot");
+    EXPECT_EQ(sendings[0].decodedText, U"require pilot");
+    EXPECT_EQ(sendings[0].accuracy, 1.0);
+    EXPECT_NEAR(sendings[0].characterWpm, 12, 0.01);
+    EXPECT_TRUE(windows.recordKeeper.store()->checks().empty()) << "a sending exchange is no copy check";
 }
 
 TEST_F(ExchangeWindowTest, StartStopsTheMemosSendingAndEscapeEndsTheExchangeMidSignal) {
