@@ -31,6 +31,20 @@ void showAndRaise(QWidget& window) {
 
 }  // namespace
 
+class Program::SessionExchangeHost : public ExchangeHost {
+public:
+    SessionExchangeHost(TrainingSession& session, LampWindow& lampWindow)
+        : m_session(session), m_lampWindow(lampWindow) {}
+    std::optional<SendingTiming> timing(QString* problem) const override { return m_session.timing(problem); }
+    engine::LampOutput& lamp() override { return m_lampWindow; }
+    toolkit::Rgb lampColor() const override { return m_session.engine().lampColor(); }
+    bool screenMode() const override { return m_session.engine().screenMode(); }
+
+private:
+    TrainingSession& m_session;
+    LampWindow& m_lampWindow;
+};
+
 Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile,
                  const QString& recordFile)
     : settings(settingsFile),
@@ -43,16 +57,19 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       sendingPracticeWindow(scheduler, session),
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
       lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow),
-      tonePlayer(scheduler) {
+      tonePlayer(scheduler),
+      m_exchangeHost(std::make_unique<SessionExchangeHost>(session, lampWindow)),
+      exchangeWindow(scheduler, *m_exchangeHost, session) {
     connectSession();
+    connectExchange();
     connectRecord();
     connectInstantCopy();
     connectTone();
     // Check copy, Next lesson, Instant copy, Progress, Speed in words per minute and Sending practice work from every
     // window by their keys.
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow, &copyCheckWindow,
-                                         &progressWindow, &instantCopyWindow, &sendingPracticeWindow}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
+                                                           &copyCheckWindow, &progressWindow, &instantCopyWindow,
+                                                           &sendingPracticeWindow, &exchangeWindow}) {
         window->addActions(controlPanel.programWideActions());
     }
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
@@ -109,41 +126,46 @@ void Program::connectRecord() {
     toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::checked, &copyCheckWindow,
                                 [this] { keepLastCheck(); });
     toolkit::qt::connectGuarded(&sendingPracticeWindow, &SendingPracticeWindow::sessionEnded, &sendingPracticeWindow,
-                                [this](const SendingSession& session) { keepSending(session); });
+                                [this](const SendingSession& session) { keepSending(session, "practice"); });
 }
 
-// A session of sending practice as the record keeps it.
-void Program::keepSending(const SendingSession& session) {
+// A session of sending as the record keeps it: `kind` "practice" or "exchange".
+void Program::keepSending(const SendingSession& session, const char* kind) {
     record::SendingEntry entry;
     entry.startedAt = record::isoUtc(session.startedAt);
     entry.targetText = session.target;
     entry.decodedText = session.decoded;
     entry.characterWpm = session.characterWpm;
     if (session.accuracyPercent) entry.accuracy = *session.accuracyPercent / 100.0;
-    entry.kind = "practice";
+    entry.kind = kind;
     for (const keying::TimedElement& element : session.elements) {
         entry.elements.push_back({std::string(keying::nameOf(element.kind)), element.actualMs, element.idealMs});
     }
     recordKeeper.sendingMade(entry);
 }
 
-// The check as the record keeps it: its texts and characters, the lesson, and the speed of the timing in force.
+// The check as the record keeps it, with the lesson and the speed of the timing in force.
 void Program::keepLastCheck() {
     const trainer::TrainingState& training = session.training();
     const auto& check = training.lastCheck();
     if (!check || !check->accuracyPercent) return;
-    record::CheckEntry entry = record::entryFromCheck(*check);
-    entry.startedAt =
-        record::isoUtc(m_sendingStartedAt == std::chrono::system_clock::time_point() ? std::chrono::system_clock::now()
-                                                                                     : m_sendingStartedAt);
+    record::CheckEntry entry = entryFor(*check, m_sendingStartedAt, session.timing());
     entry.lesson = training.lesson();
-    describeSending(entry);
     recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
 }
 
-void Program::describeSending(record::CheckEntry& entry) {
+record::CheckEntry Program::entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
+                                     const std::optional<SendingTiming>& timing) const {
+    record::CheckEntry entry = record::entryFromCheck(check);
+    entry.startedAt = record::isoUtc(
+        startedAt == std::chrono::system_clock::time_point() ? std::chrono::system_clock::now() : startedAt);
+    describeSending(entry, timing);
+    return entry;
+}
+
+void Program::describeSending(record::CheckEntry& entry, const std::optional<SendingTiming>& timing) const {
     entry.rhythm = session.standardRhythm() ? "standard" : "own";
-    if (const auto timing = session.timing()) {
+    if (timing) {
         if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
             entry.characterWpm = figures->characterWordsPerMinute;
             entry.effectiveWpm = figures->effectiveWordsPerMinute;
@@ -205,8 +227,25 @@ void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers
                               std::chrono::system_clock::time_point startedAt) {
     record::CheckEntry entry = record::entryFromInstantCopy(answers);
     entry.startedAt = record::isoUtc(startedAt);
-    describeSending(entry);
+    describeSending(entry, session.timing());
     recordKeeper.checkMade(entry, false);
+}
+
+// Training > Flashing-light exchange: the window, and each copy checked in it kept like any check.
+void Program::connectExchange() {
+    exchangeWindow.keyFrom(&lampWindow, lampWindow.lamp());
+    if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
+        QAction* action = menu->addAction(QStringLiteral("Flashing-light &exchange..."));
+        action->setObjectName(QStringLiteral("exchangeAction"));
+        QObject::connect(action, &QAction::triggered, &exchangeWindow, [this] { showAndRaise(exchangeWindow); });
+    }
+    toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
+                                [this](const trainer::CopyCheck& check, const SendingTiming& timing,
+                                       std::chrono::system_clock::time_point startedAt) {
+                                    recordKeeper.checkMade(entryFor(check, startedAt, timing), false);
+                                });
+    toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
+                                [this](const SendingSession& session) { keepSending(session, "exchange"); });
 }
 
 QString Program::describeWpm(const engine::WpmSetting& setting) const {
@@ -269,7 +308,8 @@ void Program::connectSession() {
     connectGuarded(&panel, &ControlPanel::loopToggled, &session, [this](bool on) { session.setLoop(on); });
     connectGuarded(&panel, &ControlPanel::slowToggled, &session, [this](bool on) { session.setSlow(on); });
     connectGuarded(&panel, &ControlPanel::timingFieldsChanged, &session, [this] { session.timingFieldsChanged(); });
-    connectGuarded(&panel, &ControlPanel::timingFieldsEdited, &session, [this] { session.setWpmSetting(std::nullopt); });
+    connectGuarded(&panel, &ControlPanel::timingFieldsEdited, &session,
+                   [this] { session.setWpmSetting(std::nullopt); });
     connectGuarded(&panel, &ControlPanel::standardRhythmToggled, &session,
                    [this](bool on) { session.setStandardRhythm(on); });
     // Speed in words per minute: the dialog opens on the setting in force, else on the speed the fields give.
@@ -279,19 +319,19 @@ void Program::connectSession() {
             shown = *setting;
         } else if (const auto timing = session.timing()) {
             if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
-                const double wpm = std::clamp(std::round(figures->characterWordsPerMinute), engine::kLowestWpm,
-                                              engine::kHighestWpm);
-                shown = {wpm, std::min(wpm, std::max(engine::kLowestWpm, std::round(figures->effectiveWordsPerMinute)))};
+                const double wpm =
+                    std::clamp(std::round(figures->characterWordsPerMinute), engine::kLowestWpm, engine::kHighestWpm);
+                shown = {wpm,
+                         std::min(wpm, std::max(engine::kLowestWpm, std::round(figures->effectiveWordsPerMinute)))};
             }
         }
         wpmDialog.open(shown);
     });
     QObject::connect(&wpmDialog, &WpmDialog::settingChosen, &session,
                      [this](const engine::WpmSetting& setting) { session.setWpmSetting(setting); });
-    QObject::connect(&session, &TrainingSession::wpmSettingChanged, &panel,
-                     [this](const std::optional<engine::WpmSetting>& setting) {
-                         controlPanel.showWpmSetting(wpmSummary(setting));
-                     });
+    QObject::connect(
+        &session, &TrainingSession::wpmSettingChanged, &panel,
+        [this](const std::optional<engine::WpmSetting>& setting) { controlPanel.showWpmSetting(wpmSummary(setting)); });
     connectGuarded(&panel, &ControlPanel::colorChosen, &session,
                    [this](toolkit::Rgb color) { session.setLampColor(color); });
     connectGuarded(&panel, &ControlPanel::flashLimitChosen, &session,

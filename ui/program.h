@@ -13,6 +13,7 @@
 #include "ui/copy_check_window.h"
 #include "ui/drill_builder_window.h"
 #include "ui/instant_copy_window.h"
+#include "ui/exchange_window.h"
 #include "ui/lamp_window.h"
 #include "ui/lesson_flow.h"
 #include "ui/progress_window.h"
@@ -54,18 +55,29 @@ public:
     TonePlayer tonePlayer;                        // Training > Tone while lit: sounds while the lamp is lit
 
 private:
+    class SessionExchangeHost;
+    std::unique_ptr<ExchangeHost> m_exchangeHost;  // the session and the lamp window, as the exchange sees them
+
+public:
+    ExchangeWindow exchangeWindow;  // Training > Flashing-light exchange
+
+private:
     void connectSession();
     // The record: earlier runs for the trainer, the menu item, and each check made.
     void connectRecord();
     void keepLastCheck();
-    // The speed and rhythm of the timing in force, as a kept check names them.
-    void describeSending(record::CheckEntry& entry);
     // Instant copy: what a run begins with, and keeping a run that ended.
     void connectInstantCopy();
     std::optional<InstantCopyWindow::RunSetup> instantCopySetup(QString* problem);
     void keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                          std::chrono::system_clock::time_point startedAt);
-    void keepSending(const SendingSession& session);
+    // A check as the record keeps it: its texts and characters, when its text began, and the speed of `timing`.
+    record::CheckEntry entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
+                                const std::optional<SendingTiming>& timing) const;
+    // The rhythm in force and the speed of `timing`, as a kept check names them.
+    void describeSending(record::CheckEntry& entry, const std::optional<SendingTiming>& timing) const;
+    void connectExchange();
+    void keepSending(const SendingSession& session, const char* kind);
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);

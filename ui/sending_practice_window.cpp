@@ -9,11 +9,9 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -33,14 +31,9 @@ namespace ui {
 
 namespace {
 
-// How often the decoder is told the time while the window shows: a pause ends a character within this of its length.
-constexpr std::uint32_t kAdvanceEveryMs = 20;
 // The chart shows the last marks and gaps.
 constexpr std::size_t kChartedElements = 40;
 constexpr int kDrillGroups = 5;
-// An input event may reach the program this late: the decoder is told the time less this, so a key-down still on its
-// way is not taken for the end of a character.
-constexpr keying::Millis kEventLatency = 30;
 
 QString shown(const toolkit::CodeText& codes) { return QString::fromStdU32String(toolkit::unicodeFromCodes(codes)); }
 
@@ -54,10 +47,8 @@ QString chartLabel(keying::ElementKind kind, std::size_t index) {
 
 SendingPracticeWindow::SendingPracticeWindow(toolkit::Scheduler& scheduler, KeyingHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      m_scheduler(scheduler),
       m_host(host),
-      m_decoder(std::make_unique<keying::Decoder>()),
-      m_advanceTimer(scheduler, [this] { advance(); }),
+      m_key(scheduler, host, *this, [this](const std::vector<keying::Event>& events) { takeEvents(events); }),
       m_targetField(new QLineEdit(this)),
       m_lessonButton(new QPushButton(tr("&Lesson"), this)),
       m_drillButton(new QPushButton(tr("&Drill"), this)),
@@ -137,16 +128,12 @@ SendingPracticeWindow::SendingPracticeWindow(toolkit::Scheduler& scheduler, Keyi
     connect(m_targetField, &QLineEdit::textChanged, this, [this] { showKeying(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     toolkit::qt::connectGuarded(escape, &QShortcut::activated, this, [this] { endSession(); });
-    m_advanceTimer.setInterval(kAdvanceEveryMs);
     showKeying();
 }
 
-SendingPracticeWindow::~SendingPracticeWindow() { qApp->removeEventFilter(this); }
+SendingPracticeWindow::~SendingPracticeWindow() = default;
 
-void SendingPracticeWindow::keyFrom(QWidget* lampWindow, QWidget* lamp) {
-    m_lampWindow = lampWindow;
-    m_lamp = lamp;
-}
+void SendingPracticeWindow::keyFrom(QWidget* lampWindow, QWidget* lamp) { m_key.keyFrom(lampWindow, lamp); }
 
 QString SendingPracticeWindow::targetText() const { return m_targetField->text(); }
 
@@ -170,59 +157,7 @@ void SendingPracticeWindow::fillWithDrill() {
     setTargetText(shown(drills::drillGroups(drill, kDrillGroups, random)).trimmed());
 }
 
-// Key events come to the application's filter while the window shows, so the space bar keys in the lamp window too,
-// whichever of its widgets has the focus.
-bool SendingPracticeWindow::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (key->key() != Qt::Key_Space || !widget || widget == m_targetField) return false;
-        if (widget->window() != this && widget->window() != m_lampWindow) return false;
-        if (key->isAutoRepeat()) return true;
-        const bool wasDown = m_spaceDown || m_buttonDown;
-        m_spaceDown = type == QEvent::KeyPress;
-        if (wasDown != (m_spaceDown || m_buttonDown)) {
-            toolkit::guarded([&] { m_spaceDown ? keyDown(key->timestamp()) : keyUp(key->timestamp()); });
-        }
-        return true;
-    }
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched == m_lamp) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) return false;
-        const bool wasDown = m_spaceDown || m_buttonDown;
-        m_buttonDown = type == QEvent::MouseButtonPress;
-        if (wasDown != (m_spaceDown || m_buttonDown)) {
-            toolkit::guarded([&] { m_buttonDown ? keyDown(mouse->timestamp()) : keyUp(mouse->timestamp()); });
-        }
-        return true;
-    }
-    return false;
-}
-
-void SendingPracticeWindow::keyDown(quint64 timestamp) {
-    m_host.stopSending();
-    m_host.setKeyLit(true);
-    const keying::Millis handledAt = m_scheduler.now();
-    if (!m_startedAt) m_startedAt = std::chrono::system_clock::now();
-    m_decoder->keyDown(m_clock.map(timestamp, handledAt));
-    takeEvents();
-}
-
-void SendingPracticeWindow::keyUp(quint64 timestamp) {
-    m_host.setKeyLit(false);
-    m_decoder->keyUp(m_clock.map(timestamp, m_scheduler.now()));
-    takeEvents();
-}
-
-void SendingPracticeWindow::advance() {
-    m_decoder->advance(m_scheduler.now() - kEventLatency);
-    takeEvents();
-}
-
-void SendingPracticeWindow::takeEvents() {
-    const std::vector<keying::Event> events = m_decoder->takeEvents();
-    if (events.empty()) return;
+void SendingPracticeWindow::takeEvents(const std::vector<keying::Event>& events) {
     m_text.apply(events);
     showKeying();
     // Drawing the chart again takes tens of milliseconds on a busy machine, which would hold up the next key press
@@ -240,7 +175,7 @@ std::optional<double> SendingPracticeWindow::accuracyPercent() const {
 }
 
 QString SendingPracticeWindow::speedLine() const {
-    const keying::TimingSummary summary = keying::summarise(m_decoder->elements());
+    const keying::TimingSummary summary = keying::summarise(m_key.decoder().elements());
     if (!summary.wpm) return tr("Your speed: \u2014");
     return tr("Your speed: %1 WPM (a dot of %2 ms)")
         .arg(QLocale::c().toString(*summary.wpm, 'f', 1))
@@ -248,7 +183,7 @@ QString SendingPracticeWindow::speedLine() const {
 }
 
 QString SendingPracticeWindow::adviceLine() const {
-    const keying::TimingSummary summary = keying::summarise(m_decoder->elements());
+    const keying::TimingSummary summary = keying::summarise(m_key.decoder().elements());
     if (const auto advice = keying::timingAdvice(summary)) return QString::fromStdString(*advice);
     return summary.dashInDots ? tr("Your timing is near the standard.") : QString();
 }
@@ -269,7 +204,7 @@ void SendingPracticeWindow::showChart() {
         m_chart->removeAxis(axis);
         delete axis;
     }
-    const auto& elements = m_decoder->elements();
+    const auto& elements = m_key.decoder().elements();
     if (elements.empty()) return;
     auto* yours = new QBarSet(tr("Yours"));
     auto* ideal = new QBarSet(tr("Ideal"));
@@ -298,28 +233,21 @@ void SendingPracticeWindow::showChart() {
 }
 
 void SendingPracticeWindow::endSession() {
-    if (m_spaceDown || m_buttonDown) {
-        m_spaceDown = m_buttonDown = false;
-        m_host.setKeyLit(false);
-        m_decoder->keyUp(m_scheduler.now());
-    }
     // Whatever is still waiting for its gap ends with the session.
-    m_decoder->advance(m_scheduler.now() + 60'000);
-    m_text.apply(m_decoder->takeEvents());
-    if (m_startedAt && !decodedText().empty()) {
+    m_key.finish();
+    if (m_key.firstPressAt() && !decodedText().empty()) {
         SendingSession session;
-        session.startedAt = *m_startedAt;
+        session.startedAt = *m_key.firstPressAt();
         const std::u32string target = toolkit::codesFromUnicode(m_targetField->text().toStdU32String());
         if (!trainer::normalise(target).empty()) session.target = target;
         session.decoded = decodedText();
-        session.characterWpm = keying::summarise(m_decoder->elements()).wpm.value_or(m_decoder->wpm());
+        session.characterWpm = keying::summarise(m_key.decoder().elements()).wpm.value_or(m_key.decoder().wpm());
         session.accuracyPercent = accuracyPercent();
-        session.elements = m_decoder->elements();
+        session.elements = m_key.decoder().elements();
         emit sessionEnded(session);
     }
-    m_decoder = std::make_unique<keying::Decoder>();
+    m_key.reset();
     m_text = {};
-    m_startedAt.reset();
     showKeying();
     showChart();
 }
@@ -327,8 +255,7 @@ void SendingPracticeWindow::endSession() {
 void SendingPracticeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_targetField->text().isEmpty()) fillFromLesson();
-    qApp->installEventFilter(this);
-    m_advanceTimer.setEnabled(true);
+    m_key.setOn(true);
     m_host.stopSending();
     setFocus();
     showKeying();
@@ -336,8 +263,7 @@ void SendingPracticeWindow::showEvent(QShowEvent* event) {
 
 void SendingPracticeWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    qApp->removeEventFilter(this);
-    m_advanceTimer.setEnabled(false);
+    m_key.setOn(false);
     // Closed, not minimised: the session ends as at Escape.
     if (!event->spontaneous()) toolkit::guarded([this] { endSession(); });
 }

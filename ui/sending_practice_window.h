@@ -1,12 +1,10 @@
 // Training > Sending practice (Ctrl+T): the learner keys the lamp and the program reads their keying back.
 //
-// While the window shows, holding the space bar (in this window or the lamp window) or the left mouse button on the
-// lamp lights the lamp exactly as long as it is held; auto-repeated keys are ignored. Each key-down and key-up is
-// timed by the input event's own timestamp, brought onto the scheduler's clock by keying::EventClock, and read by a
-// keying::Decoder, which a timer advances so a pause ends a character or a word without a next press. As the keying
-// comes the window shows the decoded text beside the target text, the accuracy against the target (the copy check's
-// alignment, scoring what has been keyed so far), the learner's speed, a chart of each mark and gap against its
-// ideal length at that speed (drawn again at each word end), and one line of advice.
+// While the window shows, the learner's key (ui::LearnerKey) is on: the space bar in this window or the lamp window,
+// or the left mouse button on the lamp, lights the lamp exactly as long as it is held, and the keying is decoded as it
+// comes. As the keying comes the window shows the decoded text beside the target text, the accuracy against the target
+// (the copy check's alignment, scoring what has been keyed so far), the learner's speed, a chart of each mark and gap
+// against its ideal length at that speed (drawn again at each word end), and one line of advice.
 //
 // Escape ends the session: sessionEnded() is emitted with what was keyed (when anything was), and the next key-down
 // begins a new one.
@@ -19,9 +17,9 @@
 
 #include "keying/decoded_text.h"
 #include "keying/decoder.h"
-#include "keying/event_clock.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/timer.h"
+#include "ui/learner_key.h"
 
 class QChart;
 class QLabel;
@@ -58,7 +56,7 @@ public:
 
     // As the keying stands.
     toolkit::CodeText decodedText() const { return m_text.text(); }
-    const keying::Decoder& decoder() const { return *m_decoder; }
+    const keying::Decoder& decoder() const { return m_key.decoder(); }
     std::optional<double> accuracyPercent() const;
     QString speedLine() const;
     QString adviceLine() const;
@@ -72,32 +70,20 @@ signals:
     void sessionEnded(const ui::SendingSession& session);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void keyDown(quint64 timestamp);
-    void keyUp(quint64 timestamp);
-    void advance();
-    void takeEvents();
+    void takeEvents(const std::vector<keying::Event>& events);
     void showKeying();
     void showChart();
     void fillFromLesson();
     void fillWithDrill();
 
-    toolkit::Scheduler& m_scheduler;
     KeyingHost& m_host;
-    keying::EventClock m_clock;
-    std::unique_ptr<keying::Decoder> m_decoder;
+    LearnerKey m_key;
     keying::DecodedText m_text;
-    std::optional<std::chrono::system_clock::time_point> m_startedAt;  // of the session, at its first key-down
-    std::size_t m_charted = 0;                                         // elements in the chart
-    toolkit::Timer m_advanceTimer;
-    QWidget* m_lampWindow = nullptr;
-    QWidget* m_lamp = nullptr;
-    bool m_spaceDown = false;
-    bool m_buttonDown = false;
+    std::size_t m_charted = 0;  // elements in the chart
 
     QLineEdit* m_targetField;
     QPushButton* m_lessonButton;

@@ -12,6 +12,7 @@
 
 #include "support/fake_panel.h"
 #include "support/recording_host.h"
+#include "support/temporary_folder.h"
 #include "toolkit/errors.h"
 #include "transceiver/transceiver.h"
 
@@ -30,27 +31,6 @@ public:
     std::string probe = "5";
     std::string status = transceiver::kWaitingStatus;
     toolkit::Rgb statusColor = transceiver::kWaitingColor;
-};
-
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "blinkora-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        m_path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
 };
 
 struct TransceiverFixture : EngineFixture {

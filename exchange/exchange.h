@@ -1,0 +1,190 @@
+// A flashing-light exchange between the program's station and the learner's, following the procedure of the
+// International Code of Signals (docs/exchange.md): the call and its answer, the identity, the text word by word, each
+// acknowledged with T, and the ending AR answered with R.
+//
+// The learner either receives (the program calls and sends the message; the learner answers, acknowledges each word,
+// may ask for a repeat, and writes the copy down at the end) or sends (the learner calls and sends the message; the
+// program answers, acknowledges each word it makes out, asks for a word it could not make out again, and answers
+// an erase).
+//
+// The exchange knows no lamp and no key. It hands each of the program's signals to `transmit` (lowercase codes, words
+// one space apart) and is told by transmitted() when the lamp has sent it; one signal is on the lamp at a time, the
+// others wait their turn. The learner's keying comes in as the keying decoder reads it: characters, erases and word
+// ends. Its waits run on toolkit::Timer, so a test steps them on the virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "exchange/procedure.h"
+#include "keying/decoder.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/timer.h"
+#include "trainer/copy_check.h"
+
+namespace exchange {
+
+// The learner's part.
+enum class Role { Receiving, Sending };
+
+enum class Station { Program, Learner };
+
+// Where the exchange stands; the transmitting station is the program when the learner receives, the learner when
+// they send.
+enum class State {
+    Idle,      // not started, or ended before its end
+    Calling,   // the transmitting station calls until the other answers
+    Identity,  // the transmitting station gives its identity after DE
+    Text,      // the message, a word at a time
+    Ending,    // AR sent, waiting for R
+    Copy,      // the learner receiving writes down the message
+    Done,      // over: the copy checked (receiving) or R sent (sending)
+};
+
+// How long the program waits, in milliseconds.
+struct ExchangeTiming {
+    std::uint32_t acknowledgementWait = 5000;  // for T (or R) after a signal of its own, before sending it again
+    std::uint32_t callPause = 2000;            // between two calls that went unanswered
+    std::uint32_t requestPause = 2000;         // after a lone RPT, for the part to repeat, before taking it as "all"
+};
+
+// The waits for a dot of `dot` milliseconds: 50 dots for an acknowledgement, 20 between calls and after RPT.
+ExchangeTiming exchangeTimingFor(std::uint32_t dot);
+
+// One signal as it passed: who sent it, when it began, and its text as shown (procedure.h, shownText).
+struct TranscriptLine {
+    toolkit::Millis at = 0;
+    Station from = Station::Program;
+    toolkit::CodeText text;
+    friend bool operator==(const TranscriptLine&, const TranscriptLine&) = default;
+};
+
+class ExchangeListener {
+public:
+    virtual ~ExchangeListener() = default;
+    // A line was added to the transcript, or its last line grew by a word of the learner's.
+    virtual void transcriptChanged() {}
+    virtual void stateChanged(State state) { (void)state; }
+};
+
+struct ExchangeSetup {
+    Role role = Role::Receiving;
+    toolkit::CodeText message;          // lowercase, words one space apart (messages.h)
+    toolkit::CodeText programIdentity;  // the program's station after DE
+    ExchangeTiming timing;
+};
+
+class Exchange {
+public:
+    using Transmit = std::function<void(const toolkit::CodeText& signal)>;
+
+    Exchange(toolkit::Scheduler& scheduler, Transmit transmit);
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    void setListener(ExchangeListener* listener) { m_listener = listener; }
+
+    // Begins an exchange afresh (a new transcript): receiving, the program calls at once.
+    void start(const ExchangeSetup& setup);
+    // Ends the exchange where it stands: no more signals, the waits off, the transcript kept.
+    void stop();
+    // The lamp has sent the signal last handed to `transmit`.
+    void transmitted();
+
+    // The learner's keying as the decoder reads it, each with the time it was made out.
+    void keyedCharacter(toolkit::Code code, toolkit::Millis at);
+    void keyedErase(toolkit::Millis at);
+    void keyedWordEnd(toolkit::Millis at);
+    // The same from one of the decoder's events: a character at its first key-down (a pattern that is no character,
+    // or a prosign the procedure does not use, as kUnreadable), an erase, a word end; a stuck key is not read.
+    void keyed(const keying::Event& event);
+
+    // Receiving, once R is in: checks the learner's copy against the message (trainer::checkCopy) and ends.
+    const trainer::CopyCheck& checkCopy(std::u32string_view copy);
+
+    State state() const { return m_state; }
+    Role role() const { return m_setup.role; }
+    const ExchangeSetup& setup() const { return m_setup; }
+    const std::vector<TranscriptLine>& transcript() const { return m_transcript; }
+    // True while a signal of the program's is on the lamp.
+    bool transmitting() const { return m_transmitting; }
+    // Sending: the words the program acknowledged, in order, one space apart (an erased word left out).
+    toolkit::CodeText receivedText() const;
+    // When Done: the copy's check (receiving) or the received text's against the message (sending).
+    const std::optional<trainer::CopyCheck>& check() const { return m_check; }
+
+private:
+    // What a signal of the program's stands for, so its wait knows what to send again.
+    enum class Awaiting { Nothing, Call, Identity, Word, Ending };
+
+    void send(std::u32string_view signal);
+    void transmitNext();
+    void setState(State state);
+    void addLine(Station from, std::u32string_view text, toolkit::Millis at);
+    void wait(std::uint32_t interval);
+    void waitOver();
+    void learnerWord(const toolkit::CodeText& word);
+
+    // The learner receiving.
+    void sendCall();
+    void sendIdentity();
+    void sendNextWord();
+    void sendWord(std::size_t index);
+    void afterTransmission();
+    void readReply(const toolkit::CodeText& word);
+    void acknowledged();
+    void honour(const RepeatRequest& request);
+    void sendAgain();
+    void holdWait();
+    void resumeWait();
+    void stopWaiting();
+    // Where `word` stands among the words sent so far (the last of equal ones): -1 for the identity.
+    std::optional<std::ptrdiff_t> positionOf(const toolkit::CodeText& word) const;
+    std::vector<std::size_t> wordsAskedFor(const RepeatRequest& request) const;
+
+    // The learner sending.
+    void receive(const toolkit::CodeText& word);
+    void receiveText(const toolkit::CodeText& word);
+    void eraseReceived(bool midWord);
+
+    toolkit::Scheduler& m_scheduler;
+    Transmit m_transmit;
+    ExchangeListener* m_listener = nullptr;
+    ExchangeSetup m_setup;
+    State m_state = State::Idle;
+    std::vector<TranscriptLine> m_transcript;
+    std::optional<trainer::CopyCheck> m_check;
+
+    std::deque<toolkit::CodeText> m_outbox;  // signals waiting for the lamp
+    bool m_transmitting = false;
+    bool m_lineOpen = false;  // the transcript's last line is the learner's and may grow
+
+    // The learner's keying.
+    toolkit::CodeText m_keyed;                  // the characters of the word being keyed
+    toolkit::Millis m_keyedAt = 0;              // when its first character was made out
+    std::vector<toolkit::CodeText> m_gathered;  // the words of a request so far
+    bool m_waitHeld = false;                    // the wait was held while the learner keyed
+
+    // The learner receiving.
+    std::vector<toolkit::CodeText> m_words;  // the message
+    std::size_t m_next = 0;                  // the first word not yet acknowledged
+    std::deque<std::size_t> m_repeats;       // words asked for again, sent before m_next
+    std::size_t m_current = 0;               // the word last sent
+    Awaiting m_awaiting = Awaiting::Nothing;
+    bool m_answered = false;
+
+    // The learner sending.
+    std::vector<toolkit::CodeText> m_received;
+    toolkit::CodeText m_lastAccepted;  // the last word acknowledged: DE, the identity or a word of the text
+    toolkit::CodeText m_learnerIdentity;
+    bool m_identityNext = false;  // DE is in: the next word is the identity
+
+    toolkit::Timer m_waitTimer;
+    toolkit::Timer m_requestTimer;
+};
+
+}  // namespace exchange

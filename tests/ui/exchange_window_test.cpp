@@ -1,0 +1,188 @@
+// Training > Flashing-light exchange by keyboard: a whole exchange received, the program's signals on the lamp at
+// 12 WPM and the learner's keying on the space bar, the copy checked with Ctrl+Return and kept in the record; one sent,
+// kept as a sending session of the exchange; Escape ending an exchange mid-signal.
+#include "ui/exchange_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/keying_hand.h"
+#include "support/recording_host.h"
+#include "ui/lamp_shape.h"
+#include "ui/program.h"
+
+namespace {
+
+using exchange::State;
+
+class ExchangeWindowTest : public ::testing::Test {
+protected:
+    ExchangeWindowTest() {
+        windows.session.setWpmSetting(engine::WpmSetting{12, 12});
+        windows.lampWindow.show();
+        QObject::connect(windows.lampWindow.lamp(), &ui::LampShape::lookChanged, [this](bool lit) {
+            if (lit) {
+                flashes.push_back({scheduler.now(), -1});
+            } else if (!flashes.empty()) {
+                flashes.back().off = scheduler.now();
+            }
+        });
+        windows.controlPanel.findChild<QAction*>(QStringLiteral("exchangeAction"))->trigger();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    ~ExchangeWindowTest() override {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->close();
+        }
+    }
+
+    template <typename T>
+    T* child(const char* name) {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // A file holding the one message `line`, chosen as the source by keyboard.
+    void chooseMessageFile(const QByteArray& line) {
+        const QString path = folder.filePath(QStringLiteral("messages.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(line + "\n");
+        file.close();
+        QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);  // the Messages box
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);  // the File field
+        QTest::keyClicks(QApplication::focusWidget(), path);
+    }
+
+    // Alt+T: the button's mnemonic clicks it when its short press animation is over.
+    void pressStart() {
+        QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window.exchange().state() != State::Idle; }));
+    }
+
+    QTemporaryDir folder;
+    toolkit::VirtualScheduler scheduler;
+    ui::Program windows{scheduler, toolkit::inlineWorker(), QString(),
+                        folder.filePath(QStringLiteral("record.sqlite"))};
+    ui::ExchangeWindow& window = windows.exchangeWindow;
+    std::vector<testing_support::Flash> flashes;
+    // The space bar in the window, each event stamped with the time it is due.
+    testing_support::KeyingHand hand{scheduler, [this](bool down, toolkit::Millis at) {
+                                         QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space,
+                                                         Qt::NoModifier, QStringLiteral(" "));
+                                         event.setTimestamp(static_cast<quint64>(at));
+                                         QApplication::sendEvent(&window, &event);
+                                     }};
+};
+
+TEST_F(ExchangeWindowTest, AWholeExchangeReceivedByKeyboardIsCheckedAndKept) {
+    chooseMessageFile("Require pilot");
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    pressStart();
+    ASSERT_EQ(window.exchange().state(), State::Calling);
+    // The learner answers each signal half a second after its last flash: TTT to the call, R to AR, T to the rest.
+    std::size_t answered = 0;
+    hand.setOnTick([&] {
+        const auto& transcript = window.exchange().transcript();
+        if (window.exchange().transmitting() || transcript.empty() ||
+            transcript.back().from != exchange::Station::Program || transcript.size() == answered) {
+            return;
+        }
+        answered = transcript.size();
+        const toolkit::CodeText& signal = transcript.back().text;
+        hand.key(signal == U"AA AA AA" ? "- - -" : signal == U"AR" ? ".-." : "-", flashes.back().off + 500);
+    });
+    scheduler.advance(60'000);
+
+    EXPECT_EQ(window.transcriptText(),
+              QStringLiteral("Ship: AA AA AA\nYou:  TTT\nShip: DE DLQR\nYou:  T\n"
+                             "Ship: REQUIRE\nYou:  T\nShip: PILOT\nYou:  T\nShip: AR\nYou:  R"));
+    ASSERT_EQ(window.exchange().state(), State::Copy);
+    // The call's first flash: the dot of "a" at 12 WPM.
+    ASSERT_FALSE(flashes.empty());
+    EXPECT_EQ(flashes.front().off - flashes.front().on, 100);
+    auto* copyField = child<QLineEdit>("copyField");
+    EXPECT_EQ(QApplication::focusWidget(), copyField);
+    QTest::keyClicks(copyField, QStringLiteral("REQUIRE PILOT"));
+    QTest::keyClick(copyField, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(window.exchange().state(), State::Done);
+    EXPECT_TRUE(child<QLabel>("accuracyLabel")->text().startsWith(QStringLiteral("Accuracy 100.0 %")));
+
+    // The first check asks whether to keep the results; Keep writes it.
+    QMessageBox* question = windows.recordKeeper.question();
+    ASSERT_NE(question, nullptr);
+    question->defaultButton()->click();
+    ASSERT_NE(windows.recordKeeper.store(), nullptr);
+    const auto checks = windows.recordKeeper.store()->checks();
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].sentText, U"require pilot");
+    EXPECT_EQ(checks[0].accuracy, 1.0);
+    EXPECT_NEAR(checks[0].characterWpm, 12, 0.01);
+}
+
+TEST_F(ExchangeWindowTest, AWholeExchangeSentIsKeptAsASendingSessionOfTheExchange) {
+    chooseMessageFile("Require pilot");
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    pressStart();
+    // AA, DE KILO, REQUIRE, PILOT, AR, each three seconds after the one before.
+    toolkit::Millis next = scheduler.now() + 500;
+    for (const char* step :
+         {".- .-", "-.. . / -.- .. .-.. ---", ".-. . --.- ..- .. .-. .", ".--. .. .-.. --- -", ".-.-."}) {
+        next = hand.key(step, next).back() + 3000;
+    }
+    scheduler.advance(next - scheduler.now());
+
+    EXPECT_EQ(window.transcriptText(), QStringLiteral("You:  AA\nShip: TTTT\nYou:  DE KILO\nShip: T\nYou:  REQUIRE\n"
+                                                      "Ship: T\nYou:  PILOT\nShip: T\nYou:  AR\nShip: R"));
+    ASSERT_EQ(window.exchange().state(), State::Done);
+    EXPECT_TRUE(child<QLabel>("accuracyLabel")->text().startsWith(QStringLiteral("Accuracy 100.0 %")));
+    QMessageBox* question = windows.recordKeeper.question();
+    ASSERT_NE(question, nullptr);
+    question->defaultButton()->click();
+    const auto sendings = windows.recordKeeper.store()->sendings();
+    ASSERT_EQ(sendings.size(), 1u);
+    EXPECT_EQ(sendings[0].kind, "exchange");
+    EXPECT_EQ(sendings[0].targetText, U"require pilot");
+    EXPECT_EQ(sendings[0].decodedText, U"require pilot");
+    EXPECT_EQ(sendings[0].accuracy, 1.0);
+    EXPECT_NEAR(sendings[0].characterWpm, 12, 0.01);
+    EXPECT_TRUE(windows.recordKeeper.store()->checks().empty()) << "a sending exchange is no copy check";
+}
+
+TEST_F(ExchangeWindowTest, StartStopsTheMemosSendingAndEscapeEndsTheExchangeMidSignal) {
+    windows.controlPanel.setMemoText(U"paris paris paris");
+    windows.session.start();
+    scheduler.advance(1000);
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    pressStart();
+    EXPECT_FALSE(windows.session.sending());
+    EXPECT_EQ(window.exchange().role(), exchange::Role::Sending);
+    EXPECT_TRUE(child<QLabel>("messageLabel")->text().startsWith(QStringLiteral("Your message: ")));
+
+    hand.key(".- .-", scheduler.now() + 500);  // AA: the ship answers TTTT
+    scheduler.advance(3000);
+    ASSERT_TRUE(window.exchange().transmitting());
+    flashes.clear();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(window.exchange().state(), State::Idle);
+    EXPECT_FALSE(windows.lampWindow.lamp()->isLit());
+    scheduler.advance(10'000);
+    EXPECT_TRUE(flashes.empty()) << "nothing more flashed";
+    EXPECT_EQ(window.transcriptText(), QStringLiteral("You:  AA\nShip: TTTT"));
+}
+
+}  // namespace

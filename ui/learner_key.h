@@ -1,0 +1,73 @@
+// The learner's key, for every window the learner keys in (sending practice, the flashing-light exchange).
+//
+// While it is on, holding the space bar in its window or in the lamp window, or the left mouse button on the lamp,
+// lights the lamp exactly as long as it is held; auto-repeated keys are ignored, and a field that takes typed text
+// keeps its space. Each key-down and key-up is timed by the input event's own timestamp, brought onto the scheduler's
+// clock by keying::EventClock, and read by a keying::Decoder, which a timer advances so a pause ends a character or a
+// word without a next press. The decoder's events go to the handler as they come.
+#pragma once
+
+#include <QObject>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "keying/decoder.h"
+#include "keying/event_clock.h"
+#include "toolkit/timer.h"
+
+class QWidget;
+
+namespace ui {
+
+class KeyingHost;
+
+class LearnerKey : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(const std::vector<keying::Event>& events)>;
+
+    // Keys in `window`; lights the lamp and stops the memo's sending through `host`.
+    LearnerKey(toolkit::Scheduler& scheduler, KeyingHost& host, QWidget& window, Handler handler);
+    ~LearnerKey() override;
+
+    // The lamp window and the lamp: the space bar keys in `lampWindow` too, the left button on `lamp`.
+    void keyFrom(QWidget* lampWindow, QWidget* lamp);
+    // On while its window shows: key events pass through the key, and the decoder is told the time.
+    void setOn(bool on);
+
+    const keying::Decoder& decoder() const { return *m_decoder; }
+    // The first key-down since the last reset, if any.
+    const std::optional<std::chrono::system_clock::time_point>& firstPressAt() const { return m_firstPressAt; }
+
+    // A key held is let go now, and whatever waits for its gap ends; the events go to the handler.
+    void finish();
+    // A fresh decoder, its speed estimate from the start.
+    void reset();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void keyDown(quint64 timestamp);
+    void keyUp(quint64 timestamp);
+    void advance();
+    void handOn();
+
+    toolkit::Scheduler& m_scheduler;
+    KeyingHost& m_host;
+    QWidget& m_window;
+    Handler m_handler;
+    keying::EventClock m_clock;
+    std::unique_ptr<keying::Decoder> m_decoder;
+    std::optional<std::chrono::system_clock::time_point> m_firstPressAt;
+    toolkit::Timer m_advanceTimer;
+    QWidget* m_lampWindow = nullptr;
+    QWidget* m_lamp = nullptr;
+    bool m_spaceDown = false;
+    bool m_buttonDown = false;
+};
+
+}  // namespace ui
