@@ -83,6 +83,7 @@ void LessonFlow::takeNextLesson() {
     if (!m_label) {
         m_label = new QLabel(m_lampWindow.clientArea());
         m_label->setObjectName(QStringLiteral("introductionLabel"));
+        m_label->setAccessibleDescription(tr("The lesson's new characters and their flashes"));
         m_label->setTextFormat(Qt::RichText);
         m_label->setFont(ui::sansSerif(27));
         toolkit::qt::setTextColor(m_label, toolkit::qt::toQColor(toolkit::colors::white));

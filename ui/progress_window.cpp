@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStackedBarSeries>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -27,6 +26,7 @@
 #include <map>
 
 #include "record/csv.h"
+#include "toolkit/qt/accessible.h"
 
 namespace ui {
 
@@ -102,6 +102,8 @@ bool writeFile(const QString& file, const std::string& text, QString* error) {
 
 ConfusionGrid::ConfusionGrid(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("confusionGrid"));
+    toolkit::qt::setAccessibleText(this, tr("Copied as"),
+                                   tr("How often each character sent was copied as each other, or missed"));
 }
 
 void ConfusionGrid::setConfusions(const std::vector<record::Confusion>& confusions) {
@@ -185,24 +187,38 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     m_empty->setObjectName(QStringLiteral("emptyLabel"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
+    m_empty->setAccessibleDescription(tr("How to fill the progress charts"));
     m_empty->setText(tr("No checks kept yet: take a lesson (Ctrl+L) and check your copy (Ctrl+K); keep your results "
                         "when asked."));
     m_dayChart->setTitle(tr("Accuracy and effective speed per day"));
     m_characterChart->setTitle(tr("Accuracy per character, in Koch order"));
     m_recognitionChart->setTitle(tr("Median recognition time per character"));
     m_recognitionView->setObjectName(QStringLiteral("recognitionView"));
+    // Each chart's view is named by the chart's title.
+    QChartView* dayView = viewOf(m_dayChart);
+    toolkit::qt::setAccessibleText(dayView, m_dayChart->title(),
+                                   tr("Your accuracy and effective speed on each day you checked a copy"));
+    QChartView* characterView = viewOf(m_characterChart);
+    toolkit::qt::setAccessibleText(characterView, m_characterChart->title(),
+                                   tr("How often each character was copied right, coloured by how near it is to the "
+                                      "pass mark"));
+    toolkit::qt::setAccessibleText(m_recognitionView, m_recognitionChart->title(),
+                                   tr("How long you took to recognise each character in instant copy, the median of "
+                                      "your answers"));
 
     auto* charts = new QWidget(this);
     auto* grid = new QGridLayout(charts);
-    grid->addWidget(viewOf(m_dayChart), 0, 0);
-    grid->addWidget(viewOf(m_characterChart), 0, 1, 1, 2);
+    grid->addWidget(dayView, 0, 0);
+    grid->addWidget(characterView, 0, 1, 1, 2);
     auto* confusionBox = new QGroupBox(tr("Sent (down) and copied as (across)"), charts);
     (new QVBoxLayout(confusionBox))->addWidget(m_grid);
     grid->addWidget(confusionBox, 1, 0);
     auto* lessonBox = new QGroupBox(tr("Lessons passed"), charts);
     auto* lessonLayout = new QVBoxLayout(lessonBox);
     m_currentLesson->setObjectName(QStringLiteral("currentLessonLabel"));
+    m_currentLesson->setAccessibleDescription(tr("The lesson you are on"));
     m_lessons->setObjectName(QStringLiteral("lessonList"));
+    toolkit::qt::setAccessibleText(m_lessons, tr("Lessons passed"), tr("Each lesson passed and the day it was passed"));
     lessonLayout->addWidget(m_currentLesson);
     lessonLayout->addWidget(m_lessons);
     grid->addWidget(lessonBox, 1, 1);
@@ -214,6 +230,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     m_pages->addWidget(charts);
     auto* exportButton = new QPushButton(tr("&Export CSV..."), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
+    toolkit::qt::setAccessibleText(exportButton, tr("Export CSV"),
+                                   tr("Writes your kept checks and per-character figures to two CSV files"));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::chooseExport);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -222,8 +240,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
     resize(1100, 680);
-    auto* closeByEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(closeByEscape, &QShortcut::activated, this, &QWidget::close);
+    toolkit::qt::closeOnEscape(this);
     refresh();
 }
 
