@@ -9,6 +9,7 @@
 
 #include "toolkit/errors.h"
 #include "toolkit/qt/accessible.h"
+#include "toolkit/qt/colors.h"
 #include "toolkit/qt/guard.h"
 #include "ui/fonts.h"
 
@@ -58,7 +59,8 @@ InstantCopyWindow::InstantCopyWindow(toolkit::Scheduler& scheduler, engine::Lamp
     m_rightCharacterLabel->setAlignment(Qt::AlignCenter);
     m_rightCharacterLabel->setMinimumHeight(130);
     m_rightCharacterLabel->setAccessibleDescription(tr("The right character, after a wrong key or a miss"));
-    m_rightCharacterLabel->setStyleSheet(QStringLiteral("color: #d32f2f"));
+    // A red that reads at 4.9:1 on the window's grey (the lighter #d32f2f gave 4.3:1).
+    toolkit::qt::setTextColor(m_rightCharacterLabel, QColor(0xc6, 0x28, 0x28));
     // The answer field takes every key itself, so no editing key of a text field gets in the way of an answer.
     m_answerField->setObjectName(QStringLiteral("answerField"));
     m_answerField->setFocusPolicy(Qt::StrongFocus);

@@ -23,10 +23,12 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "record/csv.h"
 #include "toolkit/qt/accessible.h"
+#include "toolkit/qt/colors.h"
 
 namespace ui {
 
@@ -85,6 +87,16 @@ void showBars(QChart* chart, QAbstractBarSeries* series, const QStringList& cate
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(characters);
     series->attachAxis(values);
+}
+
+// The colour `shade` (partly transparent) gives painted over `background`.
+toolkit::Rgb shownOn(const QColor& shade, const QColor& background) {
+    const double alpha = shade.alphaF();
+    const auto channel = [alpha](int over, int under) {
+        return static_cast<std::uint8_t>(std::lround(alpha * over + (1 - alpha) * under));
+    };
+    return {channel(shade.red(), background.red()), channel(shade.green(), background.green()),
+            channel(shade.blue(), background.blue())};
 }
 
 bool writeFile(const QString& file, const std::string& text, QString* error) {
@@ -162,7 +174,10 @@ void ConfusionGrid::paintEvent(QPaintEvent*) {
                 shade.setAlphaF(0.15 + 0.85 * static_cast<double>(found->second) /
                                            static_cast<double>(rowTotals[m_rows[r]]));
                 painter.fillRect(cell, shade);
-                painter.setPen(palette().color(QPalette::Text));
+                // The count in black or white, whichever reads better on the shade over the grid's background: black
+                // on the fullest red gave 4.2:1.
+                painter.setPen(
+                    toolkit::qt::toQColor(toolkit::readableTextOn(shownOn(shade, palette().color(QPalette::Base)))));
                 painter.drawText(cell, Qt::AlignCenter, QString::number(found->second));
             }
             painter.setPen(palette().color(QPalette::Mid));

@@ -6,7 +6,10 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <functional>
+#include <set>
 
 #include "record/record_store.h"
 #include "toolkit/qt/dialogs.h"
@@ -204,6 +207,139 @@ TEST_F(Accessibility, EscapeClosesEachDialogAndToolWindowFromEveryControl) {
             QTest::keyClick(stop, Qt::Key_Escape);
             EXPECT_FALSE(window->isVisible()) << nameOf(stop).toStdString();
         }
+    }
+}
+
+toolkit::Rgb rgbOf(const QColor& color) {
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
+}
+
+// What a widget is drawn on: its own background when it fills it, else that of the nearest ancestor that does.
+QColor backgroundBehind(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->autoFillBackground() || widget->isWindow()) return widget->palette().color(QPalette::Window);
+    }
+    return {};
+}
+
+double contrastOf(QLabel* label) {
+    label->ensurePolished();
+    return toolkit::contrastRatio(rgbOf(label->palette().color(QPalette::WindowText)), rgbOf(backgroundBehind(label)));
+}
+
+// Text that carries state reads at 4.5:1 or better against what it is drawn on, whatever the lamp shows behind it.
+TEST_F(Accessibility, StateTextsReadAtFourAndAHalfToOne) {
+    const auto lampLabel = [this](const char* name) { return ui_testing::childOf<QLabel>(lampWindow, name); };
+    const auto checkLabel = [this](const char* name) {
+        return ui_testing::childOf<QLabel>(windows.copyCheckWindow, name);
+    };
+    struct Case {
+        const char* what;
+        std::function<QLabel*()> shown;  // brings the text about, in order
+    };
+    const std::vector<Case> cases = {
+        {"first-run line on navy", [&] { return lampLabel("firstRunLine"); }},
+        {"first-run line on black",
+         [&] {
+             click("blackBox");
+             return lampLabel("firstRunLine");
+         }},
+        {"feedback on black",
+         [&] {
+             click("feedbackBox");
+             lampWindow.setFeedbackCaption(U"k");
+             return feedbackLabel();
+         }},
+        {"sending status", [&] { return panelChild<QLabel>("sendingStatus"); }},
+        {"speed status", [&] { return panelChild<QLabel>("speedStatus"); }},
+        {"copy check's score",
+         [&] {
+             typeInMemo(QStringLiteral("km"));
+             click("startButton");
+             runUntilHalt();
+             windows.copyCheckWindow.setLesson(1);
+             windows.copyCheckWindow.setCopy(QStringLiteral("mm"));
+             windows.copyCheckWindow.check();
+             return checkLabel("accuracyLabel");
+         }},
+        {"copy check's counts", [&] { return checkLabel("countsLabel"); }},
+        {"copy check's mistakes", [&] { return checkLabel("mistakesLabel"); }},
+        {"copy check's lesson line", [&] { return checkLabel("lessonLabel"); }},
+        {"instant copy's right character",
+         [&] { return ui_testing::childOf<QLabel>(windows.instantCopyWindow, "rightCharacterLabel"); }},
+        {"introduction on the circle's backdrop",
+         [&] {
+             windows.lessonFlow.takeNextLesson();
+             return windows.lessonFlow.introductionLabel();
+         }},
+    };
+    for (const Case& k : cases) {
+        QLabel* label = k.shown();
+        ASSERT_NE(label, nullptr) << k.what;
+        EXPECT_GE(contrastOf(label), 4.5) << k.what;
+    }
+    // In screen mode the introduction lies over the lamp, which lights the whole client area.
+    click("screenOption");
+    for (const toolkit::Rgb lit : {toolkit::colors::white, toolkit::colors::yellow, toolkit::colors::red,
+                                   toolkit::colors::lime, toolkit::colors::black}) {
+        lampWindow.setLampWindowColor(lit);
+        EXPECT_GE(contrastOf(windows.lessonFlow.introductionLabel()), 4.5)
+            << "introduction over the lamp lit " << int(lit.red) << " " << int(lit.green) << " " << int(lit.blue);
+    }
+}
+
+// The comparison's marks read at 4.5:1 or better on their tints: wrong, missed, extra and right.
+TEST_F(Accessibility, TheCopyCheckMarksReadAtFourAndAHalfToOne) {
+    typeInMemo(QStringLiteral("abcd"));
+    click("startButton");
+    runUntilHalt();
+    auto* view = ui_testing::childOf<QTextEdit>(windows.copyCheckWindow, "alignmentView");
+    std::set<QRgb> tints;
+    // a wrong, b, c and d right, two extra; then c missed.
+    for (const char* copy : {"xbcdzz", "abd"}) {
+        windows.copyCheckWindow.setCopy(QString::fromLatin1(copy));
+        windows.copyCheckWindow.check();
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                const QColor text = format.hasProperty(QTextFormat::ForegroundBrush)
+                                        ? format.foreground().color()
+                                        : view->palette().color(QPalette::Text);
+                const QColor behind = format.hasProperty(QTextFormat::BackgroundBrush)
+                                          ? format.background().color()
+                                          : view->palette().color(QPalette::Base);
+                tints.insert(behind.rgb());
+                EXPECT_GE(toolkit::contrastRatio(rgbOf(text), rgbOf(behind)), 4.5)
+                    << fragment.fragment().text().toStdString();
+            }
+        }
+    }
+    EXPECT_GE(tints.size(), 4u) << "white and the tints of wrong, missed and extra";
+}
+
+// The grid of what each character was copied as: every count reads at 4.5:1 or better on its cell's shade, the
+// fullest red among them.
+TEST_F(Accessibility, TheCopiedAsCountsReadAtFourAndAHalfToOne) {
+    ui::ConfusionGrid* grid = windows.progressWindow.confusionGrid();
+    grid->resize(grid->sizeHint() * 3);
+    const QImage image = grid->grab().toImage();
+    // The cells of k copied as m (all of k's copies: the fullest red) and of m copied as m (the fullest green).
+    for (const QColor shade : {QColor(0xd3, 0x2f, 0x2f), QColor(0x38, 0x8e, 0x3c)}) {
+        QRect cell;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == shade.rgb()) cell |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(cell.isEmpty()) << shade.name().toStdString();
+        double text = 1;  // the count's colour is the one that stands out most from the shade
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                text = std::max(text, toolkit::contrastRatio(rgbOf(image.pixelColor(x, y)), rgbOf(shade)));
+            }
+        }
+        EXPECT_GE(text, 4.5) << shade.name().toStdString();
     }
 }
 
