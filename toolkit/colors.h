@@ -81,4 +81,10 @@ inline constexpr Rgb activeCaption = rgb(NamedColor::ActiveCaption);
 inline constexpr Rgb inactiveCaption = rgb(NamedColor::InactiveCaption);
 }  // namespace colors
 
+// Black or white, whichever reads better on `background`: at least 4.58:1 on any colour.
+inline Rgb readableTextOn(Rgb background) {
+    return contrastRatio(colors::black, background) >= contrastRatio(colors::white, background) ? colors::black
+                                                                                                : colors::white;
+}
+
 }  // namespace toolkit

@@ -12,13 +12,14 @@ constexpr std::size_t kColumnsPerLine = 60;
 constexpr std::size_t kMistakesShown = 8;
 
 // The look of a character by its mark, on the sent row and on the typed row. Dark tones on light tints stay readable
-// for a reader who cannot tell red from green by hue alone: wrong is also bold, missed also underlined.
+// for a reader who cannot tell red from green by hue alone: wrong is also bold, missed also underlined. Each tone
+// reads at 4.5:1 or better on its tint (wrong 4.7:1; on the deeper tint it had, 4.1:1).
 QString styleOf(Mark mark) {
     switch (mark) {
         case Mark::Correct:
             return QStringLiteral("color:#1a7f37;");
         case Mark::Wrong:
-            return QStringLiteral("color:#cf222e;background-color:#ffd8d3;font-weight:bold;");
+            return QStringLiteral("color:#cf222e;background-color:#ffebe9;font-weight:bold;");
         case Mark::Missed:
             return QStringLiteral("color:#a04100;background-color:#ffe2c4;text-decoration:underline;");
         case Mark::Extra:

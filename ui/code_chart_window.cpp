@@ -5,9 +5,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "toolkit/qt/accessible.h"
 #include "trainer/code_chart.h"
 #include "ui/chart_entry.h"
 #include "ui/fonts.h"
@@ -65,6 +67,7 @@ QGroupBox* sectionBox(const SectionLayout& section, const std::vector<trainer::C
         entry->setFont(sansSerif(24));
         entry->setToolTip(describe(row));
         entry->setAccessibleName(describe(row));
+        entry->setAccessibleDescription(CodeChartWindow::tr("The character and its flashes, drawn to scale"));
         grid->addWidget(entry, index % section.rowsPerColumn, index / section.rowsPerColumn);
         ++index;
     }
@@ -89,6 +92,7 @@ QGroupBox* rulesBox() {
         entry->setFont(font);
         entry->setToolTip(shown + QStringLiteral(": ") + textOf(rule.says));
         entry->setAccessibleName(entry->toolTip());
+        entry->setAccessibleDescription(CodeChartWindow::tr("What the lamp sends for these, drawn to scale"));
         grid->addWidget(entry, int(i) / 2, int(i) % 2, Qt::AlignLeft);
     }
     return box;
@@ -106,6 +110,7 @@ CodeChartWindow::CodeChartWindow(QWidget* parent) : QDialog(parent) {
         "and a dash. Notes mark the few characters this lamp sends otherwise than standard Morse."));
     intro->setObjectName(QStringLiteral("chartIntro"));
     intro->setWordWrap(true);
+    intro->setAccessibleDescription(tr("How to read the chart"));
 
     const std::vector<trainer::ChartRow> rows = trainer::codeChart();
     const int stripUnits = longestUnits(rows);
@@ -114,6 +119,9 @@ CodeChartWindow::CodeChartWindow(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setDefault(true);
+    toolkit::qt::setAccessibleText(close, tr("Close"), tr("Closes the code chart (Escape)"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);

@@ -71,6 +71,7 @@ ControlPanel::ControlPanel(QWidget* parent)
     m_textCover = new TextCover(*memo(), tr("Text hidden while sending: press Stop to show it"),
                                 toQColor(colors::activeCaption), toQColor(colors::white));
     m_textCover->setObjectName(QStringLiteral("textCover"));
+    m_textCover->setAccessibleDescription(tr("Covers the memo's text while it is hidden"));
     memo()->installEventFilter(this);
 
     connectHandlers();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "drills/custom_drill.h"
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
 #include "ui/check_view.h"
 #include "ui/copy_strip.h"
@@ -22,6 +23,8 @@
 #include "ui/window_placement.h"
 
 namespace ui {
+
+using toolkit::qt::setAccessibleText;
 
 namespace {
 
@@ -51,27 +54,38 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
                                              "check at any time."),
                               this);
     prompt->setWordWrap(true);
+    prompt->setAccessibleDescription(tr("How to check a copy"));
     m_copyField->setObjectName(QStringLiteral("copyField"));
     m_copyField->setFont(monospace);
+    setAccessibleText(m_copyField, tr("Copy"), tr("What you read from the lamp; Ctrl+Return checks it"));
     // The least the window is usable at: a few lines of copy, and of the result two rows sent over typed.
     const int lineSpacing = QFontMetrics(monospace).lineSpacing();
     m_copyField->setMinimumHeight(kLeastCopyLines * lineSpacing + 2 * kTextFrame);
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    setAccessibleText(m_checkButton, tr("Check copy"),
+                      tr("Compares your copy with what the lamp has sent since Start (Ctrl+Return)"));
     m_accuracyLabel->setObjectName(QStringLiteral("accuracyLabel"));
     QFont bold = font();
     bold.setBold(true);
     m_accuracyLabel->setFont(bold);
+    m_accuracyLabel->setAccessibleDescription(tr("The last check's accuracy"));
     m_countsLabel->setObjectName(QStringLiteral("countsLabel"));
     m_countsLabel->setWordWrap(true);
+    m_countsLabel->setAccessibleDescription(tr("The last check's errors and the characters it compared"));
     m_alignmentView->setObjectName(QStringLiteral("alignmentView"));
     m_alignmentView->setReadOnly(true);
     m_alignmentView->setFont(monospace);
     m_alignmentView->setLineWrapMode(QTextEdit::NoWrap);
     m_alignmentView->setMinimumHeight(kLeastAlignmentLines * lineSpacing + 2 * kTextFrame);
+    setAccessibleText(m_alignmentView, tr("Comparison"),
+                      tr("What was sent over what you typed, character by character, marked right, wrong, missed, "
+                         "extra or not yet copied"));
     auto* legend = new QLabel(alignmentLegendHtml(), this);
     legend->setObjectName(QStringLiteral("legendLabel"));
+    legend->setAccessibleDescription(tr("What the comparison's colours and signs mean"));
     m_mistakesLabel->setObjectName(QStringLiteral("mistakesLabel"));
     m_mistakesLabel->setWordWrap(true);
+    m_mistakesLabel->setAccessibleDescription(tr("The last check's mistakes, the most frequent first"));
 
     auto* checkRow = new QHBoxLayout;
     checkRow->addWidget(m_checkButton);
@@ -93,12 +107,16 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     m_lessonLabel = new QLabel(this);
     m_lessonLabel->setObjectName(QStringLiteral("lessonLabel"));
     m_lessonLabel->setWordWrap(true);
+    m_lessonLabel->setAccessibleDescription(tr("The lesson's accuracy over its checks, and its pass mark"));
     m_nextLessonButton = new QPushButton(this);
     m_nextLessonButton->setObjectName(QStringLiteral("nextLessonButton"));
+    m_nextLessonButton->setAccessibleDescription(tr("Takes the next lesson, which adds one character"));
     m_nextLessonButton->hide();
     m_mistakesDrillButton = new QPushButton(QStringLiteral("&Drill my mistakes"), this);
     m_mistakesDrillButton->setObjectName(QStringLiteral("mistakesDrillButton"));
     m_mistakesDrillButton->setEnabled(false);
+    setAccessibleText(m_mistakesDrillButton, tr("Drill my mistakes"),
+                      tr("Fills the memo with a drill that sends the characters you missed or confused more often"));
     auto* lessonRow = new QHBoxLayout;
     lessonRow->addWidget(m_lessonLabel, 1);
     lessonRow->addWidget(m_nextLessonButton);
@@ -114,6 +132,7 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     toolkit::qt::connectGuarded(m_checkButton, &QPushButton::clicked, this, [this] { check(); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
     connect(shortcut, &QShortcut::activated, m_checkButton, &QPushButton::click);
+    toolkit::qt::closeOnEscape(this);
     connect(m_copyField, &QPlainTextEdit::textChanged, this, [this] { emit copyChanged(copy()); });
 }
 
@@ -169,10 +188,9 @@ void CopyCheckWindow::showProgress() {
     const auto next = m_training.nextLessonOffered();
     if (next) {
         const toolkit::Code added = drills::kochLessonSet(*next).back();
-        m_nextLessonButton->setText(
-            QStringLiteral("&Next lesson: %1, adds \"%2\"")
-                .arg(*next)
-                .arg(QString::fromStdU32String(toolkit::unicodeFromCodes(toolkit::CodeText(1, added)))));
+        const QString addedText = QString::fromStdU32String(toolkit::unicodeFromCodes(toolkit::CodeText(1, added)));
+        m_nextLessonButton->setText(QStringLiteral("&Next lesson: %1, adds \"%2\"").arg(*next).arg(addedText));
+        m_nextLessonButton->setAccessibleName(tr("Next lesson: %1, adds %2").arg(*next).arg(addedText));
     }
     m_nextLessonButton->setVisible(next.has_value());
 }

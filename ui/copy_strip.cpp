@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/colors.h"
 #include "ui/fonts.h"
 
@@ -33,6 +34,8 @@ CopyStrip::CopyStrip(QWidget* parent)
     monospace.setPixelSize(18);
     m_copyField->setObjectName(QStringLiteral("copyStripField"));
     m_copyField->setFont(monospace);
+    toolkit::qt::setAccessibleText(m_copyField, tr("Copy"),
+                                   tr("What you read from the lamp; Ctrl+Return checks it, Escape goes back"));
     toolkit::qt::setBaseColor(m_copyField, QColor(0x30, 0x30, 0x30));
     toolkit::qt::setTextColor(m_copyField, QColor(0xff, 0xff, 0xff));
     const int frame = 2 * m_copyField->frameWidth();
@@ -43,8 +46,10 @@ CopyStrip::CopyStrip(QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     m_resultLabel->setFont(bold);
+    m_resultLabel->setAccessibleDescription(tr("The last check's accuracy"));
     auto* hint = new QLabel(tr("Your copy. Ctrl+Return checks it; Escape goes back to the lamp."), this);
     hint->setObjectName(QStringLiteral("copyStripHint"));
+    hint->setAccessibleDescription(tr("How to check the copy"));
 
     // The strip takes the screen's width; its texts never widen the lamp window.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

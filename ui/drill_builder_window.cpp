@@ -13,12 +13,15 @@
 #include <string_view>
 
 #include "engine/speed.h"
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/text_size.h"
 #include "ui/fonts.h"
 #include "ui/keep_on_top_box.h"
 
 namespace ui {
+
+using toolkit::qt::setAccessibleText;
 
 namespace {
 
@@ -43,25 +46,39 @@ DrillBuilderWindow::DrillBuilderWindow(DrillTarget& target, QWidget* parent)
     m_lessonOption = named(new QRadioButton(tr("Koch &lesson")), "lessonOption");
     m_lessonField = named(new QSpinBox, "lessonField");
     m_lessonField->setRange(drills::kFirstLesson, drills::lastLesson());
+    setAccessibleText(m_lessonOption, tr("Koch lesson"), tr("Drills the characters of a Koch lesson"));
+    setAccessibleText(m_lessonField, tr("Lesson number"), tr("The Koch lesson whose characters are drilled"));
     m_lessonSet = named(new QLabel, "lessonSet");
+    m_lessonSet->setAccessibleDescription(tr("The characters of the lesson"));
     m_pickedOption = named(new QRadioButton(tr("&Characters")), "pickedOption");
     m_pickedField = named(new QLineEdit, "pickedField");
     m_pickedField->setPlaceholderText(tr("type the characters to drill"));
+    setAccessibleText(m_pickedOption, tr("Characters"), tr("Drills the characters you type"));
+    setAccessibleText(m_pickedField, tr("Characters to drill"), tr("The characters the drill is made of"));
     m_groupLengthField = named(new QSpinBox, "groupLengthField");
     m_groupLengthField->setRange(drills::kMinGroupLength, drills::kMaxGroupLength);
     m_groupLengthField->setValue(5);
+    setAccessibleText(m_groupLengthField, tr("Group length"), tr("How many characters each group holds"));
     m_groupsOption = named(new QRadioButton(tr("&Groups")), "groupsOption");
     m_groupsField = named(new QSpinBox, "groupsField");
     m_groupsField->setRange(1, 5000);
     m_groupsField->setValue(50);
+    setAccessibleText(m_groupsOption, tr("Groups"), tr("Fills the memo with a number of groups"));
+    setAccessibleText(m_groupsField, tr("Number of groups"), tr("How many groups the memo is filled with"));
     m_minutesOption = named(new QRadioButton(tr("&Minutes")), "minutesOption");
     m_minutesField = named(new QSpinBox, "minutesField");
     m_minutesField->setRange(1, 240);
     m_minutesField->setValue(5);
+    setAccessibleText(m_minutesOption, tr("Minutes"),
+                      tr("Fills the memo with as many groups as take so many minutes at the timing in force"));
+    setAccessibleText(m_minutesField, tr("Minutes of sending"), tr("How many minutes the drill lasts"));
     m_weakLabel = named(new QLabel, "weakCharacters");
     m_problem = named(new QLabel, "problem");
+    m_weakLabel->setAccessibleDescription(tr("Which characters the drill sends more often"));
     m_problem->setWordWrap(true);
+    m_problem->setAccessibleDescription(tr("Why the memo was not filled"));
     auto* fill = named(new QPushButton(tr("&Fill memo")), "fillButton");
+    setAccessibleText(fill, tr("Fill memo"), tr("Puts the drill in the control panel's memo in place of its text"));
 
     auto* characters = new QButtonGroup(this);
     characters->addButton(m_lessonOption);
@@ -77,6 +94,7 @@ DrillBuilderWindow::DrillBuilderWindow(DrillTarget& target, QWidget* parent)
     form->addRow(QString(), m_lessonSet);
     form->addRow(m_pickedOption, m_pickedField);
     form->addRow(tr("Group &length"), m_groupLengthField);
+    form->labelForField(m_groupLengthField)->setAccessibleDescription(tr("Caption of the group length field"));
     form->addRow(m_groupsOption, m_groupsField);
     form->addRow(m_minutesOption, m_minutesField);
     auto* layout = new QVBoxLayout(this);
@@ -97,6 +115,7 @@ DrillBuilderWindow::DrillBuilderWindow(DrillTarget& target, QWidget* parent)
     connect(m_groupsField, &QSpinBox::valueChanged, this, [this] { m_groupsOption->setChecked(true); });
     connect(m_minutesField, &QSpinBox::valueChanged, this, [this] { m_minutesOption->setChecked(true); });
     toolkit::qt::connectGuarded(fill, &QPushButton::clicked, this, [this] { fillMemo(); });
+    toolkit::qt::closeOnEscape(this);
     updateLessonSet();
     setWeakCharacters({});
 }

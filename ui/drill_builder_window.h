@@ -1,6 +1,7 @@
 // The drill builder: a drill of a Koch lesson or of characters the learner picks, in groups of any length, as many
 // groups or as many minutes of sending at the current settings as asked; "Fill memo" puts it in the control panel's
 // memo as the Random items do. "Drill my mistakes" weights it towards the characters the copy checks found weak.
+// Escape closes it.
 #pragma once
 
 #include <QWidget>

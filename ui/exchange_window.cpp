@@ -19,6 +19,7 @@
 #include "exchange/messages.h"
 #include "keying/timing.h"
 #include "toolkit/errors.h"
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
 #include "ui/check_view.h"
 #include "ui/fonts.h"
@@ -140,12 +141,29 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     m_alignmentView->setMaximumHeight(6 * QFontMetrics(monospace).lineSpacing());
     m_alignmentView->hide();
     m_messageLabel->hide();
+    using toolkit::qt::setAccessibleText;
+    setAccessibleText(m_receivingButton, tr("Receive"), tr("The ship calls and sends its message; you answer and copy"));
+    setAccessibleText(m_sendingButton, tr("Send"), tr("You call the ship and send a message; the ship answers"));
+    setAccessibleText(m_sourceBox, tr("Messages"), tr("Where the messages come from: built in, or a file of yours"));
+    setAccessibleText(m_fileField, tr("Message file"), tr("A text file of one message a line"));
+    setAccessibleText(m_browseButton, tr("Browse for a message file"), tr("Chooses the file of messages"));
+    setAccessibleText(m_startButton, tr("Start the exchange"), tr("Starts or starts again the exchange chosen"));
+    m_statusLabel->setAccessibleDescription(tr("Where the exchange stands and what to do next"));
+    m_messageLabel->setAccessibleDescription(tr("The message, shown once the exchange has ended"));
+    setAccessibleText(m_transcriptView, tr("Transcript"), tr("Both stations' signals as they pass"));
+    setAccessibleText(m_copyField, tr("Copy"), tr("The message as you read it; Ctrl+Return checks it"));
+    m_accuracyLabel->setAccessibleDescription(tr("The accuracy of your copy"));
+    setAccessibleText(m_alignmentView, tr("Comparison"),
+                      tr("What was sent over what you typed, character by character"));
 
     auto* sourceLabel = new QLabel(QStringLiteral("&Messages:"), this);
     sourceLabel->setBuddy(m_sourceBox);
     auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+    sourceLabel->setAccessibleDescription(tr("Names the list of message sources beside it"));
+    fileLabel->setAccessibleDescription(tr("Names the message file field beside it"));
     fileLabel->setBuddy(m_fileField);
     auto* copyLabel = new QLabel(QStringLiteral("&Copy:"), m_copyRow);
+    copyLabel->setAccessibleDescription(tr("Names the copy field beside it"));
     copyLabel->setBuddy(m_copyField);
     auto* roleRow = new QHBoxLayout;
     roleRow->addWidget(m_receivingButton);

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "engine/flash_limit.h"
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
 #include "ui/lamp_window.h"
@@ -59,6 +60,8 @@ void FlashSafety::showNotice() {
         m_lampWindow.isFullScreen() || !m_panel.isVisible() ? static_cast<QWidget*>(&m_lampWindow) : &m_panel;
     auto* limit = new QCheckBox(tr("&Limit large flashes to 3 per second"));
     limit->setObjectName(QStringLiteral("flashLimitBox"));
+    toolkit::qt::setAccessibleText(limit, tr("Limit large flashes"),
+                                   tr("Holds large flashes apart so that no second holds more than three"));
     limit->setChecked(true);
     QMessageBox* box = toolkit::qt::showNotice(text, parent, limit);
     box->setObjectName(QStringLiteral("flashSafetyNotice"));

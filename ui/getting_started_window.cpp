@@ -1,10 +1,12 @@
 #include "ui/getting_started_window.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "toolkit/qt/accessible.h"
 #include "ui/fonts.h"
 
 namespace ui {
@@ -50,12 +52,18 @@ GettingStartedWindow::GettingStartedWindow(QWidget* parent) : QDialog(parent) {
     view->setOpenLinks(false);
     view->setFont(sansSerif(15));
     view->setHtml(text);
+    toolkit::qt::setAccessibleText(view, tr("Getting started"),
+                                   tr("How to take the first lesson and go on from there; Tab reaches the link to "
+                                      "the code chart"));
     connect(view, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.toString() == kCodeChartLink) emit codeChartRequested();
     });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setDefault(true);
+    toolkit::qt::setAccessibleText(close, tr("Close"), tr("Closes Getting started (Escape)"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view);

@@ -3,16 +3,19 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "toolkit/errors.h"
+#include "toolkit/qt/accessible.h"
+#include "toolkit/qt/colors.h"
 #include "toolkit/qt/guard.h"
 #include "ui/fonts.h"
 
 namespace ui {
+
+using toolkit::qt::setAccessibleText;
 
 namespace {
 
@@ -50,11 +53,14 @@ InstantCopyWindow::InstantCopyWindow(toolkit::Scheduler& scheduler, engine::Lamp
     setWindowTitle(tr("Instant copy"));
     m_promptLabel->setObjectName(QStringLiteral("promptLabel"));
     m_promptLabel->setWordWrap(true);
+    m_promptLabel->setAccessibleDescription(tr("The lesson drawn from and what to do, or why no run began"));
     m_rightCharacterLabel->setObjectName(QStringLiteral("rightCharacterLabel"));
     m_rightCharacterLabel->setFont(sansSerif(96));
     m_rightCharacterLabel->setAlignment(Qt::AlignCenter);
     m_rightCharacterLabel->setMinimumHeight(130);
-    m_rightCharacterLabel->setStyleSheet(QStringLiteral("color: #d32f2f"));
+    m_rightCharacterLabel->setAccessibleDescription(tr("The right character, after a wrong key or a miss"));
+    // A red that reads at 4.9:1 on the window's grey (the lighter #d32f2f gave 4.3:1).
+    toolkit::qt::setTextColor(m_rightCharacterLabel, QColor(0xc6, 0x28, 0x28));
     // The answer field takes every key itself, so no editing key of a text field gets in the way of an answer.
     m_answerField->setObjectName(QStringLiteral("answerField"));
     m_answerField->setFocusPolicy(Qt::StrongFocus);
@@ -63,17 +69,22 @@ InstantCopyWindow::InstantCopyWindow(toolkit::Scheduler& scheduler, engine::Lamp
     m_answerField->setFont(sansSerif(28));
     m_answerField->setMinimumSize(80, 44);
     m_answerField->setToolTip(tr("Type each character as soon as you read it"));
+    setAccessibleText(m_answerField, tr("Answer"), tr("Type each character as soon as you read it from the lamp"));
     m_answerField->installEventFilter(this);
     m_timeoutField->setObjectName(QStringLiteral("timeoutField"));
     m_timeoutField->setRange(1, kLongestTimeoutSeconds);
     m_timeoutField->setValue(kDefaultTimeoutSeconds);
     m_timeoutField->setSuffix(tr(" s"));
+    setAccessibleText(m_timeoutField, tr("Timeout"), tr("Seconds to answer before a character counts as missed"));
     m_tallyLabel->setObjectName(QStringLiteral("tallyLabel"));
+    m_tallyLabel->setAccessibleDescription(tr("The run so far: right, wrong and missed, and the median time"));
 
     auto* answerLabel = new QLabel(tr("&Answer:"), this);
     answerLabel->setBuddy(m_answerField);
+    answerLabel->setAccessibleDescription(tr("Caption of the answer field"));
     auto* timeoutLabel = new QLabel(tr("&Timeout:"), this);
     timeoutLabel->setBuddy(m_timeoutField);
+    timeoutLabel->setAccessibleDescription(tr("Caption of the timeout field"));
     auto* fields = new QGridLayout;
     fields->addWidget(answerLabel, 0, 0);
     fields->addWidget(m_answerField, 0, 1);
@@ -89,8 +100,7 @@ InstantCopyWindow::InstantCopyWindow(toolkit::Scheduler& scheduler, engine::Lamp
 
     toolkit::qt::connectGuarded(m_timeoutField, &QSpinBox::valueChanged, this,
                                 [this](int seconds) { m_run.setTimeout(static_cast<std::uint32_t>(seconds) * 1000); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    toolkit::qt::closeOnEscape(this);
     m_run.setAnswerHandler([this](const trainer::InstantAnswer& answer) { answered(answer); });
 }
 

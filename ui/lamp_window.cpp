@@ -211,6 +211,7 @@ void LampWindow::showFirstRunLine() {
     if (m_firstRunLine || m_firstRunLineDismissed) return;
     m_firstRunLine = new QLabel(firstRunText, clientArea());
     m_firstRunLine->setObjectName(QStringLiteral("firstRunLine"));
+    m_firstRunLine->setAccessibleDescription(tr("How to begin"));
     m_firstRunLine->setFont(ui::sansSerif(15));
     toolkit::qt::setTextColor(m_firstRunLine, toQColor(colors::window));
     placeFirstRunLine();

@@ -83,9 +83,14 @@ void LessonFlow::takeNextLesson() {
     if (!m_label) {
         m_label = new QLabel(m_lampWindow.clientArea());
         m_label->setObjectName(QStringLiteral("introductionLabel"));
+        m_label->setAccessibleDescription(tr("The lesson's new characters and their flashes"));
         m_label->setTextFormat(Qt::RichText);
         m_label->setFont(ui::sansSerif(27));
+        // On navy of its own, as the feedback is: in screen mode it lies over the lamp, which lights the whole
+        // client area white, yellow, green or red (1:1 to 4:1 against white text), and navy gives 16:1.
         toolkit::qt::setTextColor(m_label, toolkit::qt::toQColor(toolkit::colors::white));
+        toolkit::qt::setBackground(m_label, toolkit::qt::toQColor(toolkit::colors::navy));
+        m_label->setMargin(8);
         m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_lampWindow.clientArea()->installEventFilter(this);
     }

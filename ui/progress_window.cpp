@@ -20,15 +20,17 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStackedBarSeries>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "record/csv.h"
+#include "toolkit/qt/accessible.h"
+#include "toolkit/qt/colors.h"
 
 namespace ui {
 
@@ -89,6 +91,16 @@ void showBars(QChart* chart, QAbstractBarSeries* series, const QStringList& cate
     series->attachAxis(values);
 }
 
+// The colour `shade` (partly transparent) gives painted over `background`.
+toolkit::Rgb shownOn(const QColor& shade, const QColor& background) {
+    const double alpha = shade.alphaF();
+    const auto channel = [alpha](int over, int under) {
+        return static_cast<std::uint8_t>(std::lround(alpha * over + (1 - alpha) * under));
+    };
+    return {channel(shade.red(), background.red()), channel(shade.green(), background.green()),
+            channel(shade.blue(), background.blue())};
+}
+
 bool writeFile(const QString& file, const std::string& text, QString* error) {
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly) && out.write(text.data(), static_cast<qint64>(text.size())) ==
@@ -104,6 +116,8 @@ bool writeFile(const QString& file, const std::string& text, QString* error) {
 
 ConfusionGrid::ConfusionGrid(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("confusionGrid"));
+    toolkit::qt::setAccessibleText(this, tr("Copied as"),
+                                   tr("How often each character sent was copied as each other, or missed"));
 }
 
 void ConfusionGrid::setConfusions(const std::vector<record::Confusion>& confusions) {
@@ -162,7 +176,10 @@ void ConfusionGrid::paintEvent(QPaintEvent*) {
                 shade.setAlphaF(0.15 + 0.85 * static_cast<double>(found->second) /
                                            static_cast<double>(rowTotals[m_rows[r]]));
                 painter.fillRect(cell, shade);
-                painter.setPen(palette().color(QPalette::Text));
+                // The count in black or white, whichever reads better on the shade over the grid's background: black
+                // on the fullest red gave 4.2:1.
+                painter.setPen(
+                    toolkit::qt::toQColor(toolkit::readableTextOn(shownOn(shade, palette().color(QPalette::Base)))));
                 painter.drawText(cell, Qt::AlignCenter, QString::number(found->second));
             }
             painter.setPen(palette().color(QPalette::Mid));
@@ -187,24 +204,38 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     m_empty->setObjectName(QStringLiteral("emptyLabel"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
+    m_empty->setAccessibleDescription(tr("How to fill the progress charts"));
     m_empty->setText(tr("No checks kept yet: take a lesson (Ctrl+L) and check your copy (Ctrl+K); keep your results "
                         "when asked."));
     m_dayChart->setTitle(tr("Accuracy and effective speed per day"));
     m_characterChart->setTitle(tr("Accuracy per character, in Koch order"));
     m_recognitionChart->setTitle(tr("Median recognition time per character"));
     m_recognitionView->setObjectName(QStringLiteral("recognitionView"));
+    // Each chart's view is named by the chart's title.
+    QChartView* dayView = viewOf(m_dayChart);
+    toolkit::qt::setAccessibleText(dayView, m_dayChart->title(),
+                                   tr("Your accuracy and effective speed on each day you checked a copy"));
+    QChartView* characterView = viewOf(m_characterChart);
+    toolkit::qt::setAccessibleText(characterView, m_characterChart->title(),
+                                   tr("How often each character was copied right, coloured by how near it is to the "
+                                      "pass mark"));
+    toolkit::qt::setAccessibleText(m_recognitionView, m_recognitionChart->title(),
+                                   tr("How long you took to recognise each character in instant copy, the median of "
+                                      "your answers"));
 
     auto* charts = new QWidget(this);
     auto* grid = new QGridLayout(charts);
-    grid->addWidget(viewOf(m_dayChart), 0, 0);
-    grid->addWidget(viewOf(m_characterChart), 0, 1, 1, 2);
+    grid->addWidget(dayView, 0, 0);
+    grid->addWidget(characterView, 0, 1, 1, 2);
     auto* confusionBox = new QGroupBox(tr("Sent (down) and copied as (across)"), charts);
     (new QVBoxLayout(confusionBox))->addWidget(m_grid);
     grid->addWidget(confusionBox, 1, 0);
     auto* lessonBox = new QGroupBox(tr("Lessons passed"), charts);
     auto* lessonLayout = new QVBoxLayout(lessonBox);
     m_currentLesson->setObjectName(QStringLiteral("currentLessonLabel"));
+    m_currentLesson->setAccessibleDescription(tr("The lesson you are on"));
     m_lessons->setObjectName(QStringLiteral("lessonList"));
+    toolkit::qt::setAccessibleText(m_lessons, tr("Lessons passed"), tr("Each lesson passed and the day it was passed"));
     lessonLayout->addWidget(m_currentLesson);
     lessonLayout->addWidget(m_lessons);
     grid->addWidget(lessonBox, 1, 1);
@@ -216,6 +247,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     m_pages->addWidget(charts);
     auto* exportButton = new QPushButton(tr("&Export CSV..."), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
+    toolkit::qt::setAccessibleText(exportButton, tr("Export CSV"),
+                                   tr("Writes your kept checks and per-character figures to two CSV files"));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::chooseExport);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -224,8 +257,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
     resize(1100, 680);
-    auto* closeByEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(closeByEscape, &QShortcut::activated, this, &QWidget::close);
+    toolkit::qt::closeOnEscape(this);
     refresh();
 }
 

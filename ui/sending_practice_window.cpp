@@ -21,6 +21,7 @@
 
 #include "drills/custom_drill.h"
 #include "keying/timing.h"
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
 #include "trainer/copy_check.h"
 #include "ui/fonts.h"
@@ -97,13 +98,29 @@ SendingPracticeWindow::SendingPracticeWindow(toolkit::Scheduler& scheduler, Keyi
     chartView->setFocusPolicy(Qt::NoFocus);
     chartView->setMinimumHeight(220);
 
+    using toolkit::qt::setAccessibleText;
+    prompt->setAccessibleDescription(tr("How to key the lamp and end the session"));
+    setAccessibleText(m_targetField, tr("Target"), tr("The text to key; your keying is scored against it"));
+    setAccessibleText(m_lessonButton, tr("Lesson"), tr("Puts the characters of the lesson being drilled in the target"));
+    setAccessibleText(m_drillButton, tr("Drill"), tr("Puts five groups of the lesson's characters in the target"));
+    m_decodedLabel->setAccessibleDescription(tr("What your keying reads as, so far"));
+    m_accuracyLabel->setAccessibleDescription(tr("The accuracy of your keying against the target"));
+    m_speedLabel->setAccessibleDescription(tr("Your speed in words per minute, from your own dot"));
+    m_adviceLabel->setAccessibleDescription(tr("One piece of advice on your timing"));
+    setAccessibleText(chartView, tr("Timing chart"), tr("Each mark and gap you keyed against its ideal length"));
+
     auto* targetRow = new QHBoxLayout;
     targetRow->addWidget(m_targetField, 1);
     targetRow->addWidget(m_lessonButton);
     targetRow->addWidget(m_drillButton);
     auto* texts = new QFormLayout;
-    texts->addRow(tr("Target:"), targetRow);
-    texts->addRow(tr("Keyed:"), m_decodedLabel);
+    auto* targetLabel = new QLabel(tr("Target:"), this);
+    targetLabel->setBuddy(m_targetField);
+    targetLabel->setAccessibleDescription(tr("Names the target field beside it"));
+    auto* keyedLabel = new QLabel(tr("Keyed:"), this);
+    keyedLabel->setAccessibleDescription(tr("Names what your keying reads as, beside it"));
+    texts->addRow(targetLabel, targetRow);
+    texts->addRow(keyedLabel, m_decodedLabel);
     auto* figures = new QHBoxLayout;
     figures->addWidget(m_speedLabel);
     figures->addSpacing(16);

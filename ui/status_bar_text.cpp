@@ -10,9 +10,11 @@ StatusBarText::StatusBarText(QWidget* parent) : QWidget(parent), m_sending(new Q
     rows->setContentsMargins(4, 1, 4, 1);
     rows->setSpacing(0);
     m_sending->setObjectName(QStringLiteral("sendingStatus"));
+    m_sending->setAccessibleDescription(tr("Where sending stands"));
     m_sending->setToolTip(
         tr("Sending halts at a line break, a tab, \"!\" and the end of the text; Stop, then Start, sends again"));
     m_speed->setObjectName(QStringLiteral("speedStatus"));
+    m_speed->setAccessibleDescription(tr("How fast the lamp sends at these settings"));
     m_speed->setToolTip(
         tr("Effective speed: the standard word \"paris \" at these settings, word space "
            "included. Character speed: a dot's lit time as one unit. \"3 flashes a second at most\": large "

@@ -1,5 +1,6 @@
 #include "ui/transceiver_window.h"
 
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/guard.h"
 #include "ui/fonts.h"
@@ -32,6 +33,7 @@ TransceiverWindow::TransceiverWindow(toolkit::Scheduler& scheduler, engine::Play
     connectGuarded(m_ui->readButton, &QPushButton::clicked, this, [this] { m_receiver.read(); });
     connectGuarded(m_ui->stopButton, &QPushButton::clicked, this, [this] { m_receiver.stop(); });
     connectGuarded(m_ui->startButton, &QPushButton::clicked, this, [this] { m_receiver.start(); });
+    toolkit::qt::closeOnEscape(this);
 }
 
 TransceiverWindow::~TransceiverWindow() = default;

@@ -1,4 +1,5 @@
 // The transceiver window: polls a text file into the control panel's memo and keeps sending going as it grows.
+// Escape closes it; polling goes on.
 #pragma once
 
 #include <QWidget>

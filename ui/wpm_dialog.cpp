@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "toolkit/qt/accessible.h"
+
 namespace ui {
 
 namespace {
@@ -36,6 +38,7 @@ WpmDialog::WpmDialog(std::function<QString(const engine::WpmSetting&)> describe,
     m_result->setObjectName(QStringLiteral("wpmResultLabel"));
     m_result->setWordWrap(true);
     m_result->setMinimumWidth(360);
+    m_result->setAccessibleDescription(tr("The timing these speeds give and the speeds measured on it"));
     for (QLineEdit* field : {m_characterField, m_effectiveField}) {
         field->setMaxLength(6);
         connect(field, &QLineEdit::textChanged, this, &WpmDialog::update);
@@ -44,6 +47,8 @@ WpmDialog::WpmDialog(std::function<QString(const engine::WpmSetting&)> describe,
     m_effectiveField->setToolTip(
         tr("How fast the text goes, gaps included: lower than the character speed spreads the characters "
            "(Farnsworth spacing); empty for the character speed"));
+    toolkit::qt::setAccessibleText(m_characterField, tr("Character speed"), m_characterField->toolTip());
+    toolkit::qt::setAccessibleText(m_effectiveField, tr("Effective speed"), m_effectiveField->toolTip());
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Character speed (WPM, %1 to %2):").arg(engine::kLowestWpm).arg(engine::kHighestWpm),
@@ -53,6 +58,10 @@ WpmDialog::WpmDialog(std::function<QString(const engine::WpmSetting&)> describe,
     m_apply = buttons->button(QDialogButtonBox::Ok);
     m_apply->setText(tr("&Apply"));
     m_apply->setDefault(true);
+    toolkit::qt::setAccessibleText(m_apply, tr("Apply"),
+                                   tr("Sends at these speeds in place of Speed and Space, and closes (Return)"));
+    toolkit::qt::setAccessibleText(buttons->button(QDialogButtonBox::Cancel), tr("Cancel"),
+                                   tr("Closes and leaves the speed as it was (Escape)"));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (const auto chosen = setting()) {
             emit settingChosen(*chosen);
@@ -62,6 +71,10 @@ WpmDialog::WpmDialog(std::function<QString(const engine::WpmSetting&)> describe,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* note = new QLabel(tr("Typing into Speed or Space, or changing Slow, goes back to them."), this);
     note->setWordWrap(true);
+    note->setAccessibleDescription(tr("How to go back to Speed and Space"));
+    for (QLineEdit* field : {m_characterField, m_effectiveField})
+        form->labelForField(field)->setAccessibleDescription(
+            tr("Caption of the %1 field").arg(field->accessibleName()));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_result);

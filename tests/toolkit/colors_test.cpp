@@ -25,3 +25,26 @@ TEST(Colors, ContrastRatiosAsTheGuidelinesGiveThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Black or white text on any colour reads at 4.5:1 or better: swept over the colour cube in steps of 15.
+TEST(Colors, ReadableTextOnAnyBackgroundReachesFourAndAHalfToOne) {
+    namespace c = toolkit::colors;
+    EXPECT_EQ(toolkit::readableTextOn(c::white), c::black);
+    EXPECT_EQ(toolkit::readableTextOn(c::navy), c::white);
+    EXPECT_EQ(toolkit::readableTextOn({0xd3, 0x2f, 0x2f}), c::white);  // black gives 4.2:1 on this red
+    double least = 21;
+    for (int r = 0; r <= 255; r += 15) {
+        for (int g = 0; g <= 255; g += 15) {
+            for (int b = 0; b <= 255; b += 15) {
+                const toolkit::Rgb background{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                              static_cast<std::uint8_t>(b)};
+                least = std::min(least, toolkit::contrastRatio(toolkit::readableTextOn(background), background));
+            }
+        }
+    }
+    EXPECT_GE(least, 4.58);
+}
+
+}  // namespace

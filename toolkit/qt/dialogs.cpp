@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "toolkit/errors.h"
+#include "toolkit/qt/accessible.h"
 
 namespace toolkit::qt {
 
@@ -33,9 +34,31 @@ QMessageBox* makeBox(QMessageBox::Icon icon, const QString& text, Qt::WindowModa
     return box;
 }
 
+QString translated(const char* text) { return QCoreApplication::translate("toolkit::qt::dialogs", text); }
+
+// What a screen reader says of the box's parts: the message, its kind (the icon), and each button, named by its
+// caption. A check box the caller added is the caller's to name.
+void describeForScreenReaders(QMessageBox* box) {
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleDescription(translated("The message"));
+    if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+        const char* kind = box->icon() == QMessageBox::Critical  ? QT_TRANSLATE_NOOP("toolkit::qt::dialogs", "Error")
+                           : box->icon() == QMessageBox::Warning ? QT_TRANSLATE_NOOP("toolkit::qt::dialogs", "Warning")
+                           : box->icon() == QMessageBox::Question
+                               ? QT_TRANSLATE_NOOP("toolkit::qt::dialogs", "Question")
+                               : QT_TRANSLATE_NOOP("toolkit::qt::dialogs", "Message");
+        setAccessibleText(icon, translated(kind), translated("What kind of message this is"));
+    }
+    for (QAbstractButton* button : box->buttons()) {
+        const QString name = QString(button->text()).remove(QLatin1Char('&'));
+        setAccessibleText(button, name, translated("Answers %1 and closes the box").arg(name));
+    }
+}
+
 QMessageBox* openBox(QMessageBox::Icon icon, const QString& text, Qt::WindowModality modality = Qt::ApplicationModal,
                      QWidget* parent = nullptr, QCheckBox* checkBox = nullptr) {
     QMessageBox* box = makeBox(icon, text, modality, parent, checkBox, QMessageBox::Ok);
+    describeForScreenReaders(box);
     box->show();
     if (parent) {
         box->raise();
@@ -76,6 +99,7 @@ QMessageBox* showQuestion(const QString& text, const QString& yes, const QString
     QPushButton* yesButton = box->addButton(yes, QMessageBox::AcceptRole);
     box->setEscapeButton(box->addButton(no, QMessageBox::RejectRole));
     box->setDefaultButton(yesButton);
+    describeForScreenReaders(box);
     box->show();
     box->raise();
     box->activateWindow();
