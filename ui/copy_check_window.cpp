@@ -57,7 +57,9 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     prompt->setAccessibleDescription(tr("How to check a copy"));
     m_copyField->setObjectName(QStringLiteral("copyField"));
     m_copyField->setFont(monospace);
-    setAccessibleText(m_copyField, tr("Copy"), tr("What you read from the lamp; Ctrl+Return checks it"));
+    setAccessibleText(m_copyField, tr("Copy"),
+                      tr("What you read from the lamp; Ctrl+Return checks it. Ctrl+Tab moves on to Check"));
+    toolkit::qt::leaveByControlTab(*m_copyField);
     // The least the window is usable at: a few lines of copy, and of the result two rows sent over typed.
     const int lineSpacing = QFontMetrics(monospace).lineSpacing();
     m_copyField->setMinimumHeight(kLeastCopyLines * lineSpacing + 2 * kTextFrame);

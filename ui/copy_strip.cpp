@@ -36,6 +36,7 @@ CopyStrip::CopyStrip(QWidget* parent)
     m_copyField->setFont(monospace);
     toolkit::qt::setAccessibleText(m_copyField, tr("Copy"),
                                    tr("What you read from the lamp; Ctrl+Return checks it, Escape goes back"));
+    toolkit::qt::leaveByControlTab(*m_copyField);
     toolkit::qt::setBaseColor(m_copyField, QColor(0x30, 0x30, 0x30));
     toolkit::qt::setTextColor(m_copyField, QColor(0xff, 0xff, 0xff));
     const int frame = 2 * m_copyField->frameWidth();

@@ -213,9 +213,11 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     m_recognitionView->setObjectName(QStringLiteral("recognitionView"));
     // Each chart's view is named by the chart's title.
     QChartView* dayView = viewOf(m_dayChart);
+    dayView->setObjectName(QStringLiteral("dayChartView"));
     toolkit::qt::setAccessibleText(dayView, m_dayChart->title(),
                                    tr("Your accuracy and effective speed on each day you checked a copy"));
     QChartView* characterView = viewOf(m_characterChart);
+    characterView->setObjectName(QStringLiteral("characterChartView"));
     toolkit::qt::setAccessibleText(characterView, m_characterChart->title(),
                                    tr("How often each character was copied right, coloured by how near it is to the "
                                       "pass mark"));
@@ -258,6 +260,11 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     layout->addLayout(buttons);
     resize(1100, 680);
     toolkit::qt::closeOnEscape(this);
+    // Tab goes as the charts are laid out, row by row, then to Export.
+    setTabOrder(dayView, characterView);
+    setTabOrder(characterView, m_lessons);
+    setTabOrder(m_lessons, m_recognitionView);
+    setTabOrder(m_recognitionView, exportButton);
     refresh();
 }
 

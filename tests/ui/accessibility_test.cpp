@@ -1,5 +1,6 @@
 // Every window by keyboard and screen reader: each control a tab stop reaches, and each label and button, has a name
-// and a description for assistive technology; Escape closes the dialogs and tool windows from wherever the focus is.
+// and a description for assistive technology; the control panel's Tab follows its layout; Escape closes the dialogs
+// and tool windows from wherever the focus is; and text that carries state reads at 4.5:1 or better.
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -165,23 +166,37 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
     EXPECT_TRUE(walked.contains(QStringLiteral("QMessageBox"))) << "the supported characters, an error, a question";
 }
 
-// Tab goes round the control panel as it is laid out, one stop for each group of options; Ctrl+Tab leaves the memo,
-// where Tab types a tab.
-TEST_F(Accessibility, TabGoesRoundTheControlPanelInTheOrderOfItsLayout) {
-    panel.show();
-    QApplication::setActiveWindow(&panel);
-    panel.memo()->setFocus();
-    QTest::keyClick(panel.memo(), Qt::Key_Tab, Qt::ControlModifier);
-    QStringList reached;
-    for (int stop = 0; stop < 14; ++stop) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        reached << focus->objectName();
-        QTest::keyClick(focus, Qt::Key_Tab);
+// Tab goes round each window as it is laid out, one stop for each group of options; in a text field where Tab types a
+// tab (the memo, the copy), Ctrl+Tab moves on.
+TEST_F(Accessibility, TabGoesRoundEachWindowInTheOrderOfItsLayout) {
+    struct Round {
+        QWidget* window;
+        const char* from;
+        const char* reached;
+    };
+    const Round rounds[] = {
+        {&panel, "memo",
+         "startButton stopButton deleteButton microOption whiteOption loopBox blackBox feedbackBox slowBox "
+         "longIsFourShortBox speedField spaceField clickSoundBox memo"},
+        {&windows.transceiverWindow, "fileNameField", "probeField readButton startButton stopButton fileNameField"},
+        {&windows.copyCheckWindow, "copyField", "checkButton alignmentView keepOnTopBox copyField"},
+        {&windows.progressWindow, "dayChartView",
+         "characterChartView lessonList recognitionView exportButton dayChartView"},
+    };
+    for (const Round& round : rounds) {
+        round.window->show();
+        QApplication::setActiveWindow(round.window);
+        ui_testing::childOf<QWidget>(*round.window, round.from)->setFocus();
+        QStringList reached;
+        for (qsizetype stop = QString::fromLatin1(round.reached).count(QLatin1Char(' ')); stop >= 0; --stop) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << round.from;
+            QTest::keyClick(focus, Qt::Key_Tab,
+                            qobject_cast<QPlainTextEdit*>(focus) ? Qt::ControlModifier : Qt::NoModifier);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(), round.reached);
     }
-    EXPECT_EQ(reached.join(QLatin1Char(' ')).toStdString(),
-              "startButton stopButton deleteButton microOption whiteOption loopBox blackBox feedbackBox slowBox "
-              "longIsFourShortBox speedField spaceField clickSoundBox memo");
 }
 
 // Escape closes each dialog and tool window of the program's own, wherever its focus is.

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPlainTextEdit;
+
 namespace toolkit::qt {
 
 inline void setAccessibleText(QWidget* control, const QString& name, const QString& description) {
@@ -23,5 +25,9 @@ inline void closeOnEscape(QWidget* window) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
+
+// Tab types a tab into `edit`, as in any text; Ctrl+Tab and Ctrl+Shift+Tab move the focus on and back, so the
+// keyboard can leave it.
+void leaveByControlTab(QPlainTextEdit& edit);
 
 }  // namespace toolkit::qt
