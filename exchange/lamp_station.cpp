@@ -20,7 +20,10 @@ void LampStation::send(const toolkit::CodeText& signal) {
     if (m_sending) m_engine.startSending();
 }
 
+// Only a signal under way is stopped: the lamp is shared, and a station with nothing to send leaves alone a lamp
+// another engine lit (the memo's, or the learner's key).
 void LampStation::stop() {
+    if (!m_sending) return;
     m_sending = false;
     m_engine.stopSending();
 }

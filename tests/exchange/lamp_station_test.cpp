@@ -53,6 +53,19 @@ TEST(LampStation, TheProgramsSignalsFlashOneAfterTheOtherAtTheTiming) {
     EXPECT_FALSE(f.exchange.transmitting());
 }
 
+// The lamp is shared: stopping a station with no signal under way (closing the exchange's window) must not darken a
+// lamp another engine lit.
+TEST(LampStation, StoppingWithNothingUnderWayLeavesTheLampAlone) {
+    StationFixture f;
+    f.station.stop();
+    EXPECT_TRUE(f.host.edges.empty());
+    f.station.send(U"e");
+    f.scheduler.advance(10'000);
+    const std::size_t edges = f.host.edges.size();
+    f.station.stop();
+    EXPECT_EQ(f.host.edges.size(), edges);
+}
+
 TEST(LampStation, AWordSpaceInASignalIsAWordGap) {
     StationFixture f;
     bool sent = false;
