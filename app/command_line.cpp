@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <string>
 
+#include "i18n/translations.h"
+
 namespace {
 
 constexpr int kUsageError = 2;
@@ -43,7 +45,10 @@ std::optional<int> handleCommandLine(int argc, char* argv[], std::ostream& out, 
     char* namesArgv[] = {programName.data(), nullptr};
     int namesArgc = 1;
     std::optional<QCoreApplication> names;
-    if (!QCoreApplication::instance()) names.emplace(namesArgc, namesArgv);
+    if (!QCoreApplication::instance()) {
+        names.emplace(namesArgc, namesArgv);
+        i18n::installTranslations();  // the help and the errors in the user's language
+    }
     QCoreApplication::setApplicationVersion(QStringLiteral(BLINKORA_VERSION));
     const QString name = QCoreApplication::applicationName();
 
@@ -52,11 +57,12 @@ std::optional<int> handleCommandLine(int argc, char* argv[], std::ostream& out, 
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // Qt's "-platform xcb"
-    parser.setApplicationDescription(QStringLiteral("Trains reading Morse code sent by a signal lamp."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Trains reading Morse code sent by a signal lamp."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
+                                  QCoreApplication::translate("CommandLine", "Displays this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays the version and exits."));
+                                     QCoreApplication::translate("CommandLine", "Displays the version and exits."));
     parser.addOption(help);
     parser.addOption(version);
     addQtOptions(parser);
@@ -65,11 +71,13 @@ std::optional<int> handleCommandLine(int argc, char* argv[], std::ostream& out, 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().constFirst());
     }
     if (!error.isEmpty()) {
         err << local8Bit(name) << ": " << local8Bit(error) << '\n'
-            << "Try '" << local8Bit(name) << " --help' for the options.\n";
+            << local8Bit(QCoreApplication::translate("CommandLine", "Try '%1 --help' for the options.").arg(name))
+            << '\n';
         return kUsageError;
     }
     if (parser.isSet(help)) {

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "app/command_line.h"
+#include "i18n/translations.h"
 #include "toolkit/memory.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = handleCommandLine(argc, argv)) return *status;  // --help, --version
     toolkit::mapLargeBlocksApart();  // before anything is allocated for the windows
     QApplication application(argc, argv);
+    i18n::installTranslations();
     QApplication::setQuitOnLastWindowClosed(false);  // closing the lamp window ends the program, nothing else
     toolkit::qt::installErrorBox();
     toolkit::qt::QtScheduler scheduler;

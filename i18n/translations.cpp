@@ -1,0 +1,45 @@
+#include "i18n/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "toolkit/translation.h"
+
+namespace i18n {
+
+QString installTranslations() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return {};
+
+    // The program's own texts come first: where it has no translation for the system's languages, Qt's are left
+    // out too, so its buttons never speak another language than the windows they are in.
+    auto* program = new QTranslator(application);
+    if (!program->load(QLocale::system(), QStringLiteral("blinkora"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        delete program;
+        return {};
+    }
+    const QString language = program->language();
+    auto* qt = new QTranslator(application);
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+    QCoreApplication::installTranslator(program);
+
+    toolkit::installTranslation(
+        [](const char* context, const char* source) {
+            return QCoreApplication::translate(context, source).toStdString();
+        },
+        QLocale(language).decimalPoint().toStdString());
+    return language;
+}
+
+QString localDecimal(const QString& number) {
+    return QString::fromStdString(toolkit::localDecimal(number.toStdString()));
+}
+
+}  // namespace i18n
