@@ -5,23 +5,23 @@
     <name>CommandLine</name>
     <message>
         <source>Trains reading Morse code sent by a signal lamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übt das Lesen von Morsezeichen, die eine Signallampe sendet.</translation>
     </message>
     <message>
         <source>Displays this help and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
     </message>
     <message>
         <source>Displays the version and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
 </context>
 <context>

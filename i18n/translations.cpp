@@ -9,14 +9,14 @@
 
 namespace i18n {
 
-QString installTranslations() {
+QString installTranslations(const QLocale& locale) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application) return {};
 
     // The program's own texts come first: where it has no translation for the system's languages, Qt's are left
     // out too, so its buttons never speak another language than the windows they are in.
     auto* program = new QTranslator(application);
-    if (!program->load(QLocale::system(), QStringLiteral("blinkora"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    if (!program->load(locale, QStringLiteral("blinkora"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
         delete program;
         return {};
     }

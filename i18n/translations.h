@@ -3,14 +3,15 @@
 // translation (English, C) installs nothing, and every text stays exactly as written.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace i18n {
 
-// Installs the translations for the system's languages on the application that exists now (made before, and
-// destroyed with it), the libraries without Qt included. Returns the language installed ("de"), or an empty text
+// Installs the translations for the languages of `locale` on the application that exists now (made with it, and
+// destroyed with it), the libraries without Qt included. Returns the language installed ("de_DE"), or an empty text
 // when the program stays in English.
-QString installTranslations();
+QString installTranslations(const QLocale& locale = QLocale::system());
 
 // A number printed by QLocale::c() (as "4.8"), with the decimal point of the language installed.
 QString localDecimal(const QString& number);
