@@ -5,6 +5,7 @@
 
 #include "toolkit/convert.h"
 #include "toolkit/errors.h"
+#include "toolkit/translation.h"
 
 namespace engine {
 
@@ -15,14 +16,18 @@ constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
 
 bool inRange(std::int64_t value) { return value >= kLowest && value <= kHighest; }
 
-// What a value multiplied by `factor` (not 0) must keep to for the product to stay in range, and the text saying so.
-std::string outOfRange(const std::string& what, std::int64_t value, std::int64_t factor, const std::string& context) {
+// The bound `value` passes where its product with `factor` (not 0) leaves the range: the highest value it may take
+// when it is too large, else the lowest.
+struct Bound {
+    bool tooLarge = false;
+    std::string bound;
+};
+
+Bound boundBeyond(std::int64_t value, std::int64_t factor) {
     // Division truncates towards zero, which rounds each bound inwards.
     const std::int64_t lowest = factor > 0 ? kLowest / factor : kHighest / factor;
     const std::int64_t highest = factor > 0 ? kHighest / factor : kLowest / factor;
-    const std::string start = what + " " + std::to_string(value) + " is too ";
-    return value > highest ? start + "large" + context + ": at most " + std::to_string(highest)
-                           : start + "small" + context + ": at least " + std::to_string(lowest);
+    return value > highest ? Bound{true, std::to_string(highest)} : Bound{false, std::to_string(lowest)};
 }
 
 // The field's value, or nothing when it does not convert.
@@ -46,15 +51,31 @@ std::optional<FieldTiming> timingFor(std::int32_t speed, std::int32_t space, std
 
 std::string timingBeyondRange(std::int32_t speed, std::int32_t space, std::int32_t slowFactor) {
     const std::int64_t unit = std::int64_t{speed} * slowFactor;
-    if (!inRange(unit)) return outOfRange("Speed", speed, slowFactor, "");
-    return outOfRange("Space", space, unit, " for Speed " + std::to_string(speed));
+    if (!inRange(unit)) {
+        const Bound beyond = boundBeyond(speed, slowFactor);
+        return toolkit::filled(beyond.tooLarge ? toolkit::translated("engine", "Speed %1 is too large: at most %2")
+                                               : toolkit::translated("engine", "Speed %1 is too small: at least %2"),
+                               {std::to_string(speed), beyond.bound});
+    }
+    const Bound beyond = boundBeyond(space, unit);
+    return toolkit::filled(beyond.tooLarge
+                               ? toolkit::translated("engine", "Space %1 is too large for Speed %2: at most %3")
+                               : toolkit::translated("engine", "Space %1 is too small for Speed %2: at least %3"),
+                           {std::to_string(space), std::to_string(speed), beyond.bound});
 }
 
 TimingFromFields timingFromFields(const std::string& speedText, const std::string& spaceText, std::int32_t slowFactor) {
     const auto speed = valueOf(speedText);
-    if (!speed) return {std::nullopt, "Speed \"" + speedText + "\" is not a number: enter a digit"};
+    if (!speed) {
+        return {
+            std::nullopt,
+            toolkit::filled(toolkit::translated("engine", "Speed \"%1\" is not a number: enter a digit"), {speedText})};
+    }
     const auto space = valueOf(spaceText);
-    if (!space) return {std::nullopt, "Space \"" + spaceText + "\" is not a whole number"};
+    if (!space) {
+        return {std::nullopt,
+                toolkit::filled(toolkit::translated("engine", "Space \"%1\" is not a whole number"), {spaceText})};
+    }
     if (const auto timing = timingFor(*speed, *space, slowFactor)) return {timing, {}};
     return {std::nullopt, timingBeyondRange(*speed, *space, slowFactor)};
 }

@@ -4,12 +4,16 @@
 #include <cstdio>
 
 #include "engine/programmes.h"
+#include "toolkit/translation.h"
 
 namespace engine {
 
 namespace {
 
+using toolkit::filled;
 using toolkit::isLineBreak;
+using toolkit::translatable;
+using toolkit::translated;
 
 // Where the 1-based `position` stands: its line (1-based) and its character within the line; a line break counts as
 // the end of its line.
@@ -41,33 +45,41 @@ bool onlyLineBreaksFrom(const toolkit::CodeText& text, std::size_t index) {
 
 bool haltsSending(toolkit::Code code) { return kindOf(code) == CodeKind::Halt; }
 
+std::string idleStatus() { return translated("engine", kIdleStatus); }
+
+// Made at every character sent: one lookup and one fill.
 std::string sendingStatus(const toolkit::CodeText& text, std::int32_t position, toolkit::Code code) {
     const auto length = static_cast<std::int32_t>(text.size());
     if (!haltsSending(code)) {
         const auto percent = length > 0 ? static_cast<long long>(position) * 100 / length : 100;
-        return "Sending character " + std::to_string(position) + " of " + std::to_string(length) + " (" +
-               std::to_string(percent) + " %)";
+        return filled(translated("engine", "Sending character %1 of %2 (%3 %)"),
+                      {std::to_string(position), std::to_string(length), std::to_string(percent)});
     }
     if (position <= 0 || position > length ||
         (isLineBreak(code) && onlyLineBreaksFrom(text, static_cast<std::size_t>(position)))) {
-        return "Finished: the whole text was sent; press Stop to send again";
+        return translated("engine", "Finished: the whole text was sent; press Stop to send again");
     }
     if (isLineBreak(code)) {
-        return "Halted at a line break (line " + std::to_string(placeOf(text, position).line) +
-               "): press Stop, join the lines, then Start";
+        return filled(translated("engine", "Halted at a line break (line %1): press Stop, join the lines, then Start"),
+                      {std::to_string(placeOf(text, position).line)});
     }
-    const std::string what = code == '!' ? "\"!\"" : code == '\t' ? "a tab" : "a control character";
+    const char* pattern = translatable(
+        "engine", "Halted at a control character (line %1, character %2): press Stop, remove it, then Start");
+    if (code == '!') {
+        pattern = translatable("engine", "Halted at \"!\" (line %1, character %2): press Stop, remove it, then Start");
+    } else if (code == '\t') {
+        pattern = translatable("engine", "Halted at a tab (line %1, character %2): press Stop, remove it, then Start");
+    }
     const Place place = placeOf(text, position);
-    return "Halted at " + what + " (line " + std::to_string(place.line) + ", character " +
-           std::to_string(place.character) + "): press Stop, remove it, then Start";
+    return filled(translated("engine", pattern), {std::to_string(place.line), std::to_string(place.character)});
 }
 
 std::optional<std::string> nothingSentReason(const FlashTiming& timing) {
     if (timing.sends()) return std::nullopt;
     // The fields' unit is the lead-in: 0, or above 2^31 - 1 ms for a unit below 0.
-    if (!FlashTiming::ends(timing.leadIn)) return "Speed 0: nothing is sent";
-    if (timing.characterInterval() == 0) return "Space 0: nothing is sent";
-    return "Space below 0: nothing is sent";
+    if (!FlashTiming::ends(timing.leadIn)) return translated("engine", "Speed 0: nothing is sent");
+    if (timing.characterInterval() == 0) return translated("engine", "Space 0: nothing is sent");
+    return translated("engine", "Space below 0: nothing is sent");
 }
 
 std::optional<std::string> nothingSentReason(std::int32_t unitTime, std::uint32_t characterInterval) {
@@ -75,11 +87,13 @@ std::optional<std::string> nothingSentReason(std::int32_t unitTime, std::uint32_
 }
 
 std::string speedStatus(const std::optional<SpeedFigures>& figures) {
-    if (!figures) return "no speed: nothing is sent";
-    char text[96];
-    std::snprintf(text, sizeof text, "%.1f WPM effective, %.1f WPM character (PARIS)", figures->effectiveWordsPerMinute,
-                  figures->characterWordsPerMinute);
-    return text;
+    if (!figures) return translated("engine", "no speed: nothing is sent");
+    char effective[48];
+    char character[48];
+    std::snprintf(effective, sizeof effective, "%.1f", figures->effectiveWordsPerMinute);
+    std::snprintf(character, sizeof character, "%.1f", figures->characterWordsPerMinute);
+    return filled(translated("engine", "%1 WPM effective, %2 WPM character (PARIS)"),
+                  {toolkit::localDecimal(effective), toolkit::localDecimal(character)});
 }
 
 }  // namespace engine

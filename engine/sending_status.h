@@ -9,10 +9,14 @@
 #include "engine/flash_timing.h"
 #include "engine/speed.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/translation.h"
 
 namespace engine {
 
-inline constexpr const char* kIdleStatus = "Idle: type or fill the memo, then press Start (Ctrl+Return)";
+// The status while nothing is sent, in English; idleStatus() gives it in the language installed.
+inline constexpr const char* kIdleStatus =
+    toolkit::translatable("engine", "Idle: type or fill the memo, then press Start (Ctrl+Return)");
+std::string idleStatus();
 
 // True when taking `code` halts sending: a code from 0 to 33 other than the space (a line break, a tab, "!", the
 // end of the text).

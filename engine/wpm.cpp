@@ -4,15 +4,16 @@
 #include <cstdio>
 
 #include "engine/speed.h"
+#include "toolkit/translation.h"
 
 namespace engine {
 
 namespace {
 
 std::string wpmText(double wpm) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g WPM", wpm);
-    return text;
+    char number[32];
+    std::snprintf(number, sizeof number, "%g", wpm);
+    return toolkit::filled(toolkit::translated("engine", "%1 WPM"), {toolkit::localDecimal(number)});
 }
 
 bool inRange(double wpm) { return wpm >= kLowestWpm && wpm <= kHighestWpm; }  // false for NaN
@@ -27,12 +28,19 @@ double wordMilliseconds(const FlashTiming& timing, bool longIsFourShort) {
 }  // namespace
 
 std::optional<std::string> wpmProblem(const WpmSetting& setting) {
-    const std::string range = " is not from " + wpmText(kLowestWpm) + " to " + wpmText(kHighestWpm);
-    if (!inRange(setting.characterWpm)) return "The character speed " + wpmText(setting.characterWpm) + range;
-    if (!inRange(setting.effectiveWpm)) return "The effective speed " + wpmText(setting.effectiveWpm) + range;
+    using toolkit::filled;
+    using toolkit::translated;
+    if (!inRange(setting.characterWpm)) {
+        return filled(translated("engine", "The character speed %1 is not from %2 to %3"),
+                      {wpmText(setting.characterWpm), wpmText(kLowestWpm), wpmText(kHighestWpm)});
+    }
+    if (!inRange(setting.effectiveWpm)) {
+        return filled(translated("engine", "The effective speed %1 is not from %2 to %3"),
+                      {wpmText(setting.effectiveWpm), wpmText(kLowestWpm), wpmText(kHighestWpm)});
+    }
     if (setting.effectiveWpm > setting.characterWpm) {
-        return "The effective speed " + wpmText(setting.effectiveWpm) + " is above the character speed " +
-               wpmText(setting.characterWpm);
+        return filled(translated("engine", "The effective speed %1 is above the character speed %2"),
+                      {wpmText(setting.effectiveWpm), wpmText(setting.characterWpm)});
     }
     return std::nullopt;
 }

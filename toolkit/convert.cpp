@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/errors.h"
+#include "toolkit/translation.h"
 
 namespace toolkit {
 
@@ -22,11 +23,7 @@ int digitValue(char c, int base) {
 }  // namespace
 
 std::int32_t strToInt(std::string_view text) {
-    auto fail = [text]() {
-        std::string message;
-        message.append(1, '\'').append(text).append("' is not a valid integer value");
-        return Error(message);
-    };
+    auto fail = [text]() { return Error(filled(translated("toolkit", "'%1' is not a valid integer value"), {text})); };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     bool negative = false;

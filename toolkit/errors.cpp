@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "toolkit/translation.h"
+
 namespace toolkit {
 
 namespace {
@@ -32,7 +34,7 @@ void reportCurrentException() {
     } catch (const std::exception& error) {
         message = error.what();
     } catch (...) {
-        message = "Unknown error";
+        message = translated("toolkit", "Unknown error");
     }
     reportError(message);
 }

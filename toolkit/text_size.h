@@ -8,6 +8,7 @@
 
 #include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
+#include "toolkit/translation.h"
 
 namespace toolkit {
 
@@ -15,17 +16,20 @@ namespace toolkit {
 // Files, pastes and drills are all counted so, by what the memo would hold with them.
 inline constexpr std::uint64_t kMaxMemoCharacters = 8'000'000;
 
-// `count` in decimal digits grouped by three with commas: "8,000,001". The error boxes give the memo's size in
-// characters, so that a text one character over the bound never reads as the bound itself.
+// `count` in decimal digits grouped by three with commas: "8,000,001"; with points where the language installed
+// writes a comma as its decimal point ("8.000.001"), so that the groups never read as decimals. The error boxes give
+// the memo's size in characters, so that a text one character over the bound never reads as the bound itself.
 inline std::string countText(std::uint64_t count) {
+    const char separator = localDecimal(".") == "," ? '.' : ',';
     std::string text = std::to_string(count);
     for (auto at = static_cast<std::ptrdiff_t>(text.size()) - 3; at > 0; at -= 3) {
-        text.insert(static_cast<std::size_t>(at), 1, ',');
+        text.insert(static_cast<std::size_t>(at), 1, separator);
     }
     return text;
 }
 
-// `size` in decimal megabytes with at most one decimal, rounded: "12.3 MB", "8 MB".
+// `size` in decimal megabytes with at most one decimal, rounded, with the language's decimal point: "12.3 MB",
+// "8 MB".
 inline std::string megabytesText(std::uint64_t size) {
     const std::uint64_t tenths = (size + 50'000) / 100'000;
     std::string text = std::to_string(tenths / 10);
@@ -33,7 +37,7 @@ inline std::string megabytesText(std::uint64_t size) {
         text += '.';
         text += static_cast<char>('0' + tenths % 10);
     }
-    return text + " MB";
+    return localDecimal(text) + " MB";
 }
 
 // The codes the memo holds for `text`: a CR LF pair, a lone CR and a lone LF are each one line break, two codes.
@@ -47,10 +51,11 @@ inline std::uint64_t memoCodeCount(std::u32string_view text) {
 }
 
 // "<what> would give the memo 8,000,001 characters (a line break is two); it holds at most 8,000,000", for a text
-// that would make the memo hold `count` codes.
+// that would make the memo hold `count` codes; `what` ("The drill") is in the language installed.
 inline std::string memoTooBigMessage(const std::string& what, std::uint64_t count) {
-    return what + " would give the memo " + countText(count) + " characters (a line break is two); it holds at most " +
-           countText(kMaxMemoCharacters);
+    return filled(
+        translated("toolkit", "%1 would give the memo %2 characters (a line break is two); it holds at most %3"),
+        {what, countText(count), countText(kMaxMemoCharacters)});
 }
 
 // Throws toolkit::Error(memoTooBigMessage(what, count)) when `count`, what the memo would hold, is over the bound.

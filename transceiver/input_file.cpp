@@ -10,14 +10,15 @@
 #include <utility>
 
 #include "toolkit/errors.h"
+#include "toolkit/translation.h"
 #include "toolkit/utf8.h"
 
 namespace transceiver {
 
 namespace {
 
-using toolkit::Utf8Sequence;
 using toolkit::kReplacementCharacter;
+using toolkit::Utf8Sequence;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 struct Utf8Scan {
@@ -109,7 +110,8 @@ std::string absolutePath(const std::string& path) {
 [[noreturn]] void throwCannotOpen(const std::string& path, int error) {
     std::string reason = std::strerror(error);
     if (!reason.empty() && reason.back() == '.') reason.pop_back();
-    throw toolkit::Error("Cannot open file \"" + absolutePath(path) + "\". " + reason);
+    throw toolkit::Error(toolkit::filled(toolkit::translated("transceiver", "Cannot open file \"%1\". %2"),
+                                         {absolutePath(path), reason}));
 }
 
 class FileDescriptor {
@@ -210,9 +212,9 @@ MemoUpdate InputFileReader::read(const std::string& path) {
     if (size > kMaxFileBytes) {
         m_refused = std::pair{identity, size};
         m_bytesRead = 0;
-        throw toolkit::Error("The file \"" + absolutePath(path) + "\" is " + toolkit::megabytesText(size) +
-                             ", too big for a memo of at most " + toolkit::countText(toolkit::kMaxMemoCharacters) +
-                             " characters");
+        throw toolkit::Error(toolkit::filled(
+            toolkit::translated("transceiver", "The file \"%1\" is %2, too big for a memo of at most %3 characters"),
+            {absolutePath(path), toolkit::megabytesText(size), toolkit::countText(toolkit::kMaxMemoCharacters)}));
     }
     const InputFileReader before = *this;  // kept when the text read is too big for the memo
 
@@ -256,7 +258,9 @@ MemoUpdate InputFileReader::read(const std::string& path) {
         *this = before;
         m_refused = std::pair{identity, size};
         m_bytesRead = bytesRead;
-        throw toolkit::Error(toolkit::memoTooBigMessage("The file \"" + absolutePath(path) + "\"", keep + count));
+        throw toolkit::Error(toolkit::memoTooBigMessage(
+            toolkit::filled(toolkit::translated("transceiver", "The file \"%1\""), {absolutePath(path)}),
+            keep + count));
     }
     if (!grew) {
         m_delivered = codes.size();

@@ -7,6 +7,7 @@
 
 #include "toolkit/errors.h"
 #include "toolkit/memory.h"
+#include "toolkit/translation.h"
 
 namespace transceiver {
 
@@ -30,8 +31,9 @@ std::uint32_t probeInterval(const std::string& text) {
         valid = valid && seconds <= kMaxProbeSeconds;
     }
     if (!valid || seconds == 0) {
-        throw toolkit::Error("'" + text + "' is not a valid probe time: enter whole seconds from 1 to " +
-                             std::to_string(kMaxProbeSeconds));
+        throw toolkit::Error(toolkit::filled(
+            toolkit::translated("transceiver", "'%1' is not a valid probe time: enter whole seconds from 1 to %2"),
+            {text, std::to_string(kMaxProbeSeconds)}));
     }
     return seconds * 1000;
 }
@@ -64,7 +66,7 @@ void Transceiver::read() {
 void Transceiver::start() {
     startPolling();
     m_readWhole = true;
-    m_view.setStatus(kRunningStatus, kRunningColor);
+    m_view.setStatus(toolkit::translated("transceiver", kRunningStatus), kRunningColor);
 }
 
 void Transceiver::stop() {
@@ -72,7 +74,7 @@ void Transceiver::stop() {
     m_pollTimer.setEnabled(false);
     m_kickTimer.setEnabled(false);
     m_playback.stop();
-    m_view.setStatus(kWaitingStatus, kWaitingColor);
+    m_view.setStatus(toolkit::translated("transceiver", kWaitingStatus), kWaitingColor);
 }
 
 void Transceiver::poll() {

@@ -16,14 +16,16 @@
 #include "engine/playback.h"
 #include "toolkit/colors.h"
 #include "toolkit/timer.h"
+#include "toolkit/translation.h"
 #include "toolkit/worker.h"
 #include "transceiver/input_file.h"
 
 namespace transceiver {
 
-inline constexpr const char* kWaitingStatus = "  Waiting";
+// The status texts in English: each is shown through toolkit::translated("transceiver", ...).
+inline constexpr const char* kWaitingStatus = toolkit::translatable("transceiver", "  Waiting");
 inline constexpr toolkit::Rgb kWaitingColor = toolkit::colors::lime;
-inline constexpr const char* kRunningStatus = "  Running";
+inline constexpr const char* kRunningStatus = toolkit::translatable("transceiver", "  Running");
 inline constexpr toolkit::Rgb kRunningColor = toolkit::colors::red;
 
 // The transceiver window's own fields.

@@ -16,7 +16,7 @@ TrainingSession::TrainingSession(toolkit::Scheduler& scheduler, engine::SendingI
       m_playback(m_engine, panel),
       m_flashSafety(m_engine, lamp, noticeParent),
       m_training(m_engine),
-      m_sendingStatus(QString::fromLatin1(engine::kIdleStatus)) {
+      m_sendingStatus(QString::fromStdString(engine::idleStatus())) {
     m_engine.addListener(*this);
     m_playback.setListener(this);
     connect(&m_flashSafety, &FlashSafety::limitChanged, this, [this] { updateSpeedStatus(); });
@@ -74,7 +74,7 @@ void TrainingSession::updateSpeedStatus() {
         const auto reason = engine::nothingSentReason(settings->timing);
         text = QString::fromStdString(figures ? engine::speedStatus(figures) : reason.value_or(""));
         if (figures && spacing > 0 && engine::flashesFasterThanLimit(settings->timing)) {
-            text += tr(", 3 flashes a second at most");
+            text = tr("%1, 3 flashes a second at most").arg(text);
         }
     }
     if (text == m_speedStatus) return;
@@ -109,7 +109,7 @@ void TrainingSession::sendingStarted() {
 }
 
 void TrainingSession::sendingStopped() {
-    setSendingStatus(QString::fromLatin1(engine::kIdleStatus), true);
+    setSendingStatus(QString::fromStdString(engine::idleStatus()), true);
     updateSpeedStatus();
     emit sendingChanged(false);
 }

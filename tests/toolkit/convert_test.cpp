@@ -5,8 +5,10 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/marked_translation.h"
 #include "toolkit/colors.h"
 #include "toolkit/errors.h"
 #include "toolkit/text_size.h"
@@ -105,6 +107,30 @@ TEST(CountText, Table) {
         {0, "0"}, {999, "999"}, {1000, "1,000"}, {12'345, "12,345"}, {8'000'000, "8,000,000"}, {8'000'001, "8,000,001"},
     };
     for (const auto& [count, text] : cases) EXPECT_EQ(toolkit::countText(count), text) << count;
+}
+
+// In a language that writes "4,8", sizes take its decimal point and counts group their digits with points, so that
+// "8,000,001" never reads as a number with six decimals; each message is one text to translate.
+TEST(SizesAndMessages, InALanguageWithADecimalComma) {
+    testing_support::MarkedTranslation translation;
+    EXPECT_EQ(toolkit::countText(8'000'001), "8.000.001");
+    EXPECT_EQ(toolkit::countText(999), "999");
+    EXPECT_EQ(toolkit::megabytesText(12'345'678), "12,3 MB");
+    EXPECT_EQ(toolkit::megabytesText(8'000'000), "8 MB");
+    EXPECT_EQ(toolkit::memoTooBigMessage("The drill", 8'000'001),
+              "<The drill would give the memo 8.000.001 characters (a line break is two); it holds at most 8.000.000>");
+    try {
+        toolkit::strToInt("1.5");
+        ADD_FAILURE() << "converted";
+    } catch (const toolkit::Error& error) {
+        EXPECT_STREQ(error.what(), "<'1.5' is not a valid integer value>");
+    }
+    std::vector<std::string> reported;
+    auto previous = toolkit::setErrorHandler([&](const std::string& text) { reported.push_back(text); });
+    toolkit::guarded([] { throw 42; });
+    toolkit::setErrorHandler(std::move(previous));
+    EXPECT_EQ(reported, std::vector<std::string>{"<Unknown error>."});
+    for (const std::string& asked : translation.asked) EXPECT_EQ(asked.substr(0, 8), "toolkit|") << asked;
 }
 
 // The memo's codes for a text: every line break two, however it is written.

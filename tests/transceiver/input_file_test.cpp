@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 
+#include "support/marked_translation.h"
 #include "toolkit/text_size.h"
 #include "transceiver_fixture.h"
 
@@ -401,6 +402,38 @@ TEST(InputFile, FileOfMoreThanFourBytesACodeIsRefusedUnread) {
                   "The file \"" + path + "\" is 32 MB, too big for a memo of at most 8,000,000 characters");
     }
     EXPECT_EQ(reader.bytesRead(), 0u);
+}
+
+// In another language each refusal is one text to translate, the path and the system's reason filled in, the sizes
+// written as the language writes numbers.
+TEST(InputFile, RefusalsAreTranslatedWhole) {
+    TransceiverFixture f;
+    const std::string path = f.inputPath().string();
+    std::vector<std::string> asked;
+    const auto refusal = [&](const std::function<void()>& read) -> std::string {
+        testing_support::MarkedTranslation translation;
+        try {
+            read();
+        } catch (const toolkit::Error& error) {
+            asked.insert(asked.end(), translation.asked.begin(), translation.asked.end());
+            return error.what();
+        }
+        return "read";
+    };
+    EXPECT_EQ(refusal([&] { transceiver::readInputFile(path); }),
+              "<Cannot open file \"" + path + "\". No such file or directory>");
+
+    f.writeInput(std::string(toolkit::kMaxMemoCharacters + 1, 'e'));
+    transceiver::InputFileReader reader;
+    EXPECT_EQ(refusal([&] { reader.read(path); }),
+              "<<The file \"" + path +
+                  "\"> would give the memo 8.000.003 characters (a line break is two); it holds at most 8.000.000>");
+
+    std::filesystem::resize_file(f.inputPath(), 4 * toolkit::kMaxMemoCharacters + 1);
+    EXPECT_EQ(refusal([&] { transceiver::InputFileReader().read(path); }),
+              "<The file \"" + path + "\" is 32 MB, too big for a memo of at most 8.000.000 characters>");
+    for (const std::string& context : asked)
+        EXPECT_TRUE(context.starts_with("transceiver|") || context.starts_with("toolkit|")) << context;
 }
 
 class UnreadableFile : public ::testing::Test, public TransceiverFixture {};

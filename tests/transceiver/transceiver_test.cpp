@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "support/marked_translation.h"
 #include "support/timeline.h"
 #include "transceiver_fixture.h"
 
@@ -31,6 +32,24 @@ protected:
         return readMorse(later, kUnit);
     }
 };
+
+// The status and the probe time's refusal in the language installed.
+TEST(TransceiverTexts, AreLookedUpWhereShown) {
+    TransceiverFixture f;
+    testing_support::MarkedTranslation translation;
+    f.transceiver.start();
+    EXPECT_EQ(f.view.status, "<  Running>");
+    f.transceiver.stop();
+    EXPECT_EQ(f.view.status, "<  Waiting>");
+    f.view.probe = "0";
+    try {
+        f.transceiver.start();
+        ADD_FAILURE() << "accepted";
+    } catch (const toolkit::Error& error) {
+        EXPECT_STREQ(error.what(), "<'0' is not a valid probe time: enter whole seconds from 1 to 3600>");
+    }
+    for (const std::string& asked : translation.asked) EXPECT_TRUE(asked.starts_with("transceiver|")) << asked;
+}
 
 TEST_F(Transceiver, FileReachesTheMemoOnePollAfterStart) {
     struct Case {

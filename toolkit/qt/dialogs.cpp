@@ -34,24 +34,25 @@ QMessageBox* makeBox(QMessageBox::Icon icon, const QString& text, Qt::WindowModa
     return box;
 }
 
-QString translated(const char* text) { return QCoreApplication::translate("toolkit::qt::dialogs", text); }
-
 // What a screen reader says of the box's parts: the message, its kind (the icon), and each button, named by its
 // caption. A check box the caller added is the caller's to name.
 void describeForScreenReaders(QMessageBox* box) {
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        label->setAccessibleDescription(translated("The message"));
+        label->setAccessibleDescription(QCoreApplication::translate("toolkit::qt::dialogs", "The message"));
     if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
         const char* kind = box->icon() == QMessageBox::Critical  ? QT_TRANSLATE_NOOP("toolkit::qt::dialogs", "Error")
                            : box->icon() == QMessageBox::Warning ? QT_TRANSLATE_NOOP("toolkit::qt::dialogs", "Warning")
                            : box->icon() == QMessageBox::Question
                                ? QT_TRANSLATE_NOOP("toolkit::qt::dialogs", "Question")
                                : QT_TRANSLATE_NOOP("toolkit::qt::dialogs", "Message");
-        setAccessibleText(icon, translated(kind), translated("What kind of message this is"));
+        setAccessibleText(icon, QCoreApplication::translate("toolkit::qt::dialogs", kind),
+                          QCoreApplication::translate("toolkit::qt::dialogs", "What kind of message this is"));
     }
     for (QAbstractButton* button : box->buttons()) {
         const QString name = QString(button->text()).remove(QLatin1Char('&'));
-        setAccessibleText(button, name, translated("Answers %1 and closes the box").arg(name));
+        setAccessibleText(
+            button, name,
+            QCoreApplication::translate("toolkit::qt::dialogs", "Answers %1 and closes the box").arg(name));
     }
 }
 
