@@ -27,17 +27,22 @@ using toolkit::qt::toQColor;
 namespace colors = toolkit::colors;
 
 // The help text keeps the program's own layout and notes (docs/behaviour.md); its list names exactly the characters
-// with a pattern: "w" is listed and the apostrophe is shown as "'".
-const QString LampWindow::supportedCharactersText = QStringLiteral(
-    "Supported characters :\r\n"
-    "\r\n"
-    "a b c d e f g h i j k l m n o p q r s t u v w x y z \u00e6 \u00f8 \u00e5 \u00fc \u00e4 \u00f6 \u00f1\r\n"
-    "1 2 3 4 5 6 7 8 9 0 \r\n"
-    " +  (end of transmission)\r\n"
-    "= (break)   ,  . ? $ ( ) : - _ @ / \" ' ");
+// with a pattern: "w" is listed and the apostrophe is shown as "'". The letters come in as %1, the translation keeping
+// them as they are.
+QString LampWindow::supportedCharactersText() {
+    return tr("Supported characters :\r\n"
+              "\r\n"
+              "%1\r\n"
+              "1 2 3 4 5 6 7 8 9 0 \r\n"
+              " +  (end of transmission)\r\n"
+              "= (break)   ,  . ? $ ( ) : - _ @ / \" ' ")
+        .arg(QStringLiteral(
+            "a b c d e f g h i j k l m n o p q r s t u v w x y z \u00e6 \u00f8 \u00e5 \u00fc \u00e4 \u00f6 \u00f1"));
+}
 
-const QString LampWindow::firstRunText =
-    QStringLiteral("New to Morse? Press F1 for Getting started, or open Tools > Control panel.");
+QString LampWindow::firstRunText() {
+    return tr("New to Morse? Press F1 for Getting started, or open Tools > Control panel.");
+}
 
 namespace {
 
@@ -52,8 +57,9 @@ void showAndRaise(QWidget& window) {
 }  // namespace
 
 // The about box keeps its own wording, "V 2.3", whatever the version; the caption carries the version itself.
-const QString LampWindow::aboutText =
-    QStringLiteral("Blinkora V 2.3 - a signal lamp Morse trainer by the Blinkora developers");
+QString LampWindow::aboutText() {
+    return tr("Blinkora V 2.3 - a signal lamp Morse trainer by the Blinkora developers");
+}
 
 LampWindow::LampWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::LampWindow>()) {
     m_ui->setupUi(this);
@@ -185,11 +191,11 @@ void LampWindow::setFeedbackVisible(bool visible) {
 }
 
 void LampWindow::showSupportedCharacters() {
-    QString text = supportedCharactersText;
+    QString text = supportedCharactersText();
     toolkit::qt::showMessage(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void LampWindow::showAbout() { toolkit::qt::showMessage(aboutText); }
+void LampWindow::showAbout() { toolkit::qt::showMessage(aboutText()); }
 
 void LampWindow::showGettingStarted() {
     dismissFirstRunLine();
@@ -209,7 +215,7 @@ void LampWindow::showCodeChart() {
 
 void LampWindow::showFirstRunLine() {
     if (m_firstRunLine || m_firstRunLineDismissed) return;
-    m_firstRunLine = new QLabel(firstRunText, clientArea());
+    m_firstRunLine = new QLabel(firstRunText(), clientArea());
     m_firstRunLine->setObjectName(QStringLiteral("firstRunLine"));
     m_firstRunLine->setAccessibleDescription(tr("How to begin"));
     m_firstRunLine->setFont(ui::sansSerif(15));

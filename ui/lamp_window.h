@@ -27,8 +27,9 @@ public:
     explicit LampWindow(QWidget* parent = nullptr);
     ~LampWindow() override;
 
-    static const QString supportedCharactersText;
-    static const QString aboutText;
+    // The Help menu's texts, in the language installed.
+    static QString supportedCharactersText();
+    static QString aboutText();
 
     // The client area: the window's background, and the whole lamp in screen mode.
     QWidget* clientArea() const;
@@ -72,7 +73,7 @@ public:
     // never covers the circle (hidden in screen mode, or where it does not fit below it) and never shows while the
     // lamp is lit. It goes for good when the control panel or Getting started is opened, the lamp lights, or
     // dismissFirstRunLine is called (sending started). Until showFirstRunLine the window has no such line at all.
-    static const QString firstRunText;
+    static QString firstRunText();
     void showFirstRunLine();
     void dismissFirstRunLine();
 
@@ -109,11 +110,11 @@ private:
     QPoint m_circlePlace;  // the circle's top-left corner in the window, from the layout
     bool m_shownBefore = false;
     bool m_feedbackAfterCharacter = false;
-    bool m_fullScreen = false;  // as last seen in a window state change
+    bool m_fullScreen = false;     // as last seen in a window state change
     bool m_blackBackdrop = false;  // Black ticked
     std::unique_ptr<Ui::LampWindow> m_ui;
     QShortcut* m_leaveFullScreen;  // Escape, while full screen: leaves the copy strip when it has the focus
-    CopyStrip* m_copyStrip;  // below the client area, hidden until asked for in full screen
+    CopyStrip* m_copyStrip;        // below the client area, hidden until asked for in full screen
     toolkit::qt::ClickPlayer m_click;
     QLabel* m_firstRunLine = nullptr;  // a child of the client area while it shows
     bool m_firstRunLineDismissed = false;

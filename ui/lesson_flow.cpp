@@ -1,5 +1,6 @@
 #include "ui/lesson_flow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 
@@ -39,9 +40,10 @@ QString introductionHtml(int lesson) {
         rows += QStringLiteral("<tr><td style=\"padding-right:40px\">%1</td><td>%2</td></tr>")
                     .arg(QString::fromUcs4(&unicode, 1).toHtmlEscaped(), readablePattern(c));
     }
-    return QObject::tr("<p style=\"font-size:20pt\">Lesson %1 brings in</p><table style=\"font-size:60pt\">%2</table>")
-        .arg(lesson)
-        .arg(rows);
+    return QCoreApplication::translate(
+               "ui::LessonFlow",
+               "<p style=\"font-size:20pt\">Lesson %1 brings in</p><table style=\"font-size:60pt\">%2</table>")
+        .arg(QString::number(lesson), rows);
 }
 
 }  // namespace

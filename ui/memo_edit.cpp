@@ -77,7 +77,7 @@ void MemoEdit::insertFromMimeData(const QMimeData* source) {
         const std::uint64_t replaced = memoCodeCount(textCursor().selectedText());
         const std::uint64_t total = held - replaced + memoCodeCount(text);
         if (total > toolkit::kMaxMemoCharacters) {
-            toolkit::guarded([&] { toolkit::checkMemoRoom("The text to paste", total); });
+            toolkit::guarded([&] { toolkit::checkMemoRoom(tr("The text to paste").toStdString(), total); });
             return;  // nothing pasted
         }
         if (m_pasteHandler && m_pasteHandler(text)) return;

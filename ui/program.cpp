@@ -1,8 +1,9 @@
 #include "ui/program.h"
 
-#include <QLocale>
 #include <QAction>
+#include <QCoreApplication>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/sending_status.h"
 #include "engine/speed.h"
 #include "engine/wpm.h"
+#include "i18n/translations.h"
 #include "record/instant_copy_entry.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/guard.h"
@@ -207,7 +209,8 @@ std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* pr
     setup.characters = drills::kochLessonSet(lesson);
     QStringList shown;
     for (const char32_t c : toolkit::unicodeFromCodes(setup.characters)) shown << QString::fromUcs4(&c, 1);
-    setup.title = QObject::tr("Lesson %1: %2").arg(lesson).arg(shown.join(QLatin1Char(' ')));
+    setup.title = QCoreApplication::translate("ui::Program", "Lesson %1: %2")
+                      .arg(QString::number(lesson), shown.join(QLatin1Char(' ')));
     if (recordKeeper.store() && recordKeeper.consent() == RecordKeeper::Consent::Keep) {
         for (const record::CharacterStats& stats : recordKeeper.store()->characterStats()) {
             setup.record.push_back({stats.character, stats.sent, stats.correct, stats.medianRecognitionMs});
@@ -235,7 +238,7 @@ void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers
 void Program::connectExchange() {
     exchangeWindow.keyFrom(&lampWindow, lampWindow.lamp());
     if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
-        QAction* action = menu->addAction(QStringLiteral("Flashing-light &exchange..."));
+        QAction* action = menu->addAction(QCoreApplication::translate("ui::Program", "Flashing-light &exchange..."));
         action->setObjectName(QStringLiteral("exchangeAction"));
         QObject::connect(action, &QAction::triggered, &exchangeWindow, [this] { showAndRaise(exchangeWindow); });
     }
@@ -254,7 +257,8 @@ QString Program::describeWpm(const engine::WpmSetting& setting) const {
         setting, session.standardRhythm() ? engine::Rhythm::Standard : engine::Rhythm::Own, longIsFourShort);
     if (!timing) return QString::fromStdString(engine::wpmProblem(setting).value_or(""));
     const auto figures = engine::measureSpeed(*timing, longIsFourShort);
-    return QObject::tr("A dot lit %1 ms, %2 ms between characters, %3 ms around a word space.\n%4")
+    return QCoreApplication::translate("ui::Program",
+                                       "A dot lit %1 ms, %2 ms between characters, %3 ms around a word space.\n%4")
         .arg(timing->dot)
         .arg(timing->characterGap)
         .arg(timing->wordGap)
@@ -263,9 +267,11 @@ QString Program::describeWpm(const engine::WpmSetting& setting) const {
 
 QString Program::wpmSummary(const std::optional<engine::WpmSetting>& setting) {
     if (!setting) return {};
-    const QString character = QLocale::c().toString(setting->characterWpm, 'g', 4);
-    if (setting->effectiveWpm == setting->characterWpm) return QObject::tr("%1 WPM").arg(character);
-    return QObject::tr("%1 WPM, %2 WPM effective").arg(character, QLocale::c().toString(setting->effectiveWpm, 'g', 4));
+    const QString character = i18n::localDecimal(QLocale::c().toString(setting->characterWpm, 'g', 4));
+    if (setting->effectiveWpm == setting->characterWpm)
+        return QCoreApplication::translate("ui::Program", "%1 WPM").arg(character);
+    return QCoreApplication::translate("ui::Program", "%1 WPM, %2 WPM effective")
+        .arg(character, i18n::localDecimal(QLocale::c().toString(setting->effectiveWpm, 'g', 4)));
 }
 
 void Program::connectCopyCheck() {
@@ -380,10 +386,10 @@ void Program::connectTone() {
     auto* pitchAction = controlPanel.findChild<QAction*>(QStringLiteral("tonePitchAction"));
     QObject::connect(pitchAction, &QAction::triggered, &controlPanel, [this] {
         bool chosen = false;
-        const int pitch = QInputDialog::getInt(&controlPanel, QObject::tr("Tone pitch"),
-                                               QObject::tr("Pitch of the tone while lit (Hz):"), tonePlayer.pitch(),
-                                               engine::ToneGenerator::kLowestPitch,
-                                               engine::ToneGenerator::kHighestPitch, 10, &chosen);
+        const int pitch = QInputDialog::getInt(
+            &controlPanel, QCoreApplication::translate("ui::Program", "Tone pitch"),
+            QCoreApplication::translate("ui::Program", "Pitch of the tone while lit (Hz):"), tonePlayer.pitch(),
+            engine::ToneGenerator::kLowestPitch, engine::ToneGenerator::kHighestPitch, 10, &chosen);
         if (chosen) tonePlayer.setPitch(pitch);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -133,9 +134,10 @@ void keepWpmSetting(Settings& settings, const QString& key, TrainingSession& ses
     }
     saveOnChange(settings, &session, &TrainingSession::wpmSettingChanged, [&settings, &session, key] {
         const auto& setting = session.wpmSetting();
-        settings.setText(key, setting ? QStringLiteral("%1/%2").arg(QLocale::c().toString(setting->characterWpm, 'g', 8),
-                                                                     QLocale::c().toString(setting->effectiveWpm, 'g', 8))
-                                      : QString());
+        settings.setText(key, setting
+                                  ? QStringLiteral("%1/%2").arg(QLocale::c().toString(setting->characterWpm, 'g', 8),
+                                                                QLocale::c().toString(setting->effectiveWpm, 'g', 8))
+                                  : QString());
     });
 }
 
@@ -187,9 +189,10 @@ const std::vector<KeptSetting>& keptSettings() {
 }
 
 QString keptSettingsInWords() {
-    return QObject::tr(
-        "Speed, Space, the speed in words per minute, Slow, Long, the size and colour, Black, Feedback, the Training menu's items, the flash limit, "
-        "the transceiver's file and probe, and the custom drill with its Koch lesson");
+    return QCoreApplication::translate("ui::RememberedSettings",
+                                       "Speed, Space, the speed in words per minute, Slow, Long, the size and colour, "
+                                       "Black, Feedback, the Training menu's items, the flash limit, "
+                                       "the transceiver's file and probe, and the custom drill with its Koch lesson");
 }
 
 void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver,
@@ -234,8 +237,10 @@ void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow
     QAction* remember = control<QAction>(panel, "remember", "rememberSettingsAction");
     remember->setChecked(settings.remembering());
     remember->setEnabled(settings.canRemember());
-    remember->setToolTip(QObject::tr("Keep %1 in %2, and restore them at start-up. Turning this off deletes that file.")
-                             .arg(keptSettingsInWords(), settings.filePath()));
+    remember->setToolTip(
+        QCoreApplication::translate("ui::RememberedSettings",
+                                    "Keep %1 in %2, and restore them at start-up. Turning this off deletes that file.")
+            .arg(keptSettingsInWords(), settings.filePath()));
     if (QMenu* fileMenu = panel.findChild<QMenu*>(QStringLiteral("fileMenu"))) fileMenu->setToolTipsVisible(true);
     toolkit::qt::connectGuarded(remember, &QAction::triggered, &settings,
                                 [&settings](bool checked) { settings.setRemembering(checked); });

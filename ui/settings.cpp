@@ -62,12 +62,14 @@ Settings::Settings(const QString& filePath, QObject* parent) : QObject(parent), 
         QFile::remove(aside);
         const bool setAside = QFile::rename(m_filePath, aside);
         const std::string size = toolkit::megabytesText(static_cast<std::uint64_t>(file.size()));
-        toolkit::guarded([&] {
-            throw toolkit::Error(
-                "The settings file \"" + m_filePath.toStdString() + "\" is " + size + ", too big to be ours: " +
-                (setAside ? "it is set aside as \"" + aside.toStdString() + "\", and" : "it is not read;") +
-                " the settings start from their defaults");
-        });
+        const QString message =
+            setAside ? tr("The settings file \"%1\" is %2, too big to be ours: it is set aside as \"%3\", and the "
+                          "settings start from their defaults")
+                           .arg(m_filePath, QString::fromStdString(size), aside)
+                     : tr("The settings file \"%1\" is %2, too big to be ours: it is not read; the settings start from "
+                          "their defaults")
+                           .arg(m_filePath, QString::fromStdString(size));
+        toolkit::guarded([&] { throw toolkit::Error(message.toStdString()); });
         return;
     }
     m_store = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
@@ -98,7 +100,7 @@ void Settings::setRemembering(bool on) {
         if (m_store->status() != QSettings::NoError) {
             forget(false);
             emit rememberingChanged(false);
-            throw toolkit::Error("Cannot write the settings file \"" + m_filePath.toStdString() + "\"");
+            throw toolkit::Error(tr("Cannot write the settings file \"%1\"").arg(m_filePath).toStdString());
         }
     } else {
         forget(true);

@@ -3,6 +3,7 @@
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/guard.h"
+#include "toolkit/translation.h"
 #include "ui/fonts.h"
 #include "ui_transceiver_window.h"
 
@@ -28,7 +29,7 @@ TransceiverWindow::TransceiverWindow(toolkit::Scheduler& scheduler, engine::Play
     QPalette status = m_ui->statusField->palette();
     status.setColor(QPalette::Disabled, QPalette::Text, toolkit::qt::toQColor(toolkit::colors::black));
     m_ui->statusField->setPalette(status);
-    setStatus(transceiver::kWaitingStatus, transceiver::kWaitingColor);
+    setStatus(toolkit::translated("transceiver", transceiver::kWaitingStatus), transceiver::kWaitingColor);
 
     connectGuarded(m_ui->readButton, &QPushButton::clicked, this, [this] { m_receiver.read(); });
     connectGuarded(m_ui->stopButton, &QPushButton::clicked, this, [this] { m_receiver.stop(); });

@@ -110,7 +110,7 @@ TEST(FirstRunLine, ShowsBelowTheCircleOnlyWithNothingRemembered) {
         }
         ASSERT_NE(line, nullptr);
         EXPECT_TRUE(line->isVisible());
-        EXPECT_EQ(line->text(), LampWindow::firstRunText);
+        EXPECT_EQ(line->text(), LampWindow::firstRunText());
         EXPECT_FALSE(line->geometry().intersects(windows.lampWindow.lamp()->geometry()));
         EXPECT_TRUE(windows.lampWindow.clientArea()->rect().contains(line->geometry()));
     }
