@@ -15,9 +15,10 @@ namespace {
 
 const QString kCodeChartLink = QStringLiteral("#code-chart");
 
-}  // namespace
-
-const QString GettingStartedWindow::text = QStringLiteral(
+// The page in English; the window shows it in the language installed. A translation keeps its markup and the link's
+// target.
+constexpr const char* kPage = QT_TRANSLATE_NOOP(
+    "ui::GettingStartedWindow",
     "<h2>Getting started</h2>"
     "<p>Blinkora teaches you to read Morse code from a signal lamp. The lamp is the small striped circle in the main "
     "window: it lights up for every dot and dash.</p>"
@@ -43,15 +44,19 @@ const QString GettingStartedWindow::text = QStringLiteral(
     "<p>Help &gt; <a href=\"#code-chart\">Code chart</a> shows every character the lamp sends with its dots and "
     "dashes, and the few it sends otherwise than standard Morse.</p>");
 
+}  // namespace
+
+const QString GettingStartedWindow::text = QString::fromUtf8(kPage);
+
 GettingStartedWindow::GettingStartedWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GettingStartedWindow"));
-    setWindowTitle(QStringLiteral("Getting started"));
+    setWindowTitle(tr("Getting started"));
 
     auto* view = new QTextBrowser;
     view->setObjectName(QStringLiteral("gettingStartedText"));
     view->setOpenLinks(false);
     view->setFont(sansSerif(15));
-    view->setHtml(text);
+    view->setHtml(tr(kPage));
     toolkit::qt::setAccessibleText(view, tr("Getting started"),
                                    tr("How to take the first lesson and go on from there; Tab reaches the link to "
                                       "the code chart"));

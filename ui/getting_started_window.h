@@ -13,6 +13,7 @@ class GettingStartedWindow : public QDialog {
 public:
     explicit GettingStartedWindow(QWidget* parent = nullptr);
 
+    // The page in English, as the manual page gives it.
     static const QString text;
 
 signals:
