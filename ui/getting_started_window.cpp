@@ -2,9 +2,13 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 #include "toolkit/qt/accessible.h"
 #include "ui/fonts.h"
@@ -74,6 +78,25 @@ GettingStartedWindow::GettingStartedWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(view);
     layout->addWidget(buttons);
     resize(640, 660);
+    widenToFit(*view);
+}
+
+void GettingStartedWindow::widenToFit(QTextBrowser& view) {
+    // The page's room at this size: the view's inside, which the page fills while it needs no scroll bar.
+    layout()->activate();
+    const int frame = 2 * view.frameWidth();
+    const int besideText = width() - view.width() + frame;
+    const int textHeight = view.height() - frame;
+    const QScreen* screen = this->screen();
+    const int widest = screen ? screen->availableGeometry().width() - 40 : width();
+    // Measured on a copy: the view lays its own page out again whenever its scroll bar comes or goes.
+    const std::unique_ptr<QTextDocument> page(view.document()->clone());
+    int wide = width();
+    for (; wide < widest; wide += 20) {
+        page->setTextWidth(wide - besideText);
+        if (page->size().height() <= textHeight) break;
+    }
+    resize(std::max(width(), std::min(wide, widest)), height());
 }
 
 }  // namespace ui
