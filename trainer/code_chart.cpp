@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "toolkit/translation.h"
+#include "toolkit/utf8.h"
+
 namespace trainer {
 
 namespace {
@@ -28,6 +31,9 @@ constexpr std::array<StandardEntry, 60> kStandardMorse = {{
     {U'ö', "---."},   {U'ø', "---."},    {U'ñ', "--.--"},  {U'ü', "..--"},   {U'é', "..-.."},   {U'×', "-..-"},
 }};
 
+// A text of the chart in the language installed, as the chart keeps its texts.
+std::u32string chartText(const std::string& utf8) { return toolkit::unicodeFromCodes(toolkit::codesFromUtf8(utf8)); }
+
 const StandardEntry* standardOf(char32_t character) {
     const auto it = std::find_if(kStandardMorse.begin(), kStandardMorse.end(),
                                  [&](const StandardEntry& e) { return e.character == character; });
@@ -45,8 +51,9 @@ std::u32string noteOn(char32_t character, std::string_view pattern) {
     const StandardEntry* standard = standardOf(character);
     if (standard && standard->pattern == pattern) return {};
     const StandardEntry* readAs = standardWithPattern(pattern);
-    if (!readAs) return U"not standard Morse";
-    return U"sent as " + std::u32string(1, readAs->character);
+    if (!readAs) return chartText(toolkit::translated("trainer", "not standard Morse"));
+    return chartText(toolkit::filled(toolkit::translated("trainer", "sent as %1"),
+                                     {toolkit::utf8FromUnicode(std::u32string(1, readAs->character))}));
 }
 
 ChartSection sectionOf(toolkit::Code code) {
@@ -59,11 +66,11 @@ ChartSection sectionOf(toolkit::Code code) {
 std::u32string nameOf(toolkit::Code code) {
     switch (code) {
         case ' ':
-            return U"space";
+            return chartText(toolkit::translated("trainer", "space"));
         case toolkit::kLineFeed:
-            return U"line break";
+            return chartText(toolkit::translated("trainer", "line break"));
         case '\t':
-            return U"tab";
+            return chartText(toolkit::translated("trainer", "tab"));
         default:
             return std::u32string(1, toolkit::unicodeFromCode(code));
     }
@@ -72,13 +79,13 @@ std::u32string nameOf(toolkit::Code code) {
 std::u32string saysFor(engine::CodeKind kind) {
     switch (kind) {
         case engine::CodeKind::WordSpace:
-            return U"a pause between words, no flash";
+            return chartText(toolkit::translated("trainer", "a pause between words, no flash"));
         case engine::CodeKind::Letter:
-            return U"a capital is sent as its small letter";
+            return chartText(toolkit::translated("trainer", "a capital is sent as its small letter"));
         case engine::CodeKind::Unmapped:
-            return U"any other character: one long flash, twice a dash";
+            return chartText(toolkit::translated("trainer", "any other character: one long flash, twice a dash"));
         case engine::CodeKind::Halt:
-            return U"sending halts there";
+            return chartText(toolkit::translated("trainer", "sending halts there"));
     }
     return {};
 }

@@ -1,6 +1,10 @@
 #include "ui/check_view.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
+
+#include "i18n/translations.h"
 
 namespace ui {
 
@@ -60,75 +64,94 @@ QString rowHtml(const std::vector<trainer::AlignedPair>& pairs, std::size_t begi
     return html;
 }
 
-QString nameOf(toolkit::Code code) { return code == ' ' ? QStringLiteral("word break") : textOf(code); }
+QString nameOf(toolkit::Code code) {
+    return code == ' ' ? QCoreApplication::translate("CheckView", "word break") : textOf(code);
+}
+
+// `label` padded with spaces to `width` characters, so the rows of a pair start in the same column.
+QString padded(const QString& label, qsizetype width) {
+    return label + QString(width - label.size(), QLatin1Char(' '));
+}
 
 }  // namespace
 
 QString alignmentHtml(const std::vector<trainer::AlignedPair>& pairs) {
     const QString label = QStringLiteral("<span style=\"color:#57606a\">%1</span>");
+    const QString sent = QCoreApplication::translate("CheckView", "sent");
+    const QString typed = QCoreApplication::translate("CheckView", "typed");
+    const qsizetype width = std::max(sent.size(), typed.size()) + 1;
     QStringList lines;  // a sent row, its typed row and a blank line between pairs of rows
     for (std::size_t begin = 0; begin < pairs.size(); begin += kColumnsPerLine) {
         const std::size_t end = std::min(pairs.size(), begin + kColumnsPerLine);
         if (begin > 0) lines << QString();
-        lines << label.arg(QStringLiteral("sent  ")) + rowHtml(pairs, begin, end, true);
-        lines << label.arg(QStringLiteral("typed ")) + rowHtml(pairs, begin, end, false);
+        lines << label.arg(padded(sent, width).toHtmlEscaped()) + rowHtml(pairs, begin, end, true);
+        lines << label.arg(padded(typed, width).toHtmlEscaped()) + rowHtml(pairs, begin, end, false);
     }
     return QStringLiteral("<pre style=\"margin:0\">") + lines.join(QLatin1Char('\n')) + QStringLiteral("</pre>");
 }
 
 QString accuracyText(const trainer::CopyCheck& check) {
     if (!check.accuracyPercent) {
-        return check.notYetCopied > 0 ? QStringLiteral("Nothing copied yet") : QStringLiteral("Nothing sent yet");
+        return check.notYetCopied > 0 ? QCoreApplication::translate("CheckView", "Nothing copied yet")
+                                      : QCoreApplication::translate("CheckView", "Nothing sent yet");
     }
-    return QStringLiteral("Accuracy %1 %").arg(*check.accuracyPercent, 0, 'f', 1);
+    return QCoreApplication::translate("CheckView", "Accuracy %1 %")
+        .arg(i18n::localDecimal(QString::number(*check.accuracyPercent, 'f', 1)));
 }
 
 QString countsText(const trainer::CopyCheck& check) {
     if (!check.accuracyPercent) {
-        return check.notYetCopied > 0 ? QStringLiteral("Type what the lamp shows, then Check.")
-                                      : QStringLiteral("Press Start on the control panel, then Check.");
+        return check.notYetCopied > 0
+                   ? QCoreApplication::translate("CheckView", "Type what the lamp shows, then Check.")
+                   : QCoreApplication::translate("CheckView", "Press Start on the control panel, then Check.");
     }
-    QString text = QStringLiteral("%1 in %2 characters sent, word breaks included")
-                       .arg(check.editDistance == 1 ? QStringLiteral("1 error")
-                                                    : QStringLiteral("%1 errors").arg(check.editDistance))
-                       .arg(check.charactersSent);
+    QString text =
+        check.editDistance == 1
+            ? QCoreApplication::translate("CheckView", "1 error in %1 characters sent, word breaks included")
+                  .arg(check.charactersSent)
+            : QCoreApplication::translate("CheckView", "%1 errors in %2 characters sent, word breaks included")
+                  .arg(check.editDistance)
+                  .arg(check.charactersSent);
     if (check.notYetCopied > 0) {
-        text += QStringLiteral("; %1 sent but not yet copied").arg(check.notYetCopied);
+        text += QCoreApplication::translate("CheckView", "; %1 sent but not yet copied").arg(check.notYetCopied);
     }
     if (check.sentSkipped > 0) {
-        text += QStringLiteral("; only the last %1 checked").arg(trainer::kMaxChecked);
+        text += QCoreApplication::translate("CheckView", "; only the last %1 checked").arg(trainer::kMaxChecked);
     }
     return text;
 }
 
 QString mistakesText(const std::vector<trainer::Mistake>& mistakes) {
-    if (mistakes.empty()) return QStringLiteral("No mistakes.");
+    if (mistakes.empty()) return QCoreApplication::translate("CheckView", "No mistakes.");
     QStringList items;
     for (std::size_t i = 0; i < mistakes.size() && i < kMistakesShown; ++i) {
         const trainer::Mistake& mistake = mistakes[i];
         QString what;
         switch (mistake.mark) {
             case Mark::Wrong:
-                what = nameOf(mistake.sent) + QStringLiteral(" -> ") + nameOf(mistake.typed);
+                what = QCoreApplication::translate("CheckView", "%1 -> %2")
+                           .arg(nameOf(mistake.sent), nameOf(mistake.typed));
                 break;
             case Mark::Missed:
-                what = QStringLiteral("missed ") + nameOf(mistake.sent);
+                what = QCoreApplication::translate("CheckView", "missed %1").arg(nameOf(mistake.sent));
                 break;
             case Mark::Extra:
-                what = QStringLiteral("extra ") + nameOf(mistake.typed);
+                what = QCoreApplication::translate("CheckView", "extra %1").arg(nameOf(mistake.typed));
                 break;
             case Mark::Correct:
             case Mark::NotYet:
                 break;
         }
-        items << (mistake.count == 1 ? QStringLiteral("%1 once").arg(what)
-                                     : QStringLiteral("%1 %2 times").arg(what).arg(mistake.count));
+        items << (mistake.count == 1
+                      ? QCoreApplication::translate("CheckView", "%1 once").arg(what)
+                      : QCoreApplication::translate("CheckView", "%1 %2 times").arg(what).arg(mistake.count));
     }
-    return QStringLiteral("Most often: ") + items.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return QCoreApplication::translate("CheckView", "Most often: %1.").arg(items.join(QStringLiteral(", ")));
 }
 
 QString alignmentLegendHtml() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CheckView",
                "<span style=\"%1\">right</span> &nbsp; <span style=\"%2\">wrong</span> "
                "&nbsp; <span style=\"%3\">missed</span> &nbsp; "
                "<span style=\"%4\">extra</span> &nbsp; <span style=\"%5\">not yet copied</span> "

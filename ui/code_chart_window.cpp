@@ -28,10 +28,10 @@ struct SectionLayout {
 
 // Letters in two columns of 13, the digits in one, the punctuation in two: the whole chart fits a 1366 x 768 screen.
 constexpr SectionLayout kSections[] = {
-    {ChartSection::Letters, "Letters", 13},
-    {ChartSection::Digits, "Digits", 13},
-    {ChartSection::Punctuation, "Punctuation", 8},
-    {ChartSection::AccentedLetters, "Nordic and accented letters", 13},
+    {ChartSection::Letters, QT_TRANSLATE_NOOP("ui::CodeChartWindow", "Letters"), 13},
+    {ChartSection::Digits, QT_TRANSLATE_NOOP("ui::CodeChartWindow", "Digits"), 13},
+    {ChartSection::Punctuation, QT_TRANSLATE_NOOP("ui::CodeChartWindow", "Punctuation"), 8},
+    {ChartSection::AccentedLetters, QT_TRANSLATE_NOOP("ui::CodeChartWindow", "Nordic and accented letters"), 13},
 };
 
 constexpr int kCharacterWidth = 30;
@@ -54,7 +54,7 @@ QString describe(const trainer::ChartRow& row) {
 }
 
 QGroupBox* sectionBox(const SectionLayout& section, const std::vector<trainer::ChartRow>& rows, int stripUnits) {
-    auto* box = new QGroupBox(QString::fromLatin1(section.title));
+    auto* box = new QGroupBox(CodeChartWindow::tr(section.title));
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(0);
@@ -76,7 +76,7 @@ QGroupBox* sectionBox(const SectionLayout& section, const std::vector<trainer::C
 }
 
 QGroupBox* rulesBox() {
-    auto* box = new QGroupBox(QStringLiteral("Everything else"));
+    auto* box = new QGroupBox(CodeChartWindow::tr("Everything else"));
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(2);
@@ -102,9 +102,9 @@ QGroupBox* rulesBox() {
 
 CodeChartWindow::CodeChartWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CodeChartWindow"));
-    setWindowTitle(QStringLiteral("Code chart"));
+    setWindowTitle(tr("Code chart"));
 
-    auto* intro = new QLabel(QStringLiteral(
+    auto* intro = new QLabel(tr(
         "Each bar is one flash of the lamp, drawn to scale: a dot is a short flash, a dash three times as long (four "
         "times with Long = 4 x short). The flashes of a run of dots, or of dashes, follow closer together than a dot "
         "and a dash. Notes mark the few characters this lamp sends otherwise than standard Morse."));

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "drills/custom_drill.h"
+#include "i18n/translations.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
 #include "ui/check_view.h"
@@ -38,20 +39,20 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     : QWidget(parent, Qt::Window),
       m_training(training),
       m_copyField(new QPlainTextEdit(this)),
-      m_checkButton(new QPushButton(QStringLiteral("Check"), this)),
+      m_checkButton(new QPushButton(tr("Check"), this)),
       m_accuracyLabel(new QLabel(this)),
       m_countsLabel(new QLabel(this)),
       m_alignmentView(new QTextEdit(this)),
       m_mistakesLabel(new QLabel(this)) {
     setObjectName(QStringLiteral("CopyCheckWindow"));
-    setWindowTitle(QStringLiteral("Check copy"));
+    setWindowTitle(tr("Check copy"));
     setFont(ui::sansSerif(13));
     QFont monospace = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     monospace.setPixelSize(14);
 
-    auto* prompt = new QLabel(QStringLiteral("Type what you read from the lamp, then press Check (Ctrl+Return). It "
-                                             "compares your copy with what the lamp has sent since Start; you can "
-                                             "check at any time."),
+    auto* prompt = new QLabel(tr("Type what you read from the lamp, then press Check (Ctrl+Return). It "
+                                 "compares your copy with what the lamp has sent since Start; you can "
+                                 "check at any time."),
                               this);
     prompt->setWordWrap(true);
     prompt->setAccessibleDescription(tr("How to check a copy"));
@@ -114,7 +115,7 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     m_nextLessonButton->setObjectName(QStringLiteral("nextLessonButton"));
     m_nextLessonButton->setAccessibleDescription(tr("Takes the next lesson, which adds one character"));
     m_nextLessonButton->hide();
-    m_mistakesDrillButton = new QPushButton(QStringLiteral("&Drill my mistakes"), this);
+    m_mistakesDrillButton = new QPushButton(tr("&Drill my mistakes"), this);
     m_mistakesDrillButton->setObjectName(QStringLiteral("mistakesDrillButton"));
     m_mistakesDrillButton->setEnabled(false);
     setAccessibleText(m_mistakesDrillButton, tr("Drill my mistakes"),
@@ -167,32 +168,31 @@ void CopyCheckWindow::showEvent(QShowEvent* event) {
 void CopyCheckWindow::showProgress() {
     const toolkit::CodeText weak = m_training.record().weakCharacters();
     m_mistakesDrillButton->setEnabled(!weak.empty());
-    m_mistakesDrillButton->setToolTip(weak.empty()
-                                          ? QStringLiteral("No mistakes yet")
-                                          : QStringLiteral("A drill with more of: %1")
-                                                .arg(QString::fromStdU32String(toolkit::unicodeFromCodes(weak))));
+    m_mistakesDrillButton->setToolTip(
+        weak.empty() ? tr("No mistakes yet")
+                     : tr("A drill with more of: %1").arg(QString::fromStdU32String(toolkit::unicodeFromCodes(weak))));
     const std::optional<int> lesson = m_training.lesson();
     const auto accuracy = m_training.lessonAccuracy();
     if (!lesson) {
         m_lessonLabel->clear();
     } else if (!accuracy) {
-        m_lessonLabel->setText(QStringLiteral("Lesson %1: not checked yet").arg(*lesson));
+        m_lessonLabel->setText(tr("Lesson %1: not checked yet").arg(*lesson));
     } else {
-        m_lessonLabel->setText(QStringLiteral("Lesson %1: %2 % over %3 characters%4")
-                                   .arg(*lesson)
-                                   .arg(accuracy->percent, 0, 'f', 1)
-                                   .arg(accuracy->charactersSent)
-                                   .arg(accuracy->passed() ? QStringLiteral(" - passed")
-                                                           : QStringLiteral(" (pass: %1 % over %2)")
-                                                                 .arg(trainer::kPassPercent, 0, 'f', 0)
-                                                                 .arg(trainer::kPassCharacters)));
+        const QString percent = i18n::localDecimal(QString::number(accuracy->percent, 'f', 1));
+        const QString characters = QString::number(accuracy->charactersSent);
+        m_lessonLabel->setText(
+            accuracy->passed()
+                ? tr("Lesson %1: %2 % over %3 characters - passed").arg(QString::number(*lesson), percent, characters)
+                : tr("Lesson %1: %2 % over %3 characters (pass: %4 % over %5)")
+                      .arg(QString::number(*lesson), percent, characters,
+                           QString::number(trainer::kPassPercent, 'f', 0), QString::number(trainer::kPassCharacters)));
     }
     const auto next = m_training.nextLessonOffered();
     if (next) {
         const toolkit::Code added = drills::kochLessonSet(*next).back();
         const QString addedText = QString::fromStdU32String(toolkit::unicodeFromCodes(toolkit::CodeText(1, added)));
-        m_nextLessonButton->setText(QStringLiteral("&Next lesson: %1, adds \"%2\"").arg(*next).arg(addedText));
-        m_nextLessonButton->setAccessibleName(tr("Next lesson: %1, adds %2").arg(*next).arg(addedText));
+        m_nextLessonButton->setText(tr("&Next lesson: %1, adds \"%2\"").arg(QString::number(*next), addedText));
+        m_nextLessonButton->setAccessibleName(tr("Next lesson: %1, adds %2").arg(QString::number(*next), addedText));
     }
     m_nextLessonButton->setVisible(next.has_value());
 }

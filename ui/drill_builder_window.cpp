@@ -157,7 +157,8 @@ bool DrillBuilderWindow::fillMemo() {
         text = *drill;
     }
     m_problem->clear();
-    toolkit::checkMemoRoom("The drill", toolkit::memoCodeCount(text));  // counted as files and pastes are
+    // Counted as files and pastes are.
+    toolkit::checkMemoRoom(tr("The drill").toStdString(), toolkit::memoCodeCount(text));
     m_target.fillMemo(text);
     emit memoFilled(m_lessonOption->isChecked() ? std::optional<int>(m_lessonField->value()) : std::nullopt);
     return true;

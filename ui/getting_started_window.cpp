@@ -2,9 +2,13 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 #include "toolkit/qt/accessible.h"
 #include "ui/fonts.h"
@@ -15,9 +19,10 @@ namespace {
 
 const QString kCodeChartLink = QStringLiteral("#code-chart");
 
-}  // namespace
-
-const QString GettingStartedWindow::text = QStringLiteral(
+// The page in English; the window shows it in the language installed. A translation keeps its markup and the link's
+// target.
+constexpr const char* kPage = QT_TRANSLATE_NOOP(
+    "ui::GettingStartedWindow",
     "<h2>Getting started</h2>"
     "<p>Blinkora teaches you to read Morse code from a signal lamp. The lamp is the small striped circle in the main "
     "window: it lights up for every dot and dash.</p>"
@@ -43,15 +48,19 @@ const QString GettingStartedWindow::text = QStringLiteral(
     "<p>Help &gt; <a href=\"#code-chart\">Code chart</a> shows every character the lamp sends with its dots and "
     "dashes, and the few it sends otherwise than standard Morse.</p>");
 
+}  // namespace
+
+const QString GettingStartedWindow::text = QString::fromUtf8(kPage);
+
 GettingStartedWindow::GettingStartedWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GettingStartedWindow"));
-    setWindowTitle(QStringLiteral("Getting started"));
+    setWindowTitle(tr("Getting started"));
 
     auto* view = new QTextBrowser;
     view->setObjectName(QStringLiteral("gettingStartedText"));
     view->setOpenLinks(false);
     view->setFont(sansSerif(15));
-    view->setHtml(text);
+    view->setHtml(tr(kPage));
     toolkit::qt::setAccessibleText(view, tr("Getting started"),
                                    tr("How to take the first lesson and go on from there; Tab reaches the link to "
                                       "the code chart"));
@@ -69,6 +78,25 @@ GettingStartedWindow::GettingStartedWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(view);
     layout->addWidget(buttons);
     resize(640, 660);
+    widenToFit(*view);
+}
+
+void GettingStartedWindow::widenToFit(QTextBrowser& view) {
+    // The page's room at this size: the view's inside, which the page fills while it needs no scroll bar.
+    layout()->activate();
+    const int frame = 2 * view.frameWidth();
+    const int besideText = width() - view.width() + frame;
+    const int textHeight = view.height() - frame;
+    const QScreen* screen = this->screen();
+    const int widest = screen ? screen->availableGeometry().width() - 40 : width();
+    // Measured on a copy: the view lays its own page out again whenever its scroll bar comes or goes.
+    const std::unique_ptr<QTextDocument> page(view.document()->clone());
+    int wide = width();
+    for (; wide < widest; wide += 20) {
+        page->setTextWidth(wide - besideText);
+        if (page->size().height() <= textHeight) break;
+    }
+    resize(std::max(width(), std::min(wide, widest)), height());
 }
 
 }  // namespace ui

@@ -13,11 +13,17 @@ class GettingStartedWindow : public QDialog {
 public:
     explicit GettingStartedWindow(QWidget* parent = nullptr);
 
+    // The page in English, as the manual page gives it.
     static const QString text;
 
 signals:
     // The text's link to the code chart was followed.
     void codeChartRequested();
+
+private:
+    // A page longer than the English (a translation) widens the window until it reads without scrolling, as far as
+    // the screen allows; the English page fits as it is.
+    void widenToFit(QTextBrowser& view);
 };
 
 }  // namespace ui

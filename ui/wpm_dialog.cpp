@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "i18n/translations.h"
 #include "toolkit/qt/accessible.h"
 
 namespace ui {
@@ -21,7 +22,8 @@ std::optional<double> numberIn(const QLineEdit& field) {
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-QString numberText(double value) { return QLocale::c().toString(value, 'g', 4); }
+// A speed as the fields show it: "17.5", with the decimal point of the language installed.
+QString numberText(double value) { return i18n::localDecimal(QLocale::c().toString(value, 'g', 4)); }
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "support/recording_host.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -108,6 +110,37 @@ TEST(CodeChart, EachRuleSaysWhatTheEngineDoesWithItsExamples) {
         }
     }
     EXPECT_EQ(kinds.size(), 4u);  // capitals, the space, the unmapped flash and the halt
+}
+
+// The notes, names and rules in the language installed, looked up in the trainer's context and decoded from UTF-8;
+// the characters and patterns stay as they are.
+TEST(CodeChart, SpeaksTheLanguageInstalled) {
+    const std::map<std::string, std::string> german = {
+        {"trainer|sent as %1", "als \u201e%1\u201c gesendet"},
+        {"trainer|space", "Leerzeichen"},
+        {"trainer|a pause between words, no flash", "eine Wortpause, kein Lichtblitz"},
+    };
+    toolkit::installTranslation(
+        [&](const char* context, const char* source) {
+            const auto it = german.find(std::string(context) + "|" + source);
+            return it == german.end() ? std::string(source) : it->second;
+        },
+        ",");
+    std::map<toolkit::Code, std::u32string> notes;
+    for (const trainer::ChartRow& row : trainer::codeChart()) {
+        if (!row.note.empty()) notes[row.code] = row.note;
+    }
+    const std::vector<trainer::ChartRule> rules = trainer::chartRules();
+    toolkit::removeTranslation();
+
+    EXPECT_EQ(notes.at('('), U"als \u201e)\u201c gesendet");
+    EXPECT_EQ(notes.at(252), U"als \u201eu\u201c gesendet");
+    EXPECT_EQ(notes.at(132), U"als \u201e\u00e4\u201c gesendet");
+    const auto space = std::find_if(rules.begin(), rules.end(),
+                                    [](const trainer::ChartRule& r) { return r.kind == engine::CodeKind::WordSpace; });
+    ASSERT_NE(space, rules.end());
+    EXPECT_EQ(space->shown, U"Leerzeichen");
+    EXPECT_EQ(space->says, U"eine Wortpause, kein Lichtblitz");
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <functional>
 
 #include "engine/programmes.h"
 #include "ui/chart_entry.h"
+#include "ui/getting_started_window.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -55,6 +57,48 @@ TEST_F(Windows, F1OpensGettingStartedWhichLeadsToTheCodeChart) {
     EXPECT_FALSE(gettingStarted->isVisible());
     QTest::keyClick(chart, Qt::Key_Escape);
     EXPECT_FALSE(chart->isVisible());
+}
+
+// A translation of the Getting started page: the English page with its list of keys twice, longer than the window
+// shows at its first size.
+class LongerPage : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) != QLatin1String("ui::GettingStartedWindow") ||
+            QString::fromUtf8(source) != ui::GettingStartedWindow::text) {
+            return {};
+        }
+        QString page = ui::GettingStartedWindow::text;
+        const qsizetype from = page.indexOf(QLatin1String("<ul>"));
+        const qsizetype to = page.indexOf(QLatin1String("</ul>")) + 5;
+        return page.insert(to, page.mid(from, to - from));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// On the learner's screen, the English page fits the window as it first opens, and a longer translation widens it
+// until the page reads without scrolling, the window still on the screen.
+using SmallScreen = Windows;
+TEST_F(SmallScreen, GettingStartedWidensForALongerPageAndReadsWithoutScrolling) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.width(), 1366) << "runs on a 1366 x 768 screen";
+    for (const bool longer : {false, true}) {
+        SCOPED_TRACE(longer ? "a longer page" : "the English page");
+        LongerPage translation;
+        if (longer) QCoreApplication::installTranslator(&translation);
+        ui::GettingStartedWindow window;
+        window.show();
+        auto* text = window.findChild<QTextBrowser*>("gettingStartedText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->toPlainText().count(QLatin1String("F11 shows")), longer ? 2 : 1);
+        EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
+        if (longer) {
+            EXPECT_GT(window.width(), 640);
+        } else {
+            EXPECT_EQ(window.size(), QSize(640, 660));
+        }
+        EXPECT_LE(window.frameGeometry().width(), screen.width());
+    }
 }
 
 TEST_F(Windows, CodeChartHasARowForEveryCharacterTheLampSendsAndFitsTheScreen) {
