@@ -11,6 +11,7 @@
 #include "engine/programmes.h"
 #include "exchange/procedure.h"
 #include "toolkit/errors.h"
+#include "toolkit/translation.h"
 #include "trainer/copy_check.h"
 #include "transceiver/input_file.h"
 
@@ -40,7 +41,8 @@ struct Descriptor {
 };
 
 [[noreturn]] void refuse(const std::string& path, const std::string& reason) {
-    throw toolkit::Error("Cannot read the messages in \"" + path + "\". " + reason);
+    throw toolkit::Error(
+        toolkit::filled(toolkit::translated("exchange", "Cannot read the messages in \"%1\". %2"), {path, reason}));
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ MessageList readMessageFile(const std::string& path) {
     if (file.fd < 0) refuse(path, std::strerror(errno));
     struct stat status {};
     if (::fstat(file.fd, &status) != 0) refuse(path, std::strerror(errno));
-    if (!S_ISREG(status.st_mode)) refuse(path, "It is not a regular file");
+    if (!S_ISREG(status.st_mode)) refuse(path, toolkit::translated("exchange", "It is not a regular file"));
     std::string bytes(kMaxMessageFileBytes + 1, '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
@@ -95,7 +97,8 @@ MessageList readMessageFile(const std::string& path) {
         filled += static_cast<std::size_t>(got);
     }
     if (filled > kMaxMessageFileBytes) {
-        refuse(path, "It is larger than " + std::to_string(kMaxMessageFileBytes / 1024) + " KB");
+        refuse(path, toolkit::filled(toolkit::translated("exchange", "It is larger than %1 KB"),
+                                     {std::to_string(kMaxMessageFileBytes / 1024)}));
     }
     bytes.resize(filled);
     return messagesFromBytes(bytes);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "toolkit/translation.h"
+
 namespace keying {
 
 namespace {
@@ -22,14 +24,17 @@ std::optional<double> meanOf(const std::vector<TimedElement>& elements, ElementK
 struct Ratio {
     std::optional<double> TimingSummary::*value;
     ElementKind kind;
-    const char* name;
+    const char* advice;  // %1: the keyer's ratio, %2: the standard
 };
 
 constexpr Ratio kRatios[] = {
-    {&TimingSummary::dashInDots, ElementKind::Dash, "dashes"},
-    {&TimingSummary::elementGapInDots, ElementKind::ElementGap, "gaps inside a character"},
-    {&TimingSummary::characterGapInDots, ElementKind::CharacterGap, "gaps between characters"},
-    {&TimingSummary::wordGapInDots, ElementKind::WordGap, "gaps between words"},
+    {&TimingSummary::dashInDots, ElementKind::Dash, toolkit::translatable("keying", "Your dashes are %1 dots; aim for %2.")},
+    {&TimingSummary::elementGapInDots, ElementKind::ElementGap,
+     toolkit::translatable("keying", "Your gaps inside a character are %1 dots; aim for %2.")},
+    {&TimingSummary::characterGapInDots, ElementKind::CharacterGap,
+     toolkit::translatable("keying", "Your gaps between characters are %1 dots; aim for %2.")},
+    {&TimingSummary::wordGapInDots, ElementKind::WordGap,
+     toolkit::translatable("keying", "Your gaps between words are %1 dots; aim for %2.")},
 };
 
 constexpr double kNearEnough = 1.15;
@@ -60,10 +65,11 @@ std::optional<std::string> timingAdvice(const TimingSummary& summary) {
         }
     }
     if (!worst) return std::nullopt;
-    char text[96];
-    std::snprintf(text, sizeof text, "Your %s are %.1f dots; aim for %g.", worst->name, *(summary.*worst->value),
-                  idealDots(worst->kind));
-    return std::string(text);
+    char ratio[32];
+    std::snprintf(ratio, sizeof ratio, "%.1f", *(summary.*worst->value));
+    char ideal[16];
+    std::snprintf(ideal, sizeof ideal, "%g", idealDots(worst->kind));
+    return toolkit::filled(toolkit::translated("keying", worst->advice), {toolkit::localDecimal(ratio), ideal});
 }
 
 }  // namespace keying

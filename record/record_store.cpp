@@ -10,6 +10,7 @@
 
 #include "toolkit/utf8.h"
 #include "toolkit/errors.h"
+#include "toolkit/translation.h"
 
 namespace record {
 
@@ -19,6 +20,9 @@ using toolkit::utf8FromCodes;
 namespace {
 
 namespace fs = std::filesystem;
+
+using toolkit::filled;
+using toolkit::translated;
 
 // Step n brings a file of version n to version n + 1; step 0 lays out a new file. A new file goes through every step,
 // so the migrations run on each file the program creates.
@@ -185,10 +189,10 @@ private:
 // error the learner sees, and the file stays as it is.
 void throwFor(sqlite3* db, int result) {
     const int primary = result & 0xff;
-    if (primary == SQLITE_NOTADB) throw Unusable{"it is not an SQLite database"};
-    if (primary == SQLITE_CORRUPT) throw Unusable{"it is damaged"};
-    throw toolkit::Error("The training record cannot be used: " +
-                         std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(result)));
+    if (primary == SQLITE_NOTADB) throw Unusable{translated("record", "it is not an SQLite database")};
+    if (primary == SQLITE_CORRUPT) throw Unusable{translated("record", "it is damaged")};
+    throw toolkit::Error(filled(translated("record", "The training record cannot be used: %1"),
+                                {db ? sqlite3_errmsg(db) : sqlite3_errstr(result)}));
 }
 
 void Statement::check(int result) const {
@@ -314,7 +318,7 @@ void RecordStore::open(bool create) {
     }
     {
         Statement quickCheck(m_db, "PRAGMA quick_check(1)");
-        if (quickCheck.step() && quickCheck.text(0) != "ok") throw Unusable{"it is damaged"};
+        if (quickCheck.step() && quickCheck.text(0) != "ok") throw Unusable{translated("record", "it is damaged")};
     }
     int version = 0;
     {
@@ -322,10 +326,12 @@ void RecordStore::open(bool create) {
         if (versionQuery.step()) version = static_cast<int>(versionQuery.integer(0));
     }
     if (version > kCurrentVersion) {
-        throw Unusable{"it was written by a newer version of the program (record version " + std::to_string(version) +
-                       ")"};
+        throw Unusable{filled(translated("record", "it was written by a newer version of the program (record version %1)"),
+                              {std::to_string(version)})};
     }
-    if (version < 0 || objects != objectsOf(version)) throw Unusable{"it holds tables this program does not know"};
+    if (version < 0 || objects != objectsOf(version)) {
+        throw Unusable{translated("record", "it holds tables this program does not know")};
+    }
     if (version == kCurrentVersion) return;
 
     Transaction transaction(m_db);
@@ -341,15 +347,17 @@ void RecordStore::setAside(const std::string& reason) {
     for (int n = 2; fs::exists(aside, error); ++n) aside = m_path + suffix + "-" + std::to_string(n);
     fs::rename(m_path, aside, error);
     if (error) {
-        throw toolkit::Error("The training record \"" + m_path + "\" cannot be used (" + reason +
-                             ") and could not be renamed: " + error.message());
+        throw toolkit::Error(
+            filled(translated("record", "The training record \"%1\" cannot be used (%2) and could not be renamed: %3"),
+                   {m_path, reason, error.message()}));
     }
     // Its journal goes with it, so that it is never played back into the new record.
     for (const char* companion : {"-journal", "-wal", "-shm"}) {
         if (fs::exists(m_path + companion, error)) fs::rename(m_path + companion, aside + companion, error);
     }
-    toolkit::reportError("The training record \"" + m_path + "\" could not be used: " + reason + ". It was renamed \"" +
-                         fs::path(aside).filename().string() + "\" and a new record begins");
+    toolkit::reportError(filled(
+        translated("record", "The training record \"%1\" could not be used: %2. It was renamed \"%3\" and a new record begins"),
+        {m_path, reason, fs::path(aside).filename().string()}));
 }
 
 std::int64_t RecordStore::add(const CheckEntry& entry) {

@@ -38,25 +38,25 @@ QString statusFor(exchange::Role role, exchange::State state) {
     const bool receiving = role == exchange::Role::Receiving;
     switch (state) {
         case State::Idle:
-            return QStringLiteral("Choose to receive or to send, then Start. The space bar is your key.");
+            return ExchangeWindow::tr("Choose to receive or to send, then Start. The space bar is your key.");
         case State::Calling:
-            return receiving ? QStringLiteral("The ship is calling you: answer TTT.")
-                             : QStringLiteral("Call the ship: AA AA AA, until it answers TTTT.");
+            return receiving ? ExchangeWindow::tr("The ship is calling you: answer TTT.")
+                             : ExchangeWindow::tr("Call the ship: AA AA AA, until it answers TTTT.");
         case State::Identity:
-            return receiving ? QStringLiteral("The ship gives its identity after DE: answer T.")
-                             : QStringLiteral("Send DE and your identity; the ship answers T.");
+            return receiving ? ExchangeWindow::tr("The ship gives its identity after DE: answer T.")
+                             : ExchangeWindow::tr("Send DE and your identity; the ship answers T.");
         case State::Text:
-            return receiving ? QStringLiteral("Answer T to each word you read; RPT asks for it again.")
-                             : QStringLiteral(
+            return receiving ? ExchangeWindow::tr("Answer T to each word you read; RPT asks for it again.")
+                             : ExchangeWindow::tr(
                                    "Send the message a word at a time, each after the ship's T; "
                                    "EEEEEEEE erases a word. End with AR.");
         case State::Ending:
-            return receiving ? QStringLiteral("AR ends the message: answer R.") : QStringLiteral("The ship answers R.");
+            return receiving ? ExchangeWindow::tr("AR ends the message: answer R.") : ExchangeWindow::tr("The ship answers R.");
         case State::Copy:
-            return QStringLiteral("Type the message you read, then Ctrl+Return.");
+            return ExchangeWindow::tr("Type the message you read, then Ctrl+Return.");
         case State::Done:
-            return receiving ? QStringLiteral("Your copy, checked. Start for another exchange.")
-                             : QStringLiteral("What the ship received, checked. Start for another exchange.");
+            return receiving ? ExchangeWindow::tr("Your copy, checked. Start for another exchange.")
+                             : ExchangeWindow::tr("What the ship received, checked. Start for another exchange.");
     }
     return {};
 }
@@ -89,12 +89,12 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
             [this](const std::vector<keying::Event>& events) {
                 for (const keying::Event& event : events) m_exchange.keyed(event);
             }),
-      m_receivingButton(new QRadioButton(QStringLiteral("&Receive"), this)),
-      m_sendingButton(new QRadioButton(QStringLiteral("&Send"), this)),
+      m_receivingButton(new QRadioButton(tr("&Receive"), this)),
+      m_sendingButton(new QRadioButton(tr("&Send"), this)),
       m_sourceBox(new QComboBox(this)),
       m_fileField(new QLineEdit(this)),
-      m_browseButton(new QPushButton(QStringLiteral("&Browse..."), this)),
-      m_startButton(new QPushButton(QStringLiteral("S&tart"), this)),
+      m_browseButton(new QPushButton(tr("&Browse..."), this)),
+      m_startButton(new QPushButton(tr("S&tart"), this)),
       m_statusLabel(new QLabel(this)),
       m_messageLabel(new QLabel(this)),
       m_transcriptView(new QPlainTextEdit(this)),
@@ -103,7 +103,7 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
       m_accuracyLabel(new QLabel(this)),
       m_alignmentView(new QTextEdit(this)) {
     setObjectName(QStringLiteral("ExchangeWindow"));
-    setWindowTitle(QStringLiteral("Flashing-light exchange"));
+    setWindowTitle(tr("Flashing-light exchange"));
     setFont(ui::sansSerif(13));
     QFont monospace = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     monospace.setPixelSize(14);
@@ -112,9 +112,9 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     m_sendingButton->setObjectName(QStringLiteral("sendingButton"));
     m_receivingButton->setChecked(true);
     m_sourceBox->setObjectName(QStringLiteral("sourceBox"));
-    m_sourceBox->addItems({QStringLiteral("Built-in messages"), QStringLiteral("Messages from a file")});
+    m_sourceBox->addItems({tr("Built-in messages"), tr("Messages from a file")});
     m_fileField->setObjectName(QStringLiteral("fileField"));
-    m_fileField->setPlaceholderText(QStringLiteral("One message a line"));
+    m_fileField->setPlaceholderText(tr("One message a line"));
     m_browseButton->setObjectName(QStringLiteral("browseButton"));
     m_startButton->setObjectName(QStringLiteral("startButton"));
     m_startButton->setDefault(true);
@@ -131,7 +131,7 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     m_transcriptView->setFont(monospace);
     m_copyField->setObjectName(QStringLiteral("copyField"));
     m_copyField->setFont(monospace);
-    m_copyField->setPlaceholderText(QStringLiteral("The message as you read it; Ctrl+Return checks it"));
+    m_copyField->setPlaceholderText(tr("The message as you read it; Ctrl+Return checks it"));
     m_accuracyLabel->setObjectName(QStringLiteral("accuracyLabel"));
     m_accuracyLabel->setWordWrap(true);
     m_alignmentView->setObjectName(QStringLiteral("alignmentView"));
@@ -156,13 +156,13 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     setAccessibleText(m_alignmentView, tr("Comparison"),
                       tr("What was sent over what you typed, character by character"));
 
-    auto* sourceLabel = new QLabel(QStringLiteral("&Messages:"), this);
+    auto* sourceLabel = new QLabel(tr("&Messages:"), this);
     sourceLabel->setBuddy(m_sourceBox);
-    auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+    auto* fileLabel = new QLabel(tr("&File:"), this);
     sourceLabel->setAccessibleDescription(tr("Names the list of message sources beside it"));
     fileLabel->setAccessibleDescription(tr("Names the message file field beside it"));
     fileLabel->setBuddy(m_fileField);
-    auto* copyLabel = new QLabel(QStringLiteral("&Copy:"), m_copyRow);
+    auto* copyLabel = new QLabel(tr("&Copy:"), m_copyRow);
     copyLabel->setAccessibleDescription(tr("Names the copy field beside it"));
     copyLabel->setBuddy(m_copyField);
     auto* roleRow = new QHBoxLayout;
@@ -242,7 +242,7 @@ void ExchangeWindow::start() {
     m_alignmentView->hide();
     m_exchange.start(
         {role, message, toolkit::CodeText(kShipIdentity), exchange::exchangeTimingFor(m_timing->timing.dot)});
-    m_messageLabel->setText(QStringLiteral("Your message: %1").arg(shown(exchange::shownText(message))));
+    m_messageLabel->setText(tr("Your message: %1").arg(shown(exchange::shownText(message))));
     m_messageLabel->setVisible(role == exchange::Role::Sending);
     m_copyRow->setVisible(role == exchange::Role::Receiving);
     m_transcriptView->setFocus();
@@ -252,10 +252,10 @@ toolkit::CodeText ExchangeWindow::drawMessage() {
     exchange::MessageList list;
     if (m_sourceBox->currentIndex() == 1) {
         const QString path = m_fileField->text();
-        if (path.isEmpty()) throw toolkit::Error("Choose a file of messages first");
+        if (path.isEmpty()) throw toolkit::Error(tr("Choose a file of messages first").toStdString());
         list = exchange::readMessageFile(path.toStdString());
         if (list.messages.empty()) {
-            throw toolkit::Error("The file \"" + path.toStdString() + "\" holds no message the lamp can send");
+            throw toolkit::Error(tr("The file \"%1\" holds no message the lamp can send").arg(path).toStdString());
         }
     } else {
         list.messages = exchange::builtInMessages();
@@ -294,10 +294,14 @@ QString ExchangeWindow::transcriptText() const { return m_transcriptView->toPlai
 QString ExchangeWindow::statusText() const { return m_statusLabel->text(); }
 
 void ExchangeWindow::transcriptChanged() {
+    // Both stations' signals start in one column of the monospaced view.
+    //: A signal of the ship's in the transcript, a monospaced view: %1 starts in the same column as in the learner's.
+    const QString ship = tr("Ship: %1");
+    //: A signal of the learner's in the transcript, a monospaced view: %1 starts in the same column as in the ship's.
+    const QString you = tr("You:  %1");
     QStringList lines;
     for (const exchange::TranscriptLine& line : m_exchange.transcript()) {
-        lines << (line.from == exchange::Station::Program ? QStringLiteral("Ship: ") : QStringLiteral("You:  ")) +
-                     shown(line.text);
+        lines << (line.from == exchange::Station::Program ? ship : you).arg(shown(line.text));
     }
     m_transcriptView->setPlainText(lines.join(QLatin1Char('\n')));
     m_transcriptView->moveCursor(QTextCursor::End);
@@ -331,13 +335,13 @@ void ExchangeWindow::showResult(const trainer::CopyCheck& check) {
     m_alignmentView->setHtml(alignmentHtml(check.alignment));
     m_alignmentView->show();
     m_messageLabel->setText(
-        QStringLiteral("The message: %1").arg(shown(exchange::shownText(m_exchange.setup().message))));
+        tr("The message: %1").arg(shown(exchange::shownText(m_exchange.setup().message))));
     m_messageLabel->show();
 }
 
 void ExchangeWindow::chooseFile() {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Messages, one a line"), m_fileField->text(),
-                                                      QStringLiteral("Text files (*.txt);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Messages, one a line"), m_fileField->text(),
+                                                      tr("Text files (*.txt);;All files (*)"));
     if (!path.isEmpty()) m_fileField->setText(path);
 }
 

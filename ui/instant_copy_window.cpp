@@ -166,12 +166,14 @@ void InstantCopyWindow::showTally() {
     const auto& answers = m_run.answers();
     const auto right = std::count_if(answers.begin(), answers.end(), [](const auto& a) { return a.correct(); });
     const auto missed = std::count_if(answers.begin(), answers.end(), [](const auto& a) { return !a.typed; });
-    QString tally = tr("%1 right, %2 wrong, %3 missed")
-                        .arg(right)
-                        .arg(static_cast<qsizetype>(answers.size()) - right - missed)
-                        .arg(missed);
-    if (const auto median = medianTime(answers)) tally += tr("; median %1 ms").arg(*median);
-    m_tallyLabel->setText(tally);
+    const qsizetype wrong = static_cast<qsizetype>(answers.size()) - right - missed;
+    const auto median = medianTime(answers);
+    m_tallyLabel->setText(median ? tr("%1 right, %2 wrong, %3 missed; median %4 ms")
+                                       .arg(right)
+                                       .arg(wrong)
+                                       .arg(missed)
+                                       .arg(*median)
+                                 : tr("%1 right, %2 wrong, %3 missed").arg(right).arg(wrong).arg(missed));
 }
 
 }  // namespace ui

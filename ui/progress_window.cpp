@@ -46,7 +46,7 @@ QString textOf(toolkit::Code code) {
 }
 
 QString columnText(const std::optional<toolkit::Code>& copied) {
-    return copied ? textOf(*copied) : QObject::tr("missed");
+    return copied ? textOf(*copied) : ConfusionGrid::tr("missed");
 }
 
 QChartView* viewOf(QChart* chart) {
@@ -108,7 +108,7 @@ bool writeFile(const QString& file, const std::string& text, QString* error) {
         out.commit()) {
         return true;
     }
-    *error = QObject::tr("Could not write %1: %2").arg(file, out.errorString());
+    *error = ProgressWindow::tr("Could not write %1: %2").arg(file, out.errorString());
     return false;
 }
 
@@ -320,7 +320,8 @@ void ProgressWindow::showDays(const record::Progress& progress) {
         m_dayChart->addSeries(series);
     }
     auto* days = new QDateTimeAxis;
-    days->setFormat(QStringLiteral("MMM d"));
+    //: The days' labels along the axis, as QDateTime formats them ("May 1").
+    days->setFormat(tr("MMM d"));
     days->setTitleText(tr("Day (UTC)"));
     days->setTickCount(std::clamp(static_cast<int>(shownDays.size()), 2, 8));
     if (shownDays.size() == 1) {

@@ -149,8 +149,9 @@ void RecordKeeper::writeConsent(Consent consent) {
     QSaveFile file(QDir(m_folder).filePath(kConsentFile));
     if (!file.open(QIODevice::WriteOnly) || file.write(consent == Consent::Keep ? "keep\n" : "not now\n") < 0 ||
         !file.commit()) {
-        throw toolkit::Error("The answer about keeping your results could not be written to \"" +
-                             file.fileName().toStdString() + "\": " + file.errorString().toStdString());
+        throw toolkit::Error(tr("The answer about keeping your results could not be written to \"%1\": %2")
+                                 .arg(file.fileName(), file.errorString())
+                                 .toStdString());
     }
 }
 

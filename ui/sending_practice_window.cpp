@@ -20,6 +20,7 @@
 #include <random>
 
 #include "drills/custom_drill.h"
+#include "i18n/translations.h"
 #include "keying/timing.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
@@ -195,7 +196,7 @@ QString SendingPracticeWindow::speedLine() const {
     const keying::TimingSummary summary = keying::summarise(m_key.decoder().elements());
     if (!summary.wpm) return tr("Your speed: \u2014");
     return tr("Your speed: %1 WPM (a dot of %2 ms)")
-        .arg(QLocale::c().toString(*summary.wpm, 'f', 1))
+        .arg(i18n::localDecimal(QLocale::c().toString(*summary.wpm, 'f', 1)))
         .arg(QLocale::c().toString(*summary.dotMs, 'f', 0));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "keying/synthetic.h"
+#include "toolkit/translation.h"
 
 namespace {
 
@@ -54,6 +55,31 @@ TEST(Timing, SaysNothingBeforeTheFirstDot) {
     EXPECT_FALSE(summary.wpm);
     EXPECT_FALSE(summary.dashInDots);
     EXPECT_EQ(keying::timingAdvice(summary), std::nullopt);
+}
+
+// Under a translation the advice is one sentence of the translation's, the ratio written with its decimal point.
+TEST(Timing, AdviceInTheInstalledLanguage) {
+    struct Installed {
+        Installed() {
+            toolkit::installTranslation(
+                [](const char* context, const char* source) {
+                    return std::string(context) == "keying" &&
+                                   std::string(source) == "Your dashes are %1 dots; aim for %2."
+                               ? std::string("Ihre Striche sind %1 Punkte lang; Ziel: %2.")
+                               : std::string(source);
+                },
+                ",");
+        }
+        ~Installed() { toolkit::removeTranslation(); }
+    } installed;
+    keying::TimingSummary summary;
+    summary.dotMs = 80;
+    summary.wpm = 15;
+    summary.dashInDots = 2.4;
+    EXPECT_EQ(keying::timingAdvice(summary), "Ihre Striche sind 2,4 Punkte lang; Ziel: 3.");
+    summary.dashInDots = 3;
+    summary.wordGapInDots = 5;
+    EXPECT_EQ(keying::timingAdvice(summary), "Your gaps between words are 5,0 dots; aim for 7.");
 }
 
 }  // namespace
