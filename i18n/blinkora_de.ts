@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CheckView</name>
+    <message>
+        <source>word break</source>
+        <translation>Wortpause</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>getippt</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>Noch nichts mitgeschrieben</translation>
+    </message>
+    <message>
+        <source>Nothing sent yet</source>
+        <translation>Noch nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Accuracy %1 %</source>
+        <translation>Genauigkeit %1 %</translation>
+    </message>
+    <message>
+        <source>Type what the lamp shows, then Check.</source>
+        <translation>Tippen Sie, was die Lampe zeigt, dann „Prüfen“.</translation>
+    </message>
+    <message>
+        <source>Press Start on the control panel, then Check.</source>
+        <translation>Drücken Sie „Start“ im Bedienfeld, dann „Prüfen“.</translation>
+    </message>
+    <message>
+        <source>1 error in %1 characters sent, word breaks included</source>
+        <translation>1 Fehler in %1 gesendeten Zeichen, Wortpausen mitgezählt</translation>
+    </message>
+    <message>
+        <source>%1 errors in %2 characters sent, word breaks included</source>
+        <translation>%1 Fehler in %2 gesendeten Zeichen, Wortpausen mitgezählt</translation>
+    </message>
+    <message>
+        <source>; %1 sent but not yet copied</source>
+        <translation>; %1 gesendet, aber noch nicht mitgeschrieben</translation>
+    </message>
+    <message>
+        <source>; only the last %1 checked</source>
+        <translation>; nur die letzten %1 geprüft</translation>
+    </message>
+    <message>
+        <source>No mistakes.</source>
+        <translation>Keine Fehler.</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>missed %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>extra %1</source>
+        <translation>%1 zu viel</translation>
+    </message>
+    <message>
+        <source>%1 once</source>
+        <translation>%1 einmal</translation>
+    </message>
+    <message>
+        <source>%1 %2 times</source>
+        <translation>%1 %2-mal</translation>
+    </message>
+    <message>
+        <source>Most often: %1.</source>
+        <translation>Am häufigsten: %1.</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;%1&quot;&gt;right&lt;/span&gt; &amp;nbsp; &lt;span style=&quot;%2&quot;&gt;wrong&lt;/span&gt; &amp;nbsp; &lt;span style=&quot;%3&quot;&gt;missed&lt;/span&gt; &amp;nbsp; &lt;span style=&quot;%4&quot;&gt;extra&lt;/span&gt; &amp;nbsp; &lt;span style=&quot;%5&quot;&gt;not yet copied&lt;/span&gt; &amp;nbsp; ␣ a word break, · nothing</source>
+        <translation>&lt;span style=&quot;%1&quot;&gt;richtig&lt;/span&gt; &amp;nbsp; &lt;span style=&quot;%2&quot;&gt;falsch&lt;/span&gt; &amp;nbsp; &lt;span style=&quot;%3&quot;&gt;fehlt&lt;/span&gt; &amp;nbsp; &lt;span style=&quot;%4&quot;&gt;zu viel&lt;/span&gt; &amp;nbsp; &lt;span style=&quot;%5&quot;&gt;noch nicht mitgeschrieben&lt;/span&gt; &amp;nbsp; ␣ eine Wortpause, · nichts</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Trains reading Morse code sent by a signal lamp.</source>
@@ -28,1193 +111,1528 @@
     <name>ControlPanel</name>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienfeld</translation>
     </message>
     <message>
         <source>Control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienfeld</translation>
     </message>
     <message>
         <source>The memo to send and the controls of sending and of the lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Textfeld zum Senden und die Bedienelemente für das Senden und die Lampe</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld</translation>
     </message>
     <message>
         <source>The text the lamp sends. Tab types a tab; Ctrl+Tab moves on to the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text, den die Lampe sendet. Tab fügt einen Tabulator ein; Strg+Tab wechselt zu den Schaltflächen</translation>
     </message>
     <message>
         <source>Start sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden starten</translation>
     </message>
     <message>
         <source>Sends the memo on the lamp from its beginning (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet das Textfeld von Anfang an mit der Lampe (Strg+Eingabe)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden stoppen</translation>
     </message>
     <message>
         <source>Stops the lamp and shows the memo&apos;s text again (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält die Lampe an und zeigt den Text des Textfelds wieder (Esc)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Delete text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text löschen</translation>
     </message>
     <message>
         <source>Empties the memo; Ctrl+Z brings the text back</source>
-        <translation type="unfinished"></translation>
+        <translation>Leert das Textfeld; Strg+Z holt den Text zurück</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Lamp size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampengröße</translation>
     </message>
     <message>
         <source>How large the lamp&apos;s circle is, or the whole lamp window as the lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie groß der Kreis der Lampe ist, oder das ganze Lampenfenster als Lampe</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Micro</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikro</translation>
     </message>
     <message>
         <source>Lights the lamp as a circle 10 pixels across</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die Lampe als Kreis von 10 Pixeln Durchmesser leuchten</translation>
     </message>
     <message>
         <source>Small 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein 1</translation>
     </message>
     <message>
         <source>Lights the lamp as a circle 32 pixels across</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die Lampe als Kreis von 32 Pixeln Durchmesser leuchten</translation>
     </message>
     <message>
         <source>smal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein 1</translation>
     </message>
     <message>
         <source>Small 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein 2</translation>
     </message>
     <message>
         <source>Lights the lamp as a circle 100 pixels across</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die Lampe als Kreis von 100 Pixeln Durchmesser leuchten</translation>
     </message>
     <message>
         <source>Smal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein 2</translation>
     </message>
     <message>
         <source>Medium 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel 1</translation>
     </message>
     <message>
         <source>Lights the lamp as a circle 250 pixels across</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die Lampe als Kreis von 250 Pixeln Durchmesser leuchten</translation>
     </message>
     <message>
         <source>Medium1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel1</translation>
     </message>
     <message>
         <source>Medium 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel 2</translation>
     </message>
     <message>
         <source>Lights the lamp as a circle 500 pixels across</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die Lampe als Kreis von 500 Pixeln Durchmesser leuchten</translation>
     </message>
     <message>
         <source>Medium2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel2</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Lights the lamp as a circle 1000 pixels across</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die Lampe als Kreis von 1000 Pixeln Durchmesser leuchten</translation>
     </message>
     <message>
         <source>Extra large</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra groß</translation>
     </message>
     <message>
         <source>Lights the lamp as a circle 2000 pixels across</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die Lampe als Kreis von 2000 Pixeln Durchmesser leuchten</translation>
     </message>
     <message>
         <source>XL</source>
-        <translation type="unfinished"></translation>
+        <translation>XL</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>The whole client area of the lamp window is the lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Fläche des Lampenfensters ist die Lampe</translation>
     </message>
     <message>
         <source>Lamp colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampenfarbe</translation>
     </message>
     <message>
         <source>The colour the lamp lights in</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe, in der die Lampe leuchtet</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>The lamp lights white</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lampe leuchtet weiß</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>The lamp lights yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lampe leuchtet gelb</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>The lamp lights red</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lampe leuchtet rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>The lamp lights green</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lampe leuchtet grün</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>How the memo is sent: loop, backdrop, feedback, speed and spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Textfeld gesendet wird: Schleife, Hintergrund, Anzeige, Tempo und Abstand</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife</translation>
     </message>
     <message>
         <source>Sends the memo again from its beginning after its last character</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet das Textfeld nach seinem letzten Zeichen wieder von Anfang an</translation>
     </message>
     <message>
         <source>Black backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzer Hintergrund</translation>
     </message>
     <message>
         <source>Draws the lamp on black instead of navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Lampe auf Schwarz statt auf Marineblau</translation>
     </message>
     <message>
         <source>Black </source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Shows each character on the lamp window as it is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt jedes Zeichen im Lampenfenster, während es gesendet wird</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Each Speed step lasts 20 milliseconds when ticked, 10 when not</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Tempo-Stufe dauert 20 Millisekunden, wenn angekreuzt, sonst 10</translation>
     </message>
     <message>
         <source>Long is four short</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang ist viermal kurz</translation>
     </message>
     <message>
         <source>A long flash lasts four short ones instead of three</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein langer Lichtblitz dauert vier kurze statt drei</translation>
     </message>
     <message>
         <source>Long = 4 x short</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang = 4 x kurz</translation>
     </message>
     <message>
         <source>Lamp speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampentempo</translation>
     </message>
     <message>
         <source>The length of a short flash in Speed steps: a larger number sends slower</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge eines kurzen Lichtblitzes in Tempo-Stufen: eine größere Zahl sendet langsamer</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Caption of the lamp speed field</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung des Felds für das Lampentempo</translation>
     </message>
     <message>
         <source>Speed </source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Character space</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenpause</translation>
     </message>
     <message>
         <source>The gap between characters, in short flashes: a larger number leaves longer pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichenpause in kurzen Lichtblitzen: eine größere Zahl lässt längere Pausen</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>Caption of the character space field</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung des Felds für die Zeichenpause</translation>
     </message>
     <message>
         <source>Space </source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>Click sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klickton</translation>
     </message>
     <message>
         <source>Plays a click each time the lamp lights</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>c:\click.wav</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt bei jedem Aufleuchten der Lampe einen Klick</translation>
     </message>
     <message>
         <source>Control panel menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü des Bedienfelds</translation>
     </message>
     <message>
         <source>The File, Random, Training and Help menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menüs Datei, Zufall, Training und Hilfe</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>The transceiver and Check copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Transceiver und Mitschrift prüfen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufall</translation>
     </message>
     <message>
         <source>Fills the memo with a drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllt das Textfeld mit einer Übung</translation>
     </message>
     <message>
         <source>&amp;Random</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zufall</translation>
     </message>
     <message>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Training</translation>
     </message>
     <message>
         <source>Lessons, instant copy, progress, speed and the lamp&apos;s full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektionen, Sofort-Mitschrift, Fortschritt, Tempo und das Vollbild der Lampe</translation>
     </message>
     <message>
         <source>&amp;Training</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Training</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Getting started, the code chart and the supported characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte, die Codetabelle und die unterstützten Zeichen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Transceiver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transceiver</translation>
     </message>
     <message>
         <source>&amp;Check copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mitschrift prüfen</translation>
     </message>
     <message>
         <source>&amp;Next lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Lektion</translation>
     </message>
     <message>
         <source>Stop, show the lesson&apos;s new character, fill the memo with the lesson&apos;s groups hidden, and start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen, das neue Zeichen der Lektion zeigen, das Textfeld verdeckt mit den Gruppen der Lektion füllen und starten</translation>
     </message>
     <message>
         <source>&amp;Instant copy…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sofort-Mitschrift…</translation>
     </message>
     <message>
         <source>The lamp flashes the lesson&apos;s characters one at a time; type each as soon as you read it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lampe blinkt die Zeichen der Lektion einzeln; tippen Sie jedes, sobald Sie es gelesen haben</translation>
     </message>
     <message>
         <source>Sending prac&amp;tice…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gebeübung…</translation>
     </message>
     <message>
         <source>Key the lamp yourself with the space bar or the mouse: your keying read back, your speed and your timing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie selbst mit der Leertaste oder der Maus auf der Lampe: Ihre Gebeweise zurückgelesen, Ihr Tempo und Ihr Timing</translation>
     </message>
     <message>
         <source>&amp;Progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortschritt…</translation>
     </message>
     <message>
         <source>Your kept results: accuracy and speed per day, accuracy per character, what each was copied as, and the lessons passed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre behaltenen Ergebnisse: Genauigkeit und Tempo pro Tag, Genauigkeit pro Zeichen, als was jedes mitgeschrieben wurde, und die bestandenen Lektionen</translation>
     </message>
     <message>
         <source>&amp;Speed in words per minute…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo in Wörtern pro Minute…</translation>
     </message>
     <message>
         <source>Standard &amp;rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard&amp;rhythmus</translation>
     </message>
     <message>
         <source>Every gap inside a character lasts one dot, as learners who train by ear expect</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Pause im Zeichen dauert einen Punkt, wie es Lernende erwarten, die nach Gehör üben</translation>
     </message>
     <message>
         <source>T&amp;one while lit</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;on beim Leuchten</translation>
     </message>
     <message>
         <source>A tone sounds exactly while the lamp is lit, for learning by ear as well as by eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ton erklingt genau, solange die Lampe leuchtet, zum Lernen mit Ohr und Auge</translation>
     </message>
     <message>
         <source>Tone pit&amp;ch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton&amp;höhe…</translation>
     </message>
     <message>
         <source>Char &amp;A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen &amp;A-Z</translation>
     </message>
     <message>
         <source>Char A-&amp;Å</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen A-&amp;Å</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ziffern</translation>
     </message>
     <message>
         <source>&amp;Mix of all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemischt</translation>
     </message>
     <message>
         <source>Mix of all + &amp;æøå</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischt + &amp;æøå</translation>
     </message>
     <message>
         <source>Char A-Z + N&amp;umbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen A-Z + Z&amp;iffern</translation>
     </message>
     <message>
         <source>&amp;Custom drill...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigene Übung...</translation>
     </message>
     <message>
         <source>&amp;Hide text while sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Text beim Senden &amp;ausblenden</translation>
     </message>
     <message>
         <source>Feedback &amp;after the character</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige nach dem &amp;Zeichen</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>&amp;Limit large flashes to 3 per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Lichtblitze auf 3 pro Sekunde &amp;begrenzen</translation>
     </message>
     <message>
         <source>&amp;Remember settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen merken</translation>
     </message>
     <message>
         <source>&amp;Getting started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Schritte</translation>
     </message>
     <message>
         <source>&amp;Code chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codetabelle</translation>
     </message>
     <message>
         <source>&amp;Supported characters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterstützte Zeichen</translation>
     </message>
 </context>
 <context>
     <name>LampWindow</name>
     <message>
         <source>Lamp window</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampenfenster</translation>
     </message>
     <message>
         <source>The lamp, on navy or black</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lampe, auf Marineblau oder Schwarz</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe</translation>
     </message>
     <message>
         <source>The signal lamp: it lights for each short and long flash of the text being sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Signallampe: Sie leuchtet bei jedem kurzen und langen Lichtblitz des gesendeten Texts</translation>
     </message>
     <message>
         <source>The character the lamp is sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichen, das die Lampe sendet</translation>
     </message>
     <message>
         <source>Lamp window menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü des Lampenfensters</translation>
     </message>
     <message>
         <source>The Tools and Help menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menüs Extras und Hilfe</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>The control panel and full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bedienfeld und das Vollbild</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Getting started, the code chart, the supported characters and the about box</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte, die Codetabelle, die unterstützten Zeichen und das Info-Fenster</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bedienfeld</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>&amp;Getting started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Schritte</translation>
     </message>
     <message>
         <source>&amp;Code chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codetabelle</translation>
     </message>
     <message>
         <source>&amp;Supported characters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterstützte Zeichen</translation>
     </message>
     <message>
         <source>&amp;about Blinkora</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>&lt;p style=&quot;font-size:20pt&quot;&gt;Lesson %1 brings in&lt;/p&gt;&lt;table style=&quot;font-size:60pt&quot;&gt;%2&lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lesson %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A dot lit %1 ms, %2 ms between characters, %3 ms around a word space.
-%4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 WPM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 WPM, %2 WPM effective</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tone pitch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pitch of the tone while lit (Hz):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>missed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speed, Space, the speed in words per minute, Slow, Long, the size and colour, Black, Feedback, the Training menu&apos;s items, the flash limit, the transceiver&apos;s file and probe, and the custom drill with its Koch lesson</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep %1 in %2, and restore them at start-up. Turning this off deletes that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Blinkora</translation>
     </message>
 </context>
 <context>
     <name>TransceiverWindow</name>
     <message>
         <source>Transceiver control</source>
-        <translation type="unfinished"></translation>
+        <translation>Transceiver-Steuerung</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Reads a text file into the memo and keeps sending as it grows</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest eine Textdatei ins Textfeld und sendet weiter, während sie wächst</translation>
     </message>
     <message>
         <source>Read from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei lesen</translation>
     </message>
     <message>
         <source>Caption of the input file field</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung des Felds für die Eingabedatei</translation>
     </message>
     <message>
         <source>read from file :</source>
-        <translation type="unfinished"></translation>
+        <translation>aus Datei lesen :</translation>
     </message>
     <message>
         <source>Input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabedatei</translation>
     </message>
     <message>
         <source>The path of the text file read into the memo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>c:\bk\input.bk</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad der Textdatei, die ins Textfeld gelesen wird</translation>
     </message>
     <message>
         <source>Read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei lesen</translation>
     </message>
     <message>
         <source>Reads the input file into the memo once</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Eingabedatei einmal ins Textfeld</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>lesen</translation>
     </message>
     <message>
         <source>Start receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang starten</translation>
     </message>
     <message>
         <source>Reads the input file every Probe seconds and sends what is added</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Eingabedatei alle „Abfrage“ Sekunden und sendet, was hinzukommt</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang stoppen</translation>
     </message>
     <message>
         <source>Stops reading the input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört auf, die Eingabedatei zu lesen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Receiver status</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsstatus</translation>
     </message>
     <message>
         <source>Waiting, or Running while the file is read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet, oder Läuft, solange die Datei gelesen wird</translation>
     </message>
     <message>
         <source>Probe (sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage (s)</translation>
     </message>
     <message>
         <source>Caption of the probe field</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung des Abfragefelds</translation>
     </message>
     <message>
         <source>Probe seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage in Sekunden</translation>
     </message>
     <message>
         <source>How many seconds between reads of the input file, 1 to 3600</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Sekunden zwischen zwei Lesevorgängen der Eingabedatei, 1 bis 3600</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in Gebrauch</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>Speed %1 is too large: at most %2</source>
+        <translation>Tempo %1 ist zu groß: höchstens %2</translation>
+    </message>
+    <message>
+        <source>Speed %1 is too small: at least %2</source>
+        <translation>Tempo %1 ist zu klein: mindestens %2</translation>
+    </message>
+    <message>
+        <source>Space %1 is too large for Speed %2: at most %3</source>
+        <translation>Abstand %1 ist zu groß für Tempo %2: höchstens %3</translation>
+    </message>
+    <message>
+        <source>Space %1 is too small for Speed %2: at least %3</source>
+        <translation>Abstand %1 ist zu klein für Tempo %2: mindestens %3</translation>
+    </message>
+    <message>
+        <source>Speed &quot;%1&quot; is not a number: enter a digit</source>
+        <translation>Tempo „%1“ ist keine Zahl: Ziffer eingeben</translation>
+    </message>
+    <message>
+        <source>Space &quot;%1&quot; is not a whole number</source>
+        <translation>Abstand „%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Sending character %1 of %2 (%3 %)</source>
+        <translation>Senden: Zeichen %1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Finished: the whole text was sent; press Stop to send again</source>
+        <translation>Fertig: Der Text ist gesendet; zum erneuten Senden Stopp drücken</translation>
+    </message>
+    <message>
+        <source>Halted at a line break (line %1): press Stop, join the lines, then Start</source>
+        <translation>Halt am Zeilenumbruch (Zeile %1): Stopp, Zeilen verbinden, dann Start</translation>
+    </message>
+    <message>
+        <source>Halted at a control character (line %1, character %2): press Stop, remove it, then Start</source>
+        <translation>Halt am Steuerzeichen (Zeile %1, Zeichen %2): Stopp, es entfernen, dann Start</translation>
+    </message>
+    <message>
+        <source>Halted at &quot;!&quot; (line %1, character %2): press Stop, remove it, then Start</source>
+        <translation>Halt bei „!“ (Zeile %1, Zeichen %2): Stopp, es entfernen, dann Start</translation>
+    </message>
+    <message>
+        <source>Halted at a tab (line %1, character %2): press Stop, remove it, then Start</source>
+        <translation>Halt am Tabulator (Zeile %1, Zeichen %2): Stopp, ihn entfernen, dann Start</translation>
+    </message>
+    <message>
+        <source>Speed 0: nothing is sent</source>
+        <translation>Tempo 0: Es wird nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Space 0: nothing is sent</source>
+        <translation>Abstand 0: Es wird nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Space below 0: nothing is sent</source>
+        <translation>Abstand unter 0: Es wird nichts gesendet</translation>
+    </message>
+    <message>
+        <source>no speed: nothing is sent</source>
+        <translation>kein Tempo: Es wird nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1 WPM effective, %2 WPM character (PARIS)</source>
+        <translation>%1 WpM effektiv, %2 WpM Zeichentempo (PARIS)</translation>
+    </message>
+    <message>
+        <source>Idle: type or fill the memo, then press Start (Ctrl+Return)</source>
+        <translation>Bereit: Textfeld füllen, dann Start drücken (Strg+Return)</translation>
+    </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 WpM</translation>
+    </message>
+    <message>
+        <source>The character speed %1 is not from %2 to %3</source>
+        <translation>Das Zeichentempo %1 liegt nicht zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>The effective speed %1 is not from %2 to %3</source>
+        <translation>Das effektive Tempo %1 liegt nicht zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>The effective speed %1 is above the character speed %2</source>
+        <translation>Das effektive Tempo %1 liegt über dem Zeichentempo %2</translation>
+    </message>
+</context>
+<context>
+    <name>exchange</name>
+    <message>
+        <source>Cannot read the messages in &quot;%1&quot;. %2</source>
+        <translation>Die Nachrichten in „%1“ können nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Das ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 KB</source>
+        <translation>Die Datei ist größer als %1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>keying</name>
+    <message>
+        <source>Your dashes are %1 dots; aim for %2.</source>
+        <translation>Ihre Striche sind %1 Punkte lang; Ziel: %2.</translation>
+    </message>
+    <message>
+        <source>Your gaps inside a character are %1 dots; aim for %2.</source>
+        <translation>Ihre Pausen im Zeichen sind %1 Punkte lang; Ziel: %2.</translation>
+    </message>
+    <message>
+        <source>Your gaps between characters are %1 dots; aim for %2.</source>
+        <translation>Ihre Zeichenpausen sind %1 Punkte lang; Ziel: %2.</translation>
+    </message>
+    <message>
+        <source>Your gaps between words are %1 dots; aim for %2.</source>
+        <translation>Ihre Wortpausen sind %1 Punkte lang; Ziel: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>es ist keine SQLite-Datenbank</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The training record cannot be used: %1</source>
+        <translation>Das Trainingsprotokoll kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (record version %1)</source>
+        <translation>es wurde von einer neueren Programmversion geschrieben (Protokollversion %1)</translation>
+    </message>
+    <message>
+        <source>it holds tables this program does not know</source>
+        <translation>es enthält Tabellen, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>The training record &quot;%1&quot; cannot be used (%2) and could not be renamed: %3</source>
+        <translation>Das Trainingsprotokoll „%1“ kann nicht verwendet werden (%2) und konnte nicht umbenannt werden: %3</translation>
+    </message>
+    <message>
+        <source>The training record &quot;%1&quot; could not be used: %2. It was renamed &quot;%3&quot; and a new record begins</source>
+        <translation>Das Trainingsprotokoll „%1“ konnte nicht verwendet werden: %2. Es wurde in „%3“ umbenannt, und ein neues Protokoll beginnt</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>%1 would give the memo %2 characters (a line break is two); it holds at most %3</source>
+        <translation>%1 ergäbe im Textfeld %2 Zeichen (ein Zeilenumbruch zählt doppelt); es fasst höchstens %3</translation>
     </message>
 </context>
 <context>
     <name>toolkit::qt::dialogs</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>The message</source>
+        <translation>Die Meldung</translation>
+    </message>
+    <message>
+        <source>What kind of message this is</source>
+        <translation>Die Art der Meldung</translation>
+    </message>
+    <message>
+        <source>Answers %1 and closes the box</source>
+        <translation>Antwortet „%1“ und schließt das Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>trainer</name>
+    <message>
+        <source>not standard Morse</source>
+        <translation>kein Standard-Morse</translation>
+    </message>
+    <message>
+        <source>sent as %1</source>
+        <translation>gesendet als %1</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>a pause between words, no flash</source>
+        <translation>eine Wortpause, kein Lichtblitz</translation>
+    </message>
+    <message>
+        <source>a capital is sent as its small letter</source>
+        <translation>ein Großbuchstabe wird als Kleinbuchstabe gesendet</translation>
+    </message>
+    <message>
+        <source>any other character: one long flash, twice a dash</source>
+        <translation>jedes andere Zeichen: ein langer Lichtblitz, zwei Striche lang</translation>
+    </message>
+    <message>
+        <source>sending halts there</source>
+        <translation>dort hält das Senden an</translation>
+    </message>
+</context>
+<context>
+    <name>transceiver</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is %2, too big for a memo of at most %3 characters</source>
+        <translation>Die Datei „%1“ ist %2 groß, zu groß für ein Textfeld von höchstens %3 Zeichen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot;</source>
+        <translation>Die Datei „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid probe time: enter whole seconds from 1 to %2</source>
+        <translation>„%1“ ist keine gültige Abfragezeit: Geben Sie ganze Sekunden von 1 bis %2 ein</translation>
+    </message>
+    <message>
+        <source>  Waiting</source>
+        <translation>  Wartet</translation>
+    </message>
+    <message>
+        <source>  Running</source>
+        <translation>  Läuft</translation>
     </message>
 </context>
 <context>
     <name>ui::CodeChartWindow</name>
     <message>
         <source>The character and its flashes, drawn to scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichen und seine Lichtblitze, maßstabsgetreu gezeichnet</translation>
     </message>
     <message>
         <source>What the lamp sends for these, drawn to scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Lampe für diese sendet, maßstabsgetreu gezeichnet</translation>
     </message>
     <message>
         <source>How to read the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Tabelle zu lesen ist</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Closes the code chart (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Codetabelle (Escape)</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>Punctuation</source>
+        <translation>Satzzeichen</translation>
+    </message>
+    <message>
+        <source>Nordic and accented letters</source>
+        <translation>Nordische und akzentuierte Buchstaben</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>Alles andere</translation>
+    </message>
+    <message>
+        <source>Code chart</source>
+        <translation>Codetabelle</translation>
+    </message>
+    <message>
+        <source>Each bar is one flash of the lamp, drawn to scale: a dot is a short flash, a dash three times as long (four times with Long = 4 x short). The flashes of a run of dots, or of dashes, follow closer together than a dot and a dash. Notes mark the few characters this lamp sends otherwise than standard Morse.</source>
+        <translation>Jeder Balken ist ein Lichtblitz der Lampe, maßstabsgetreu gezeichnet: ein Punkt ist ein kurzer Lichtblitz, ein Strich dreimal so lang (viermal mit „Lang = 4 x kurz“). Die Lichtblitze einer Folge von Punkten oder von Strichen folgen dichter aufeinander als ein Punkt und ein Strich. Anmerkungen kennzeichnen die wenigen Zeichen, die diese Lampe anders als Standard-Morse sendet.</translation>
     </message>
 </context>
 <context>
     <name>ui::ConfusionGrid</name>
     <message>
         <source>Copied as</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgeschrieben als</translation>
     </message>
     <message>
         <source>How often each character sent was copied as each other, or missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft jedes gesendete Zeichen als jedes andere mitgeschrieben wurde oder fehlte</translation>
     </message>
     <message>
         <source>missed</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
 </context>
 <context>
     <name>ui::ControlPanel</name>
     <message>
         <source>Text hidden while sending: press Stop to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Text beim Senden ausgeblendet: Stopp drücken, um ihn zu zeigen</translation>
     </message>
     <message>
         <source>Covers the memo&apos;s text while it is hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdeckt den Text des Textfelds, solange er ausgeblendet ist</translation>
     </message>
     <message>
         <source>%1 in force (Training &gt; Speed in words per minute); type here to use Speed and Space again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gilt (Training &gt; Tempo in Wörtern pro Minute); tippen Sie hier, um wieder Tempo und Abstand zu verwenden</translation>
     </message>
     <message>
         <source>The lesson is hidden: check your copy (Ctrl+K), or press Stop to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion verdeckt: Mitschrift prüfen (Strg+K) oder Stopp drücken, um sie zu zeigen</translation>
     </message>
 </context>
 <context>
     <name>ui::CopyCheckWindow</name>
     <message>
         <source>How to check a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Sie eine Mitschrift prüfen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitschrift</translation>
     </message>
     <message>
         <source>What you read from the lamp; Ctrl+Return checks it. Ctrl+Tab moves on to Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie von der Lampe gelesen haben; Ctrl+Return prüft es. Ctrl+Tab geht weiter zu „Prüfen“</translation>
     </message>
     <message>
         <source>Check copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitschrift prüfen</translation>
     </message>
     <message>
         <source>Compares your copy with what the lamp has sent since Start (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleicht Ihre Mitschrift mit dem, was die Lampe seit Start gesendet hat (Ctrl+Return)</translation>
     </message>
     <message>
         <source>The last check&apos;s accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Genauigkeit der letzten Prüfung</translation>
     </message>
     <message>
         <source>The last check&apos;s errors and the characters it compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fehler der letzten Prüfung und die verglichenen Zeichen</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>What was sent over what you typed, character by character, marked right, wrong, missed, extra or not yet copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gesendete über dem Getippten, Zeichen für Zeichen, markiert als richtig, falsch, fehlt, zu viel oder noch nicht mitgeschrieben</translation>
     </message>
     <message>
         <source>What the comparison&apos;s colours and signs mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Farben und Zeichen des Vergleichs bedeuten</translation>
     </message>
     <message>
         <source>The last check&apos;s mistakes, the most frequent first</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fehler der letzten Prüfung, die häufigsten zuerst</translation>
     </message>
     <message>
         <source>The lesson&apos;s accuracy over its checks, and its pass mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Genauigkeit der Lektion über ihre Prüfungen und ab wann sie bestanden ist</translation>
     </message>
     <message>
         <source>Takes the next lesson, which adds one character</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt die nächste Lektion, die ein Zeichen hinzufügt</translation>
     </message>
     <message>
         <source>Drill my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Fehler üben</translation>
     </message>
     <message>
         <source>Fills the memo with a drill that sends the characters you missed or confused more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllt das Textfeld mit einer Übung, die die Zeichen öfter sendet, die Sie ausgelassen oder verwechselt haben</translation>
     </message>
     <message>
         <source>Next lesson: %1, adds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Lektion: %1, fügt %2 hinzu</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Type what you read from the lamp, then press Check (Ctrl+Return). It compares your copy with what the lamp has sent since Start; you can check at any time.</source>
+        <translation>Tippen Sie, was Sie von der Lampe gelesen haben, und drücken Sie „Prüfen“ (Ctrl+Return). Ihre Mitschrift wird mit dem verglichen, was die Lampe seit Start gesendet hat; Sie können jederzeit prüfen.</translation>
+    </message>
+    <message>
+        <source>&amp;Drill my mistakes</source>
+        <translation>Meine &amp;Fehler üben</translation>
+    </message>
+    <message>
+        <source>No mistakes yet</source>
+        <translation>Noch keine Fehler</translation>
+    </message>
+    <message>
+        <source>A drill with more of: %1</source>
+        <translation>Eine Übung mit mehr von: %1</translation>
+    </message>
+    <message>
+        <source>Lesson %1: not checked yet</source>
+        <translation>Lektion %1: noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Lesson %1: %2 % over %3 characters - passed</source>
+        <translation>Lektion %1: %2 % bei %3 Zeichen – bestanden</translation>
+    </message>
+    <message>
+        <source>Lesson %1: %2 % over %3 characters (pass: %4 % over %5)</source>
+        <translation>Lektion %1: %2 % bei %3 Zeichen (bestanden ab %4 % bei %5)</translation>
+    </message>
+    <message>
+        <source>&amp;Next lesson: %1, adds &quot;%2&quot;</source>
+        <translation>&amp;Nächste Lektion: %1, neu „%2“</translation>
     </message>
 </context>
 <context>
     <name>ui::CopyStrip</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitschrift</translation>
     </message>
     <message>
         <source>What you read from the lamp; Ctrl+Return checks it, Escape goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie von der Lampe lesen; Strg+Eingabe prüft es, Esc geht zurück</translation>
     </message>
     <message>
         <source>The last check&apos;s accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Genauigkeit der letzten Prüfung</translation>
     </message>
     <message>
         <source>Your copy. Ctrl+Return checks it; Escape goes back to the lamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Mitschrift. Strg+Eingabe prüft sie; Esc geht zurück zur Lampe.</translation>
     </message>
     <message>
         <source>How to check the copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Mitschrift geprüft wird</translation>
     </message>
 </context>
 <context>
     <name>ui::DrillBuilderWindow</name>
     <message>
         <source>Custom drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Übung</translation>
     </message>
     <message>
         <source>Koch &amp;lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Koch-&amp;Lektion</translation>
     </message>
     <message>
         <source>Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Koch-Lektion</translation>
     </message>
     <message>
         <source>Drills the characters of a Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Übt die Zeichen einer Koch-Lektion</translation>
     </message>
     <message>
         <source>Lesson number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer der Lektion</translation>
     </message>
     <message>
         <source>The Koch lesson whose characters are drilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Koch-Lektion, deren Zeichen geübt werden</translation>
     </message>
     <message>
         <source>The characters of the lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichen der Lektion</translation>
     </message>
     <message>
         <source>&amp;Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichen</translation>
     </message>
     <message>
         <source>type the characters to drill</source>
-        <translation type="unfinished"></translation>
+        <translation>die zu übenden Zeichen eingeben</translation>
     </message>
     <message>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Drills the characters you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Übt die Zeichen, die Sie eingeben</translation>
     </message>
     <message>
         <source>Characters to drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu übende Zeichen</translation>
     </message>
     <message>
         <source>The characters the drill is made of</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichen, aus denen die Übung besteht</translation>
     </message>
     <message>
         <source>Group length</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenlänge</translation>
     </message>
     <message>
         <source>How many characters each group holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Zeichen jede Gruppe hat</translation>
     </message>
     <message>
         <source>&amp;Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gruppen</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Fills the memo with a number of groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllt das Textfeld mit einer Anzahl Gruppen</translation>
     </message>
     <message>
         <source>Number of groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Gruppen</translation>
     </message>
     <message>
         <source>How many groups the memo is filled with</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit wie vielen Gruppen das Textfeld gefüllt wird</translation>
     </message>
     <message>
         <source>&amp;Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minuten</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Fills the memo with as many groups as take so many minutes at the timing in force</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllt das Textfeld mit so vielen Gruppen, wie beim eingestellten Tempo so viele Minuten dauern</translation>
     </message>
     <message>
         <source>Minutes of sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendedauer in Minuten</translation>
     </message>
     <message>
         <source>How many minutes the drill lasts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Minuten die Übung dauert</translation>
     </message>
     <message>
         <source>Which characters the drill sends more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Zeichen die Übung öfter sendet</translation>
     </message>
     <message>
         <source>Why the memo was not filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum das Textfeld nicht gefüllt wurde</translation>
     </message>
     <message>
         <source>&amp;Fill memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld &amp;füllen</translation>
     </message>
     <message>
         <source>Fill memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld füllen</translation>
     </message>
     <message>
         <source>Puts the drill in the control panel&apos;s memo in place of its text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt den Text im Textfeld des Bedienfelds durch die Übung</translation>
     </message>
     <message>
         <source>Group &amp;length</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupp&amp;enlänge</translation>
     </message>
     <message>
         <source>Caption of the group length field</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung des Felds Gruppenlänge</translation>
     </message>
     <message>
         <source>Type the characters to drill, or choose a lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die zu übenden Zeichen ein, oder wählen Sie eine Lektion.</translation>
     </message>
     <message>
         <source>Minutes need a timing that sends: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten brauchen ein Tempo, das sendet: %1</translation>
     </message>
     <message>
         <source>check Speed and Space</source>
-        <translation type="unfinished"></translation>
+        <translation>prüfen Sie Tempo und Abstand</translation>
     </message>
     <message>
         <source>Every character equally often</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Zeichen gleich oft</translation>
     </message>
     <message>
         <source>Drawn more often: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Öfter dabei: %1</translation>
+    </message>
+    <message>
+        <source>The drill</source>
+        <translation>Die Übung</translation>
     </message>
 </context>
 <context>
     <name>ui::ExchangeWindow</name>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>The ship calls and sends its message; you answer and copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schiff ruft und sendet seine Nachricht; Sie antworten und schreiben mit</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>You call the ship and send a message; the ship answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie rufen das Schiff und senden eine Nachricht; das Schiff antwortet</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>Where the messages come from: built in, or a file of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher die Nachrichten kommen: eingebaut oder aus einer eigenen Datei</translation>
     </message>
     <message>
         <source>Message file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtendatei</translation>
     </message>
     <message>
         <source>A text file of one message a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Textdatei mit einer Nachricht pro Zeile</translation>
     </message>
     <message>
         <source>Browse for a message file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtendatei suchen</translation>
     </message>
     <message>
         <source>Chooses the file of messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Datei mit den Nachrichten</translation>
     </message>
     <message>
         <source>Start the exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Austausch starten</translation>
     </message>
     <message>
         <source>Starts or starts again the exchange chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet den gewählten Austausch oder startet ihn neu</translation>
     </message>
     <message>
         <source>Where the exchange stands and what to do next</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo der Austausch steht und was als Nächstes zu tun ist</translation>
     </message>
     <message>
         <source>The message, shown once the exchange has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht, gezeigt nach dem Ende des Austauschs</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Both stations&apos; signals as they pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Signale beider Stationen, wie sie wechseln</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitschrift</translation>
     </message>
     <message>
         <source>The message as you read it; Ctrl+Return checks it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht, wie Sie sie lesen; Ctrl+Return prüft sie</translation>
     </message>
     <message>
         <source>The accuracy of your copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Genauigkeit Ihrer Mitschrift</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>What was sent over what you typed, character by character</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gesendete über Ihrer Eingabe, Zeichen für Zeichen</translation>
     </message>
     <message>
         <source>Names the list of message sources beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennt die Liste der Nachrichtenquellen daneben</translation>
     </message>
     <message>
         <source>Names the message file field beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennt das Feld der Nachrichtendatei daneben</translation>
     </message>
     <message>
         <source>Names the copy field beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennt das Mitschriftfeld daneben</translation>
+    </message>
+    <message>
+        <source>Choose to receive or to send, then Start. The space bar is your key.</source>
+        <translation>Wählen Sie Empfangen oder Senden, dann Start. Die Leertaste ist Ihre Taste.</translation>
+    </message>
+    <message>
+        <source>The ship is calling you: answer TTT.</source>
+        <translation>Das Schiff ruft Sie: Antworten Sie TTT.</translation>
+    </message>
+    <message>
+        <source>Call the ship: AA AA AA, until it answers TTTT.</source>
+        <translation>Rufen Sie das Schiff: AA AA AA, bis es TTTT antwortet.</translation>
+    </message>
+    <message>
+        <source>The ship gives its identity after DE: answer T.</source>
+        <translation>Das Schiff gibt nach DE seine Kennung: Antworten Sie T.</translation>
+    </message>
+    <message>
+        <source>Send DE and your identity; the ship answers T.</source>
+        <translation>Senden Sie DE und Ihre Kennung; das Schiff antwortet T.</translation>
+    </message>
+    <message>
+        <source>Answer T to each word you read; RPT asks for it again.</source>
+        <translation>Antworten Sie T auf jedes gelesene Wort; RPT fordert es erneut an.</translation>
+    </message>
+    <message>
+        <source>Send the message a word at a time, each after the ship&apos;s T; EEEEEEEE erases a word. End with AR.</source>
+        <translation>Senden Sie die Nachricht Wort für Wort, jedes nach dem T des Schiffs; EEEEEEEE löscht ein Wort. Schließen Sie mit AR.</translation>
+    </message>
+    <message>
+        <source>AR ends the message: answer R.</source>
+        <translation>AR beendet die Nachricht: Antworten Sie R.</translation>
+    </message>
+    <message>
+        <source>The ship answers R.</source>
+        <translation>Das Schiff antwortet R.</translation>
+    </message>
+    <message>
+        <source>Type the message you read, then Ctrl+Return.</source>
+        <translation>Tippen Sie die gelesene Nachricht, dann Ctrl+Return.</translation>
+    </message>
+    <message>
+        <source>Your copy, checked. Start for another exchange.</source>
+        <translation>Ihre Mitschrift, geprüft. Start für einen neuen Austausch.</translation>
+    </message>
+    <message>
+        <source>What the ship received, checked. Start for another exchange.</source>
+        <translation>Was das Schiff empfangen hat, geprüft. Start für einen neuen Austausch.</translation>
+    </message>
+    <message>
+        <source>&amp;Receive</source>
+        <translation>&amp;Empfangen</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>S&amp;tart</translation>
+    </message>
+    <message>
+        <source>Flashing-light exchange</source>
+        <translation>Lichtsignalverkehr</translation>
+    </message>
+    <message>
+        <source>Built-in messages</source>
+        <translation>Eingebaute Nachrichten</translation>
+    </message>
+    <message>
+        <source>Messages from a file</source>
+        <translation>Nachrichten aus einer Datei</translation>
+    </message>
+    <message>
+        <source>One message a line</source>
+        <translation>Eine Nachricht pro Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Messages:</source>
+        <translation>&amp;Nachrichten:</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>Date&amp;i:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy:</source>
+        <translation>&amp;Mitschrift:</translation>
+    </message>
+    <message>
+        <source>Your message: %1</source>
+        <translation>Ihre Nachricht: %1</translation>
+    </message>
+    <message>
+        <source>Choose a file of messages first</source>
+        <translation>Wählen Sie zuerst eine Datei mit Nachrichten</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no message the lamp can send</source>
+        <translation>Die Datei „%1“ enthält keine Nachricht, die die Lampe senden kann</translation>
+    </message>
+    <message>
+        <source>Ship: %1</source>
+        <extracomment>A signal of the ship&apos;s in the transcript, a monospaced view: %1 starts in the same column as in the learner&apos;s.</extracomment>
+        <translation>Schiff: %1</translation>
+    </message>
+    <message>
+        <source>You:  %1</source>
+        <extracomment>A signal of the learner&apos;s in the transcript, a monospaced view: %1 starts in the same column as in the ship&apos;s.</extracomment>
+        <translation>Sie:    %1</translation>
+    </message>
+    <message>
+        <source>The message: %1</source>
+        <translation>Die Nachricht: %1</translation>
+    </message>
+    <message>
+        <source>Messages, one a line</source>
+        <translation>Nachrichten, eine pro Zeile</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1227,561 +1645,676 @@ The lamp is flashing over a large area faster than 3 times a second. Accessibili
 With the limit on, large flashes are held apart so that no second holds more than three: gaps grow; flashes keep their length.
 
 What the box below shows when you close this notice is your choice. You can change it later in the control panel&apos;s Training menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinkendes Licht kann bei Menschen mit fotosensitiver Epilepsie Anfälle auslösen.
+
+Ohne Begrenzung blinkt die Lampe bei diesen Einstellungen großflächig öfter als dreimal pro Sekunde. Richtlinien zur Barrierefreiheit erlauben großflächig höchstens drei Lichtblitze in jeder Sekunde; rote Lichtblitze sind besonders gefährlich.
+
+Ist die Begrenzung eingeschaltet, werden große Lichtblitze so weit auseinandergehalten, dass keine Sekunde mehr als drei enthält: Die Pausen werden länger, die Lichtblitze behalten ihre Länge.
+
+Was das Kontrollkästchen unten beim Schließen dieses Hinweises zeigt, gilt als Ihre Wahl. Sie können sie später im Menü „Training“ des Bedienfelds ändern.</translation>
     </message>
     <message>
         <source>&amp;Limit large flashes to 3 per second</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Große Lichtblitze auf 3 pro Sekunde begrenzen</translation>
     </message>
     <message>
         <source>Limit large flashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Lichtblitze begrenzen</translation>
     </message>
     <message>
         <source>Holds large flashes apart so that no second holds more than three</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält große Lichtblitze so weit auseinander, dass keine Sekunde mehr als drei enthält</translation>
     </message>
 </context>
 <context>
     <name>ui::GettingStartedWindow</name>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
     <message>
         <source>How to take the first lesson and go on from there; Tab reaches the link to the code chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Sie die erste Lektion nehmen und danach weitermachen; Tab erreicht den Link zur Codetabelle</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Closes Getting started (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt „Erste Schritte“ (Escape)</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Getting started&lt;/h2&gt;&lt;p&gt;Blinkora teaches you to read Morse code from a signal lamp. The lamp is the small striped circle in the main window: it lights up for every dot and dash.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Open the control panel&lt;/b&gt;: Tools &amp;gt; Control panel. It holds the text to send, Start and Stop, the lamp&apos;s size and colour, and the Training menu; the keys below work in the control panel.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Take lesson 1&lt;/b&gt;: Training &amp;gt; Next lesson (Ctrl+L). It stops any sending, introduces the lesson&apos;s new character, fills the memo with the lesson&apos;s groups (hidden, so you cannot read them there) and starts the lamp.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Read blind and write down what you see&lt;/b&gt;: watch the lamp, not the memo. Write each character as soon as you recognise it; when one escapes you, leave it out and go on with the next.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Check your copy&lt;/b&gt;: Ctrl+K opens Check copy. Type what you wrote down and press Ctrl+Return: it shows your score and your most frequent mistakes.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Go on to the next lesson&lt;/b&gt; when your score passes 90 %: Training &amp;gt; Next lesson adds one new character. Below 90 %, take the same lesson again.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Speed and the screen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Speed in words per minute&amp;hellip; (Ctrl+M) sets how fast the lamp sends.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 shows the lamp full screen; Escape or F11 again returns to the window.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The code&lt;/h3&gt;&lt;p&gt;Help &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Code chart&lt;/a&gt; shows every character the lamp sends with its dots and dashes, and the few it sends otherwise than standard Morse.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Erste Schritte&lt;/h2&gt;&lt;p&gt;Mit Blinkora lernen Sie, Morsezeichen von einer Signallampe abzulesen. Die Lampe ist der kleine gestreifte Kreis im Hauptfenster: Sie leuchtet bei jedem Punkt und Strich auf.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Bedienfeld öffnen&lt;/b&gt;: Extras &amp;gt; Bedienfeld. Dort sind der zu sendende Text, Start und Stopp, Größe und Farbe der Lampe und das Menü Training; die Tasten unten wirken im Bedienfeld.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Lektion 1 nehmen&lt;/b&gt;: Training &amp;gt; Nächste Lektion (Ctrl+L). Das beendet jedes Senden, stellt das neue Zeichen der Lektion vor, füllt das Textfeld mit ihren Gruppen (verdeckt, damit Sie sie dort nicht lesen) und startet die Lampe.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Blind lesen und mitschreiben&lt;/b&gt;: Schauen Sie auf die Lampe, nicht auf das Textfeld. Schreiben Sie jedes Zeichen auf, sobald Sie es erkennen; entgeht Ihnen eines, lassen Sie es aus und machen Sie mit dem nächsten weiter.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Mitschrift prüfen&lt;/b&gt;: Ctrl+K öffnet „Mitschrift prüfen“. Tippen Sie ein, was Sie aufgeschrieben haben, und drücken Sie Ctrl+Return: Sie sehen Ihr Ergebnis und Ihre häufigsten Fehler.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Weiter zur nächsten Lektion&lt;/b&gt;, sobald Ihr Ergebnis über 90 % liegt: Training &amp;gt; Nächste Lektion fügt ein neues Zeichen hinzu. Unter 90 % wiederholen Sie die Lektion.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Tempo und Bildschirm&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Tempo in Wörtern pro Minute&amp;hellip; (Ctrl+M) bestimmt, wie schnell die Lampe sendet.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 zeigt die Lampe im Vollbild; Escape oder erneut F11 kehrt zum Fenster zurück.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Der Code&lt;/h3&gt;&lt;p&gt;Hilfe &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Codetabelle&lt;/a&gt; zeigt jedes Zeichen, das die Lampe sendet, mit seinen Punkten und Strichen, und die wenigen, die sie anders als Standard-Morse sendet.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>ui::InstantCopyWindow</name>
     <message>
         <source>Instant copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort-Mitschrift</translation>
     </message>
     <message>
         <source>The lesson drawn from and what to do, or why no run began</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lektion, aus der gezogen wird, und was zu tun ist, oder warum kein Durchgang begann</translation>
     </message>
     <message>
         <source>The right character, after a wrong key or a miss</source>
-        <translation type="unfinished"></translation>
+        <translation>Das richtige Zeichen, nach einer falschen oder verpassten Antwort</translation>
     </message>
     <message>
         <source>Type each character as soon as you read it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie jedes Zeichen, sobald Sie es lesen</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Type each character as soon as you read it from the lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>Seconds to answer before a character counts as missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden für die Antwort, bevor ein Zeichen als verpasst zählt</translation>
     </message>
     <message>
         <source>The run so far: right, wrong and missed, and the median time</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchgang bisher: richtig, falsch und verpasst, und der Median der Zeit</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antwort:</translation>
     </message>
     <message>
         <source>Caption of the answer field</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung des Antwortfelds</translation>
     </message>
     <message>
         <source>&amp;Timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitlimit:</translation>
     </message>
     <message>
         <source>Caption of the timeout field</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung des Zeitlimitfelds</translation>
     </message>
     <message>
         <source>%1
 Type each character as soon as you read it from the lamp. Escape ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</translation>
     </message>
     <message>
         <source>%1 right, %2 wrong, %3 missed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richtig, %2 falsch, %3 verpasst</translation>
     </message>
     <message>
-        <source>; median %1 ms</source>
-        <translation type="unfinished"></translation>
+        <source>%1 right, %2 wrong, %3 missed; median %4 ms</source>
+        <translation>%1 richtig, %2 falsch, %3 verpasst; Median %4 ms</translation>
     </message>
 </context>
 <context>
     <name>ui::KeepOnTopBox</name>
     <message>
         <source>Keep on &amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
     <message>
         <source>Keep on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>Keeps this window above the program&apos;s other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält dieses Fenster über den anderen Fenstern des Programms</translation>
     </message>
 </context>
 <context>
     <name>ui::LampWindow</name>
     <message>
         <source>How to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Sie beginnen</translation>
+    </message>
+    <message>
+        <source>Supported characters :<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+1 2 3 4 5 6 7 8 9 0 <byte value="xd"/>
+ +  (end of transmission)<byte value="xd"/>
+= (break)   ,  . ? $ ( ) : - _ @ / &quot; &apos; </source>
+        <translation>Unterstützte Zeichen :<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+1 2 3 4 5 6 7 8 9 0 <byte value="xd"/>
+ +  (Ende der Übertragung)<byte value="xd"/>
+= (Trennung)   ,  . ? $ ( ) : - _ @ / &quot; &apos; </translation>
+    </message>
+    <message>
+        <source>New to Morse? Press F1 for Getting started, or open Tools &gt; Control panel.</source>
+        <translation>Neu beim Morsen? Drücken Sie F1 für „Erste Schritte“, oder öffnen Sie Extras &gt; Bedienfeld.</translation>
+    </message>
+    <message>
+        <source>Blinkora V 2.3 - a signal lamp Morse trainer by the Blinkora developers</source>
+        <translation>Blinkora V 2.3 - ein Morsetrainer mit Signallampe von den Blinkora-Entwicklern</translation>
     </message>
 </context>
 <context>
     <name>ui::LessonFlow</name>
     <message>
         <source>The lesson&apos;s new characters and their flashes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Zeichen der Lektion und ihre Lichtblitze</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:20pt&quot;&gt;Lesson %1 brings in&lt;/p&gt;&lt;table style=&quot;font-size:60pt&quot;&gt;%2&lt;/table&gt;</source>
+        <translation>&lt;p style=&quot;font-size:20pt&quot;&gt;Lektion %1 bringt neu&lt;/p&gt;&lt;table style=&quot;font-size:60pt&quot;&gt;%2&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
     <name>ui::MemoEdit</name>
     <message>
         <source>A long text is shown read-only: Delete clears it, and a shorter text put into the memo can be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein langer Text wird schreibgeschützt gezeigt: Löschen leert ihn, und ein kürzerer Text im Textfeld lässt sich bearbeiten</translation>
+    </message>
+    <message>
+        <source>The text to paste</source>
+        <translation>Der einzufügende Text</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Program</name>
+    <message>
+        <source>Lesson %1: %2</source>
+        <translation>Lektion %1: %2</translation>
+    </message>
+    <message>
+        <source>Flashing-light &amp;exchange...</source>
+        <translation>&amp;Lichtsignalverkehr...</translation>
+    </message>
+    <message>
+        <source>A dot lit %1 ms, %2 ms between characters, %3 ms around a word space.
+%4</source>
+        <translation>Ein Punkt leuchtet %1 ms, %2 ms zwischen Zeichen, %3 ms um eine Wortpause.
+%4</translation>
+    </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 WpM</translation>
+    </message>
+    <message>
+        <source>%1 WPM, %2 WPM effective</source>
+        <translation>%1 WpM, %2 WpM effektiv</translation>
+    </message>
+    <message>
+        <source>Tone pitch</source>
+        <translation>Tonhöhe</translation>
+    </message>
+    <message>
+        <source>Pitch of the tone while lit (Hz):</source>
+        <translation>Höhe des Tons beim Leuchten (Hz):</translation>
     </message>
 </context>
 <context>
     <name>ui::ProgressWindow</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>How to fill the progress charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sich die Fortschrittsdiagramme füllen</translation>
     </message>
     <message>
         <source>No checks kept yet: take a lesson (Ctrl+L) and check your copy (Ctrl+K); keep your results when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Prüfungen behalten: Nehmen Sie eine Lektion (Ctrl+L) und prüfen Sie Ihre Mitschrift (Ctrl+K); behalten Sie Ihre Ergebnisse, wenn Sie gefragt werden.</translation>
     </message>
     <message>
         <source>Accuracy and effective speed per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit und effektives Tempo pro Tag</translation>
     </message>
     <message>
         <source>Accuracy per character, in Koch order</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit pro Zeichen, in Koch-Reihenfolge</translation>
     </message>
     <message>
         <source>Median recognition time per character</source>
-        <translation type="unfinished"></translation>
+        <translation>Median der Erkennungszeit pro Zeichen</translation>
     </message>
     <message>
         <source>Your accuracy and effective speed on each day you checked a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Genauigkeit und Ihr effektives Tempo an jedem Tag, an dem Sie eine Mitschrift geprüft haben</translation>
     </message>
     <message>
         <source>How often each character was copied right, coloured by how near it is to the pass mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft jedes Zeichen richtig mitgeschrieben wurde, gefärbt danach, wie nah es an der Bestehensgrenze ist</translation>
     </message>
     <message>
         <source>How long you took to recognise each character in instant copy, the median of your answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange Sie in der Sofort-Mitschrift brauchten, um jedes Zeichen zu erkennen, der Median Ihrer Antworten</translation>
     </message>
     <message>
         <source>Sent (down) and copied as (across)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet (Zeilen), mitgeschrieben als (Spalten)</translation>
     </message>
     <message>
         <source>Lessons passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandene Lektionen</translation>
     </message>
     <message>
         <source>The lesson you are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lektion, bei der Sie sind</translation>
     </message>
     <message>
         <source>Each lesson passed and the day it was passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede bestandene Lektion und der Tag, an dem sie bestanden wurde</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;exportieren…</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>Writes your kept checks and per-character figures to two CSV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt Ihre behaltenen Prüfungen und die Zahlen pro Zeichen in zwei CSV-Dateien</translation>
     </message>
     <message>
         <source>Accuracy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit (%)</translation>
     </message>
     <message>
         <source>Effective speed (WPM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektives Tempo (WpM)</translation>
     </message>
     <message>
         <source>Sending accuracy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebegenauigkeit (%)</translation>
     </message>
     <message>
         <source>Sending speed (WPM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebetempo (WpM)</translation>
     </message>
     <message>
         <source>Day (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag (UTC)</translation>
     </message>
     <message>
         <source>WPM</source>
-        <translation type="unfinished"></translation>
+        <translation>WpM</translation>
     </message>
     <message>
         <source>below 70 %</source>
-        <translation type="unfinished"></translation>
+        <translation>unter 70 %</translation>
     </message>
     <message>
         <source>70 to 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>70 bis 90 %</translation>
     </message>
     <message>
         <source>90 % and above</source>
-        <translation type="unfinished"></translation>
+        <translation>90 % und mehr</translation>
     </message>
     <message>
         <source>Copied right (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig mitgeschrieben (%)</translation>
     </message>
     <message>
         <source>Lesson %1: passed on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion %1: bestanden am %2</translation>
     </message>
     <message>
         <source>None yet: a lesson is passed at 90 % over 100 characters or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine: Eine Lektion ist mit 90 % über 100 Zeichen oder mehr bestanden.</translation>
     </message>
     <message>
         <source>Current lesson: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Lektion: %1</translation>
     </message>
     <message>
         <source>No lesson taken yet (Ctrl+L takes the next).</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Lektion begonnen (Ctrl+L beginnt die nächste).</translation>
     </message>
     <message>
         <source>Median recognition (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungszeit, Median (ms)</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Written:
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <extracomment>The days&apos; labels along the axis, as QDateTime formats them (&quot;May 1&quot;).</extracomment>
+        <translation>d. MMM</translation>
     </message>
 </context>
 <context>
     <name>ui::RecordKeeper</name>
     <message>
         <source>&amp;Keep my results</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Ergebnisse &amp;behalten</translation>
     </message>
     <message>
         <source>Keep your results on this computer to show your progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Ergebnisse auf diesem Computer behalten, um Ihren Fortschritt zu zeigen?</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Your results are no longer kept. Delete the results kept so far?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Ergebnisse werden nicht mehr behalten. Die bisher behaltenen Ergebnisse löschen?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Keep the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei behalten</translation>
+    </message>
+    <message>
+        <source>The answer about keeping your results could not be written to &quot;%1&quot;: %2</source>
+        <translation>Die Antwort zum Behalten Ihrer Ergebnisse konnte nicht in „%1“ geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RememberedSettings</name>
+    <message>
+        <source>Speed, Space, the speed in words per minute, Slow, Long, the size and colour, Black, Feedback, the Training menu&apos;s items, the flash limit, the transceiver&apos;s file and probe, and the custom drill with its Koch lesson</source>
+        <translation>Tempo, Abstand, das Tempo in Wörtern pro Minute, Langsam, Lang, Größe und Farbe, Schwarz, Anzeige, die Einträge des Menüs Training, die Begrenzung der Lichtblitze, Datei und Abfrage des Transceivers sowie die eigene Übung mit ihrer Koch-Lektion</translation>
+    </message>
+    <message>
+        <source>Keep %1 in %2, and restore them at start-up. Turning this off deletes that file.</source>
+        <translation>Speichert %1 in %2 und stellt sie beim Start wieder her. Ausschalten löscht diese Datei.</translation>
     </message>
 </context>
 <context>
     <name>ui::SendingPracticeWindow</name>
     <message>
         <source>&amp;Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lektion</translation>
     </message>
     <message>
         <source>&amp;Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bung</translation>
     </message>
     <message>
         <source>Sending practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeübung</translation>
     </message>
     <message>
         <source>Hold the space bar, or the left mouse button on the lamp, to light the lamp, and key the target. Escape ends the session and keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie die Leertaste oder die linke Maustaste auf der Lampe, damit die Lampe leuchtet, und geben Sie die Vorgabe. Esc beendet die Sitzung und behält sie.</translation>
     </message>
     <message>
         <source>Type a text to key, or key freely</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie einen Text zum Geben, oder geben Sie frei</translation>
     </message>
     <message>
         <source>The characters of the lesson being drilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichen der geübten Lektion</translation>
     </message>
     <message>
         <source>Five groups of the lesson&apos;s characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf Gruppen aus den Zeichen der Lektion</translation>
     </message>
     <message>
         <source>Each mark and gap (ms), yours against its ideal at your speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Punkt, Strich und jede Pause (ms), Ihre Länge gegen die ideale bei Ihrem Tempo</translation>
     </message>
     <message>
         <source>How to key the lamp and end the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Sie mit der Lampe geben und die Sitzung beenden</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe</translation>
     </message>
     <message>
         <source>The text to key; your keying is scored against it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu gebende Text; Ihre Gebeweise wird daran gemessen</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>Puts the characters of the lesson being drilled in the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Zeichen der geübten Lektion in die Vorgabe</translation>
     </message>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung</translation>
     </message>
     <message>
         <source>Puts five groups of the lesson&apos;s characters in the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt fünf Gruppen aus den Zeichen der Lektion in die Vorgabe</translation>
     </message>
     <message>
         <source>What your keying reads as, so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sich Ihre Gebeweise bisher liest</translation>
     </message>
     <message>
         <source>The accuracy of your keying against the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Genauigkeit Ihrer Gebeweise gegenüber der Vorgabe</translation>
     </message>
     <message>
         <source>Your speed in words per minute, from your own dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Tempo in Wörtern pro Minute, nach Ihrem eigenen Punkt</translation>
     </message>
     <message>
         <source>One piece of advice on your timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hinweis zu Ihrem Timing</translation>
     </message>
     <message>
         <source>Timing chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Timing-Diagramm</translation>
     </message>
     <message>
         <source>Each mark and gap you keyed against its ideal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder gegebene Punkt, Strich und jede Pause gegen die ideale Länge</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe:</translation>
     </message>
     <message>
         <source>Names the target field beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennt das Vorgabefeld daneben</translation>
     </message>
     <message>
         <source>Keyed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegeben:</translation>
     </message>
     <message>
         <source>Names what your keying reads as, beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennt daneben, wie sich Ihre Gebeweise liest</translation>
     </message>
     <message>
         <source>Your speed: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Tempo: —</translation>
     </message>
     <message>
         <source>Your speed: %1 WPM (a dot of %2 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Tempo: %1 WpM (ein Punkt von %2 ms)</translation>
     </message>
     <message>
         <source>Your timing is near the standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Timing liegt nahe am Standard.</translation>
     </message>
     <message>
         <source>Accuracy: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit: %1 %</translation>
     </message>
     <message>
         <source>Accuracy: no target</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit: keine Vorgabe</translation>
     </message>
     <message>
         <source>Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre</translation>
     </message>
     <message>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2, too big to be ours: it is set aside as &quot;%3&quot;, and the settings start from their defaults</source>
+        <translation>Die Einstellungsdatei „%1“ ist %2 groß, zu groß, um unsere zu sein: Sie wird als „%3“ beiseitegelegt, und die Einstellungen beginnen mit ihren Vorgaben</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2, too big to be ours: it is not read; the settings start from their defaults</source>
+        <translation>Die Einstellungsdatei „%1“ ist %2 groß, zu groß, um unsere zu sein: Sie wird nicht gelesen; die Einstellungen beginnen mit ihren Vorgaben</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot;</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>ui::StatusBarText</name>
     <message>
         <source>Where sending stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand des Sendens</translation>
     </message>
     <message>
         <source>Sending halts at a line break, a tab, &quot;!&quot; and the end of the text; Stop, then Start, sends again</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Senden hält an einem Zeilenumbruch, einem Tabulator, „!“ und am Textende an; Stopp, dann Start sendet erneut</translation>
     </message>
     <message>
         <source>How fast the lamp sends at these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie schnell die Lampe mit diesen Einstellungen sendet</translation>
     </message>
     <message>
         <source>Effective speed: the standard word &quot;paris &quot; at these settings, word space included. Character speed: a dot&apos;s lit time as one unit. &quot;3 flashes a second at most&quot;: large flashes are held apart by longer gaps, which the effective speed counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektives Tempo: das Normwort „paris “ mit diesen Einstellungen, Wortpause eingeschlossen. Zeichentempo: die Leuchtdauer eines Punkts als eine Einheit. „höchstens 3 Lichtblitze/s“: Große Lichtblitze werden durch längere Pausen auseinandergehalten, die das effektive Tempo mitzählt</translation>
     </message>
 </context>
 <context>
     <name>ui::TonePlayer</name>
     <message>
         <source>No sound device: the tone is silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Audiogerät: Der Ton bleibt stumm.</translation>
     </message>
     <message>
         <source>The sound device would not play: the tone is silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiogerät spielt nicht ab: Der Ton bleibt stumm.</translation>
     </message>
 </context>
 <context>
     <name>ui::TrainingSession</name>
     <message>
-        <source>, 3 flashes a second at most</source>
-        <translation type="unfinished"></translation>
+        <source>Sending: the first character follows</source>
+        <translation>Senden: Das erste Zeichen folgt</translation>
     </message>
     <message>
-        <source>Sending: the first character follows</source>
-        <translation type="unfinished"></translation>
+        <source>%1, 3 flashes a second at most</source>
+        <translation>%1, höchstens 3 Lichtblitze/s</translation>
     </message>
 </context>
 <context>
     <name>ui::WpmDialog</name>
     <message>
         <source>Speed in words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo in Wörtern pro Minute</translation>
     </message>
     <message>
         <source>The timing these speeds give and the speeds measured on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeiten, die diese Tempos ergeben, und die daran gemessenen Tempos</translation>
     </message>
     <message>
         <source>How fast each character is sent: a dot lasts 1200 / WPM milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie schnell jedes Zeichen gesendet wird: ein Punkt dauert 1200 / WpM Millisekunden</translation>
     </message>
     <message>
         <source>How fast the text goes, gaps included: lower than the character speed spreads the characters (Farnsworth spacing); empty for the character speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie schnell der Text läuft, Pausen eingeschlossen: unter dem Zeichentempo rücken die Zeichen auseinander (Farnsworth-Abstände); leer für das Zeichentempo</translation>
     </message>
     <message>
         <source>Character speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichentempo</translation>
     </message>
     <message>
         <source>Effective speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektives Tempo</translation>
     </message>
     <message>
         <source>&amp;Character speed (WPM, %1 to %2):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichentempo (WpM, %1 bis %2):</translation>
     </message>
     <message>
         <source>&amp;Effective speed (WPM):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effektives Tempo (WpM):</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anwenden</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Sends at these speeds in place of Speed and Space, and closes (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet mit diesen Tempos statt mit Tempo und Abstand und schließt (Return)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Closes and leaves the speed as it was (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt und lässt das Tempo, wie es war (Escape)</translation>
     </message>
     <message>
         <source>Typing into Speed or Space, or changing Slow, goes back to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Eingabe in Tempo oder Abstand oder ein Wechsel von Langsam kehrt zu ihnen zurück.</translation>
     </message>
     <message>
         <source>How to go back to Speed and Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Sie zu Tempo und Abstand zurückkehren</translation>
     </message>
     <message>
         <source>Caption of the %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung des Felds %1</translation>
     </message>
     <message>
         <source>Type the speeds as numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Tempos als Zahlen ein.</translation>
     </message>
 </context>
 </TS>
