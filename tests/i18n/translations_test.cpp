@@ -1,0 +1,283 @@
+// The program in German: the translation file keeps every placeholder and accelerator of its sources, a locale with no
+// translation leaves every text as written, and under German no window shows an English text.
+#include "i18n/translations.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "toolkit/timer.h"
+#include "toolkit/translation.h"
+#include "ui/program.h"
+
+QT_BEGIN_NAMESPACE
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QStringList translations;  // one, or a form for each plural
+};
+
+// The text of the element the reader stands on, up to its end: lupdate writes a character XML cannot hold, such as a
+// carriage return, as <byte value="xd"/>.
+QString elementText(QXmlStreamReader& xml) {
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                text += xml.text();
+                break;
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                if (xml.name() == QLatin1String("byte")) {
+                    QString value = xml.attributes().value(QLatin1String("value")).toString();
+                    const bool hex = value.startsWith(QLatin1Char('x'));
+                    text += QChar(value.mid(hex ? 1 : 0).toUInt(nullptr, hex ? 16 : 10));
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return text;
+}
+
+std::vector<Message> messagesOf(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    std::vector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            messages.push_back({context, {}, {}});
+        } else if (name == QLatin1String("source")) {
+            messages.back().source = elementText(xml);
+        } else if (name == QLatin1String("translation") && !numerus) {
+            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString text = elementText(xml);
+            messages.back().translations << (unfinished ? QString() : text);
+        } else if (name == QLatin1String("numerusform")) {
+            messages.back().translations << elementText(xml);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+// The placeholders of a text ("%1", "%L2", "%n"), each once, in order of number.
+QStringList placeholdersOf(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?([1-9]|n)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) found << match.captured(0);
+    found.removeDuplicates();
+    found.sort();
+    return found;
+}
+
+// The accelerators of a caption: "&" before anything but another "&" or a space.
+int acceleratorsOf(const QString& text) {
+    static const QRegularExpression accelerator(QStringLiteral("&(?![& ]|[a-z]+;)"));
+    return static_cast<int>(text.count(accelerator));
+}
+
+// HTML tags of a text, without their attributes' order mattering: "<b>", "</p>", "<a href=...>".
+QStringList tagsOf(const QString& text) {
+    static const QRegularExpression tag(QStringLiteral("</?[a-zA-Z][^>]*>"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(text)) found << match.captured(0);
+    found.sort();
+    return found;
+}
+
+TEST(TranslationFile, EveryTranslationKeepsThePlaceholdersTagsAndAcceleratorOfItsSource) {
+    const std::vector<Message> messages = messagesOf(QStringLiteral(BLINKORA_TS_FILE));
+    ASSERT_GT(messages.size(), 100u);
+    for (const Message& message : messages) {
+        const std::string where = (message.context + QStringLiteral(": ") + message.source).toStdString();
+        ASSERT_FALSE(message.translations.isEmpty()) << where;
+        for (const QString& translation : message.translations) {
+            EXPECT_FALSE(translation.isEmpty()) << where;
+            EXPECT_EQ(placeholdersOf(translation), placeholdersOf(message.source)) << where;
+            EXPECT_EQ(acceleratorsOf(translation), acceleratorsOf(message.source)) << where;
+            EXPECT_EQ(tagsOf(translation), tagsOf(message.source)) << where;
+        }
+    }
+}
+
+TEST(Locale, OnlyALanguageWithATranslationChangesTheTexts) {
+    const char* source = "Displays this help and exits.";
+    const QString english = QString::fromLatin1(source);
+    for (const char* name : {"C", "en_US", "en_GB", "fr_FR"}) {
+        EXPECT_EQ(i18n::installTranslations(QLocale(QString::fromLatin1(name))), QString()) << name;
+        EXPECT_EQ(QCoreApplication::translate("CommandLine", source), english) << name;
+        EXPECT_EQ(toolkit::translated("CommandLine", source), source) << name;
+        EXPECT_EQ(i18n::localDecimal(QStringLiteral("4.8")), QStringLiteral("4.8")) << name;
+    }
+
+    EXPECT_TRUE(i18n::installTranslations(QLocale(QStringLiteral("de_AT"))).startsWith(QLatin1String("de")));
+    const QString german = QCoreApplication::translate("CommandLine", source);
+    EXPECT_NE(german, english);
+    EXPECT_EQ(QString::fromStdString(toolkit::translated("CommandLine", source)), german);
+    EXPECT_EQ(i18n::localDecimal(QStringLiteral("4.8")), QStringLiteral("4,8"));
+    // Qt's own buttons speak the same language.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// Every text the windows show, keyed by where it is shown: window titles, captions, labels, menus, items, tool
+// tips, accessible names and descriptions, and the help pages.
+using Texts = std::map<QString, QString>;
+
+void collect(Texts& texts, const QString& key, const QString& text) {
+    if (!text.isEmpty()) texts[key] = text;
+}
+
+Texts shownTexts() {
+    Texts texts;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        const QString windowKey = window->objectName() + QLatin1Char('/') +
+                                  QString::fromLatin1(window->metaObject()->className()) + QLatin1Char('/');
+        collect(texts, windowKey + QStringLiteral("title"), window->windowTitle());
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (int index = 0; index < widgets.size(); ++index) {
+            QWidget* widget = widgets[index];
+            const QString key =
+                windowKey + widget->objectName() + QLatin1Char('#') + QString::number(index) + QLatin1Char('.');
+            collect(texts, key + QStringLiteral("name"), widget->accessibleName());
+            collect(texts, key + QStringLiteral("description"), widget->accessibleDescription());
+            collect(texts, key + QStringLiteral("tip"), widget->toolTip());
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                collect(texts, key + QStringLiteral("text"), label->text());
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                collect(texts, key + QStringLiteral("text"), button->text());
+            if (auto* group = qobject_cast<QGroupBox*>(widget))
+                collect(texts, key + QStringLiteral("title"), group->title());
+            if (auto* field = qobject_cast<QLineEdit*>(widget))
+                collect(texts, key + QStringLiteral("placeholder"), field->placeholderText());
+            if (auto* browser = qobject_cast<QTextBrowser*>(widget))
+                collect(texts, key + QStringLiteral("page"), browser->toPlainText());
+            if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                for (int item = 0; item < box->count(); ++item)
+                    collect(texts, key + QStringLiteral("item") + QString::number(item), box->itemText(item));
+            }
+            if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+                for (int tab = 0; tab < tabs->count(); ++tab)
+                    collect(texts, key + QStringLiteral("tab") + QString::number(tab), tabs->tabText(tab));
+            }
+            const QList<QAction*> actions = widget->actions();
+            for (int action = 0; action < actions.size(); ++action) {
+                const QString actionKey = key + QStringLiteral("action") + QString::number(action) + QLatin1Char('.');
+                collect(texts, actionKey + QStringLiteral("text"), actions[action]->text());
+                collect(texts, actionKey + QStringLiteral("tip"), actions[action]->toolTip());
+            }
+        }
+    }
+    return texts;
+}
+
+// The program's windows, every one shown, the help pages and the list of supported characters among them.
+Texts textsOfEveryWindow() {
+    toolkit::VirtualScheduler scheduler;
+    ui::Program windows(scheduler);
+    windows.lampWindow.show();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = widget->windowType();
+        if (type == Qt::Window || type == Qt::Dialog) widget->show();
+    }
+    windows.lampWindow.showGettingStarted();
+    windows.lampWindow.showCodeChart();
+    if (auto* supported = windows.controlPanel.findChild<QAction*>(QStringLiteral("supportedCharactersAction")))
+        supported->trigger();
+    QCoreApplication::processEvents();
+    Texts texts = shownTexts();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            collect(texts, QStringLiteral("box/") + box->text(), box->text());
+            box->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return texts;
+}
+
+// A text is English under German when it reads the same as in English, holds a word, and the translation does not
+// give it as it stands (a name such as "Transceiver", a shortcut, the program's own name). A field that shows data
+// (the click sound's file, a lesson's characters) and the lamp window's title, the program's name and version, read
+// the same in every language.
+TEST(Windows, NoWindowShowsAnEnglishTextUnderGerman) {
+    const Texts english = textsOfEveryWindow();
+    ASSERT_FALSE(i18n::installTranslations(QLocale(QStringLiteral("de_DE"))).isEmpty());
+    const Texts german = textsOfEveryWindow();
+
+    QSet<QString> keptAsTheyStand{QCoreApplication::applicationName(),
+                                  QCoreApplication::translate("QPlatformTheme", "OK"),
+                                  QStringLiteral("Blinkora " BLINKORA_VERSION)};
+    static const QRegularExpression dataField(QStringLiteral("/(clickSoundBox|lessonSet)#"));
+    for (const Message& message : messagesOf(QStringLiteral(BLINKORA_TS_FILE))) {
+        for (const QString& translation : message.translations) {
+            if (translation == message.source) keptAsTheyStand << QString(translation).remove(QLatin1Char('&'));
+        }
+    }
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QStringList untranslated;
+    int compared = 0;
+    for (const auto& [key, text] : english) {
+        const auto shown = german.find(key);
+        if (shown == german.end()) continue;
+        ++compared;
+        if (shown->second != text || !text.contains(word)) continue;
+        if (keptAsTheyStand.contains(QString(text).remove(QLatin1Char('&'))) || key.contains(dataField)) continue;
+        untranslated << key + QStringLiteral(": ") + text.left(80);
+    }
+    EXPECT_GT(compared, 300);
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QLatin1Char('\n')).toStdString();
+}
+
+// The offscreen platform warns that it cannot pass size hints to a window manager it does not have.
+QtMessageHandler defaultHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (defaultHandler) defaultHandler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    defaultHandler = qInstallMessageHandler(quietHandler);
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
