@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Black </source>
-        <translation>Schwarz</translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Feedback</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Slow</source>
-        <translation>Langsam</translation>
+        <translation>Träge</translation>
     </message>
     <message>
         <source>Each Speed step lasts 20 milliseconds when ticked, 10 when not</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Space </source>
-        <translation>Abstand</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Click sound</source>
@@ -2010,7 +2010,7 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>MMM d</source>
         <extracomment>The days&apos; labels along the axis, as QDateTime formats them (&quot;May 1&quot;).</extracomment>
-        <translation>d. MMM</translation>
+        <translation>d.M.</translation>
     </message>
 </context>
 <context>

@@ -323,7 +323,7 @@ void ProgressWindow::showDays(const record::Progress& progress) {
     //: The days' labels along the axis, as QDateTime formats them ("May 1").
     days->setFormat(tr("MMM d"));
     days->setTitleText(tr("Day (UTC)"));
-    days->setTickCount(std::clamp(static_cast<int>(shownDays.size()), 2, 8));
+    days->setTickCount(std::clamp(static_cast<int>(shownDays.size()), 2, 6));
     if (shownDays.size() == 1) {
         const QDateTime only = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msOf(*shownDays.begin())), Qt::UTC);
         days->setRange(only.addDays(-1), only.addDays(1));
