@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Sends the memo on the lamp from its beginning (Ctrl+Return)</source>
-        <translation>Sendet das Textfeld von Anfang an mit der Lampe (Strg+Eingabe)</translation>
+        <translation>Sendet das Textfeld von Anfang an mit der Lampe (Strg+Return)</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Closes the code chart (Escape)</source>
-        <translation>Schließt die Codetabelle (Escape)</translation>
+        <translation>Schließt die Codetabelle (Esc)</translation>
     </message>
     <message>
         <source>Letters</source>
@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>What you read from the lamp; Ctrl+Return checks it. Ctrl+Tab moves on to Check</source>
-        <translation>Was Sie von der Lampe gelesen haben; Ctrl+Return prüft es. Ctrl+Tab geht weiter zu „Prüfen“</translation>
+        <translation>Was Sie von der Lampe gelesen haben; Strg+Return prüft es. Strg+Tab geht weiter zu „Prüfen“</translation>
     </message>
     <message>
         <source>Check copy</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
         <source>Compares your copy with what the lamp has sent since Start (Ctrl+Return)</source>
-        <translation>Vergleicht Ihre Mitschrift mit dem, was die Lampe seit Start gesendet hat (Ctrl+Return)</translation>
+        <translation>Vergleicht Ihre Mitschrift mit dem, was die Lampe seit Start gesendet hat (Strg+Return)</translation>
     </message>
     <message>
         <source>The last check&apos;s accuracy</source>
@@ -1201,7 +1201,7 @@
     </message>
     <message>
         <source>Type what you read from the lamp, then press Check (Ctrl+Return). It compares your copy with what the lamp has sent since Start; you can check at any time.</source>
-        <translation>Tippen Sie, was Sie von der Lampe gelesen haben, und drücken Sie „Prüfen“ (Ctrl+Return). Ihre Mitschrift wird mit dem verglichen, was die Lampe seit Start gesendet hat; Sie können jederzeit prüfen.</translation>
+        <translation>Tippen Sie, was Sie von der Lampe gelesen haben, und drücken Sie „Prüfen“ (Strg+Return). Ihre Mitschrift wird mit dem verglichen, was die Lampe seit Start gesendet hat; Sie können jederzeit prüfen.</translation>
     </message>
     <message>
         <source>&amp;Drill my mistakes</source>
@@ -1240,7 +1240,7 @@
     </message>
     <message>
         <source>What you read from the lamp; Ctrl+Return checks it, Escape goes back</source>
-        <translation>Was Sie von der Lampe lesen; Strg+Eingabe prüft es, Esc geht zurück</translation>
+        <translation>Was Sie von der Lampe lesen; Strg+Return prüft es, Esc geht zurück</translation>
     </message>
     <message>
         <source>The last check&apos;s accuracy</source>
@@ -1248,7 +1248,7 @@
     </message>
     <message>
         <source>Your copy. Ctrl+Return checks it; Escape goes back to the lamp.</source>
-        <translation>Ihre Mitschrift. Strg+Eingabe prüft sie; Esc geht zurück zur Lampe.</translation>
+        <translation>Ihre Mitschrift. Strg+Return prüft sie; Esc geht zurück zur Lampe.</translation>
     </message>
     <message>
         <source>How to check the copy</source>
@@ -1482,7 +1482,7 @@
     </message>
     <message>
         <source>The message as you read it; Ctrl+Return checks it</source>
-        <translation>Die Nachricht, wie Sie sie lesen; Ctrl+Return prüft sie</translation>
+        <translation>Die Nachricht, wie Sie sie lesen; Strg+Return prüft sie</translation>
     </message>
     <message>
         <source>The accuracy of your copy</source>
@@ -1546,7 +1546,7 @@
     </message>
     <message>
         <source>Type the message you read, then Ctrl+Return.</source>
-        <translation>Tippen Sie die gelesene Nachricht, dann Ctrl+Return.</translation>
+        <translation>Tippen Sie die gelesene Nachricht, dann Strg+Return.</translation>
     </message>
     <message>
         <source>Your copy, checked. Start for another exchange.</source>
@@ -1682,11 +1682,11 @@ Was das Kontrollkästchen unten beim Schließen dieses Hinweises zeigt, gilt als
     </message>
     <message>
         <source>Closes Getting started (Escape)</source>
-        <translation>Schließt „Erste Schritte“ (Escape)</translation>
+        <translation>Schließt „Erste Schritte“ (Esc)</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Getting started&lt;/h2&gt;&lt;p&gt;Blinkora teaches you to read Morse code from a signal lamp. The lamp is the small striped circle in the main window: it lights up for every dot and dash.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Open the control panel&lt;/b&gt;: Tools &amp;gt; Control panel. It holds the text to send, Start and Stop, the lamp&apos;s size and colour, and the Training menu; the keys below work in the control panel.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Take lesson 1&lt;/b&gt;: Training &amp;gt; Next lesson (Ctrl+L). It stops any sending, introduces the lesson&apos;s new character, fills the memo with the lesson&apos;s groups (hidden, so you cannot read them there) and starts the lamp.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Read blind and write down what you see&lt;/b&gt;: watch the lamp, not the memo. Write each character as soon as you recognise it; when one escapes you, leave it out and go on with the next.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Check your copy&lt;/b&gt;: Ctrl+K opens Check copy. Type what you wrote down and press Ctrl+Return: it shows your score and your most frequent mistakes.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Go on to the next lesson&lt;/b&gt; when your score passes 90 %: Training &amp;gt; Next lesson adds one new character. Below 90 %, take the same lesson again.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Speed and the screen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Speed in words per minute&amp;hellip; (Ctrl+M) sets how fast the lamp sends.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 shows the lamp full screen; Escape or F11 again returns to the window.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The code&lt;/h3&gt;&lt;p&gt;Help &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Code chart&lt;/a&gt; shows every character the lamp sends with its dots and dashes, and the few it sends otherwise than standard Morse.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Erste Schritte&lt;/h2&gt;&lt;p&gt;Mit Blinkora lernen Sie, Morsezeichen von einer Signallampe abzulesen. Die Lampe ist der kleine gestreifte Kreis im Hauptfenster: Sie leuchtet bei jedem Punkt und Strich auf.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Bedienfeld öffnen&lt;/b&gt;: Extras &amp;gt; Bedienfeld. Dort sind der zu sendende Text, Start und Stopp, Größe und Farbe der Lampe und das Menü Training; die Tasten unten wirken im Bedienfeld.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Lektion 1 nehmen&lt;/b&gt;: Training &amp;gt; Nächste Lektion (Ctrl+L). Das beendet jedes Senden, stellt das neue Zeichen der Lektion vor, füllt das Textfeld mit ihren Gruppen (verdeckt, damit Sie sie dort nicht lesen) und startet die Lampe.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Blind lesen und mitschreiben&lt;/b&gt;: Schauen Sie auf die Lampe, nicht auf das Textfeld. Schreiben Sie jedes Zeichen auf, sobald Sie es erkennen; entgeht Ihnen eines, lassen Sie es aus und machen Sie mit dem nächsten weiter.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Mitschrift prüfen&lt;/b&gt;: Ctrl+K öffnet „Mitschrift prüfen“. Tippen Sie ein, was Sie aufgeschrieben haben, und drücken Sie Ctrl+Return: Sie sehen Ihr Ergebnis und Ihre häufigsten Fehler.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Weiter zur nächsten Lektion&lt;/b&gt;, sobald Ihr Ergebnis über 90 % liegt: Training &amp;gt; Nächste Lektion fügt ein neues Zeichen hinzu. Unter 90 % wiederholen Sie die Lektion.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Tempo und Bildschirm&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Tempo in Wörtern pro Minute&amp;hellip; (Ctrl+M) bestimmt, wie schnell die Lampe sendet.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 zeigt die Lampe im Vollbild; Escape oder erneut F11 kehrt zum Fenster zurück.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Der Code&lt;/h3&gt;&lt;p&gt;Hilfe &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Codetabelle&lt;/a&gt; zeigt jedes Zeichen, das die Lampe sendet, mit seinen Punkten und Strichen, und die wenigen, die sie anders als Standard-Morse sendet.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Erste Schritte&lt;/h2&gt;&lt;p&gt;Mit Blinkora lernen Sie, Morsezeichen von einer Signallampe abzulesen. Die Lampe ist der kleine gestreifte Kreis im Hauptfenster: Sie leuchtet bei jedem Punkt und Strich auf.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Bedienfeld öffnen&lt;/b&gt;: Extras &amp;gt; Bedienfeld. Dort sind der zu sendende Text, Start und Stopp, Größe und Farbe der Lampe und das Menü Training; die Tasten unten wirken im Bedienfeld.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Lektion 1 nehmen&lt;/b&gt;: Training &amp;gt; Nächste Lektion (Strg+L). Das beendet jedes Senden, stellt das neue Zeichen der Lektion vor, füllt das Textfeld mit ihren Gruppen (verdeckt, damit Sie sie dort nicht lesen) und startet die Lampe.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Blind lesen und mitschreiben&lt;/b&gt;: Schauen Sie auf die Lampe, nicht auf das Textfeld. Schreiben Sie jedes Zeichen auf, sobald Sie es erkennen; entgeht Ihnen eines, lassen Sie es aus und machen Sie mit dem nächsten weiter.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Mitschrift prüfen&lt;/b&gt;: Strg+K öffnet „Mitschrift prüfen“. Tippen Sie ein, was Sie aufgeschrieben haben, und drücken Sie Strg+Return: Sie sehen Ihr Ergebnis und Ihre häufigsten Fehler.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Weiter zur nächsten Lektion&lt;/b&gt;, sobald Ihr Ergebnis über 90 % liegt: Training &amp;gt; Nächste Lektion fügt ein neues Zeichen hinzu. Unter 90 % wiederholen Sie die Lektion.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Tempo und Bildschirm&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Tempo in Wörtern pro Minute&amp;hellip; (Strg+M) bestimmt, wie schnell die Lampe sendet.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 zeigt die Lampe im Vollbild; Esc oder erneut F11 kehrt zum Fenster zurück.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Der Code&lt;/h3&gt;&lt;p&gt;Hilfe &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Codetabelle&lt;/a&gt; zeigt jedes Zeichen, das die Lampe sendet, mit seinen Punkten und Strichen, und die wenigen, die sie anders als Standard-Morse sendet.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1873,7 +1873,7 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     </message>
     <message>
         <source>No checks kept yet: take a lesson (Ctrl+L) and check your copy (Ctrl+K); keep your results when asked.</source>
-        <translation>Noch keine Prüfungen behalten: Nehmen Sie eine Lektion (Ctrl+L) und prüfen Sie Ihre Mitschrift (Ctrl+K); behalten Sie Ihre Ergebnisse, wenn Sie gefragt werden.</translation>
+        <translation>Noch keine Prüfungen behalten: Nehmen Sie eine Lektion (Strg+L) und prüfen Sie Ihre Mitschrift (Strg+K); behalten Sie Ihre Ergebnisse, wenn Sie gefragt werden.</translation>
     </message>
     <message>
         <source>Accuracy and effective speed per day</source>
@@ -1981,7 +1981,7 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     </message>
     <message>
         <source>No lesson taken yet (Ctrl+L takes the next).</source>
-        <translation>Noch keine Lektion begonnen (Ctrl+L beginnt die nächste).</translation>
+        <translation>Noch keine Lektion begonnen (Strg+L beginnt die nächste).</translation>
     </message>
     <message>
         <source>Median recognition (ms)</source>
@@ -2298,7 +2298,7 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     </message>
     <message>
         <source>Closes and leaves the speed as it was (Escape)</source>
-        <translation>Schließt und lässt das Tempo, wie es war (Escape)</translation>
+        <translation>Schließt und lässt das Tempo, wie es war (Esc)</translation>
     </message>
     <message>
         <source>Typing into Speed or Space, or changing Slow, goes back to them.</source>
