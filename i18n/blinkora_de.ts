@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Space</source>
-        <translation>Abstand</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caption of the character space field</source>
@@ -788,11 +788,11 @@
     </message>
     <message>
         <source>Space %1 is too large for Speed %2: at most %3</source>
-        <translation>Abstand %1 ist zu groß für Tempo %2: höchstens %3</translation>
+        <translation>Pause %1 ist zu groß für Tempo %2: höchstens %3</translation>
     </message>
     <message>
         <source>Space %1 is too small for Speed %2: at least %3</source>
-        <translation>Abstand %1 ist zu klein für Tempo %2: mindestens %3</translation>
+        <translation>Pause %1 ist zu klein für Tempo %2: mindestens %3</translation>
     </message>
     <message>
         <source>Speed &quot;%1&quot; is not a number: enter a digit</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>Space &quot;%1&quot; is not a whole number</source>
-        <translation>Abstand „%1“ ist keine ganze Zahl</translation>
+        <translation>Pause „%1“ ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>Sending character %1 of %2 (%3 %)</source>
@@ -832,11 +832,11 @@
     </message>
     <message>
         <source>Space 0: nothing is sent</source>
-        <translation>Abstand 0: Es wird nichts gesendet</translation>
+        <translation>Pause 0: Es wird nichts gesendet</translation>
     </message>
     <message>
         <source>Space below 0: nothing is sent</source>
-        <translation>Abstand unter 0: Es wird nichts gesendet</translation>
+        <translation>Pause unter 0: Es wird nichts gesendet</translation>
     </message>
     <message>
         <source>no speed: nothing is sent</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>%1 in force (Training &gt; Speed in words per minute); type here to use Speed and Space again</source>
-        <translation>%1 gilt (Training &gt; Tempo in Wörtern pro Minute); tippen Sie hier, um wieder Tempo und Abstand zu verwenden</translation>
+        <translation>%1 gilt (Training &gt; Tempo in Wörtern pro Minute); tippen Sie hier, um wieder Tempo und Pause zu verwenden</translation>
     </message>
     <message>
         <source>The lesson is hidden: check your copy (Ctrl+K), or press Stop to show it</source>
@@ -1395,7 +1395,7 @@
     </message>
     <message>
         <source>check Speed and Space</source>
-        <translation>prüfen Sie Tempo und Abstand</translation>
+        <translation>prüfen Sie Tempo und Pause</translation>
     </message>
     <message>
         <source>Every character equally often</source>
@@ -2052,7 +2052,7 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <name>ui::RememberedSettings</name>
     <message>
         <source>Speed, Space, the speed in words per minute, Slow, Long, the size and colour, Black, Feedback, the Training menu&apos;s items, the flash limit, the transceiver&apos;s file and probe, and the custom drill with its Koch lesson</source>
-        <translation>Tempo, Abstand, das Tempo in Wörtern pro Minute, Langsam, Lang, Größe und Farbe, Schwarz, Anzeige, die Einträge des Menüs Training, die Begrenzung der Lichtblitze, Datei und Abfrage des Transceivers sowie die eigene Übung mit ihrer Koch-Lektion</translation>
+        <translation>Tempo, Pause, das Tempo in Wörtern pro Minute, Träge, Lang, Größe und Farbe, Dunkel, Anzeige, die Einträge des Menüs Training, die Begrenzung der Lichtblitze, Datei und Abfrage des Transceivers sowie die eigene Übung mit ihrer Koch-Lektion</translation>
     </message>
     <message>
         <source>Keep %1 in %2, and restore them at start-up. Turning this off deletes that file.</source>
@@ -2290,7 +2290,7 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     </message>
     <message>
         <source>Sends at these speeds in place of Speed and Space, and closes (Return)</source>
-        <translation>Sendet mit diesen Tempos statt mit Tempo und Abstand und schließt (Return)</translation>
+        <translation>Sendet mit diesen Tempos statt mit Tempo und Pause und schließt (Return)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2302,11 +2302,11 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     </message>
     <message>
         <source>Typing into Speed or Space, or changing Slow, goes back to them.</source>
-        <translation>Eine Eingabe in Tempo oder Abstand oder ein Wechsel von Langsam kehrt zu ihnen zurück.</translation>
+        <translation>Eine Eingabe in Tempo oder Pause oder ein Wechsel von Träge kehrt zu ihnen zurück.</translation>
     </message>
     <message>
         <source>How to go back to Speed and Space</source>
-        <translation>Wie Sie zu Tempo und Abstand zurückkehren</translation>
+        <translation>Wie Sie zu Tempo und Pause zurückkehren</translation>
     </message>
     <message>
         <source>Caption of the %1 field</source>
