@@ -101,6 +101,11 @@ QString manualPage(const ManualPageTexts& texts) {
     roff += QStringLiteral(".SH OPTIONS\n") + options;
     roff += gettingStartedSection(texts.gettingStarted);
     roff += QStringLiteral(
+        ".SH ENVIRONMENT\n"
+        ".TP\n"
+        "\\fBLANGUAGE\\fR, \\fBLC_ALL\\fR, \\fBLC_MESSAGES\\fR, \\fBLANG\\fR\n"
+        "The language of the windows, the messages and \\-\\-help: German under a German locale (de_DE.UTF-8, say), "
+        "English under any other.\n"
         ".SH FILES\n"
         ".TP\n"
         "\\fI$XDG_CONFIG_HOME/blinkora/blinkora.conf\\fR (\\fI~/.config/blinkora/\\fR)\n"

@@ -21,6 +21,9 @@ TEST(ManualPage, HelpGivesTheNameSynopsisAndOptions) {
     EXPECT_TRUE(page.contains(".SH SYNOPSIS\n\\fBblinkora\\fR [options]\n"));
     EXPECT_TRUE(page.contains(".TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\nDisplays this help and exits.\n"));
     EXPECT_TRUE(page.contains(".TP\n\\fB\\-v\\fR, \\fB\\-\\-version\\fR\nDisplays the version and exits.\n"));
+    // The variables that choose the language come before the files.
+    EXPECT_LT(page.indexOf(".SH ENVIRONMENT\n.TP\n\\fBLANGUAGE\\fR"), page.indexOf(".SH FILES\n"));
+    EXPECT_NE(page.indexOf(".SH ENVIRONMENT\n"), -1);
 }
 
 TEST(ManualPage, GettingStartedBecomesSectionsListsAndSafeText) {
