@@ -1378,7 +1378,7 @@
         <translation>Ersetzt den Text im Textfeld des Bedienfelds durch die Übung</translation>
     </message>
     <message>
-        <source>Group &amp;length</source>
+        <source>Group le&amp;ngth</source>
         <translation>Grupp&amp;enlänge</translation>
     </message>
     <message>
@@ -2017,7 +2017,7 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <name>ui::RecordKeeper</name>
     <message>
         <source>&amp;Keep my results</source>
-        <translation>Meine Ergebnisse &amp;behalten</translation>
+        <translation>Meine &amp;Ergebnisse behalten</translation>
     </message>
     <message>
         <source>Keep your results on this computer to show your progress?</source>

@@ -93,7 +93,7 @@ DrillBuilderWindow::DrillBuilderWindow(DrillTarget& target, QWidget* parent)
     form->addRow(m_lessonOption, m_lessonField);
     form->addRow(QString(), m_lessonSet);
     form->addRow(m_pickedOption, m_pickedField);
-    form->addRow(tr("Group &length"), m_groupLengthField);
+    form->addRow(tr("Group le&ngth"), m_groupLengthField);
     form->labelForField(m_groupLengthField)->setAccessibleDescription(tr("Caption of the group length field"));
     form->addRow(m_groupsOption, m_groupsField);
     form->addRow(m_minutesOption, m_minutesField);

@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
@@ -207,15 +209,20 @@ Texts shownTexts() {
     return texts;
 }
 
-// The program's windows, every one shown, the help pages and the list of supported characters among them.
-Texts textsOfEveryWindow() {
-    toolkit::VirtualScheduler scheduler;
-    ui::Program windows(scheduler);
+// Shows the lamp window and every window and dialog the program has made.
+void showEveryWindow(ui::Program& windows) {
     windows.lampWindow.show();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = widget->windowType();
         if (type == Qt::Window || type == Qt::Dialog) widget->show();
     }
+}
+
+// The program's windows, every one shown, the help pages and the list of supported characters among them.
+Texts textsOfEveryWindow() {
+    toolkit::VirtualScheduler scheduler;
+    ui::Program windows(scheduler);
+    showEveryWindow(windows);
     windows.lampWindow.showGettingStarted();
     windows.lampWindow.showCodeChart();
     if (auto* supported = windows.controlPanel.findChild<QAction*>(QStringLiteral("supportedCharactersAction")))
@@ -263,6 +270,66 @@ TEST(Windows, NoWindowShowsAnEnglishTextUnderGerman) {
     }
     EXPECT_GT(compared, 300);
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QLatin1Char('\n')).toStdString();
+}
+
+// The accelerator of a caption, lowercased, or nothing: the character after a "&" that is not doubled.
+QChar acceleratorOf(const QString& text) {
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QLatin1Char('&'), at + 2)) {
+        if (text[at + 1] != QLatin1Char('&')) return text[at + 1].toLower();
+    }
+    return {};
+}
+
+// Alt and a letter reach one thing: in each menu its items, and in each window its menu bar's menus with the
+// window's own captions, have accelerators of their own.
+QStringList acceleratorClashes() {
+    QStringList clashes;
+    auto check = [&clashes](const QString& where, const QStringList& captions) {
+        QMap<QChar, QString> taken;
+        for (const QString& caption : captions) {
+            const QChar key = acceleratorOf(caption);
+            if (key.isNull()) continue;
+            if (taken.contains(key)) clashes << where + QStringLiteral(": ") + taken[key] + QStringLiteral(" / ") + caption;
+            taken[key] = caption;
+        }
+    };
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(window)) {
+            QStringList items;
+            for (QAction* action : menu->actions()) {
+                if (action->isVisible() && !action->isSeparator()) items << action->text();
+            }
+            check(menu->title(), items);
+            continue;
+        }
+        if (!window->isVisible()) continue;
+        QStringList captions;
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+            for (QAction* action : bar->actions()) captions << action->text();
+        }
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->window() != window) continue;
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) captions << button->text();
+            if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) captions << label->text();
+            if (auto* group = qobject_cast<QGroupBox*>(widget)) captions << group->title();
+        }
+        check(window->windowTitle(), captions);
+    }
+    return clashes;
+}
+
+TEST(Accelerators, OneToAKeyInEnglishThenGerman) {
+    for (const char* language : {"C", "de_DE"}) {
+        i18n::installTranslations(QLocale(QString::fromLatin1(language)));
+        toolkit::VirtualScheduler scheduler;
+        ui::Program windows(scheduler);
+        showEveryWindow(windows);
+        QCoreApplication::processEvents();
+        const QStringList clashes = acceleratorClashes();
+        EXPECT_TRUE(clashes.isEmpty()) << language << ":\n" << clashes.join(QLatin1Char('\n')).toStdString();
+        for (QWidget* widget : QApplication::topLevelWidgets()) widget->close();
+    }
 }
 
 // The offscreen platform warns that it cannot pass size hints to a window manager it does not have.
