@@ -73,7 +73,7 @@ warnings="$(groff -man -ww -z "$manual" 2>&1)" || fail "groff failed on blinkora
 [ -z "$warnings" ] || fail "groff warns on blinkora.1: $warnings"
 
 # The software centres' entry: valid without the network, launching the installed menu entry, for this version, and
-# its screenshots are files of the repository.
+# its screenshots, in each language, are files of the repository.
 metainfo="$prefix/share/metainfo/$appstream_id.metainfo.xml"
 validation="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "appstreamcli validate: $validation"
 grep -q "<id>$appstream_id</id>" "$metainfo" || fail "the metainfo's id is not $appstream_id"
@@ -82,7 +82,7 @@ grep -q '<launchable type="desktop-id">blinkora.desktop</launchable>' "$metainfo
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\"" "$metainfo" ||
     fail "the metainfo has no release $version with its date"
 source_root="$(dirname "$0")/../.."
-for image in $(sed -n 's|.*<image>.*/raw/main/\(.*\)</image>.*|\1|p' "$metainfo"); do
+for image in $(sed -n 's|.*<image[^>]*>.*/raw/main/\(.*\)</image>.*|\1|p' "$metainfo"); do
     [ -f "$source_root/$image" ] || fail "screenshot $image is not in the repository"
 done
 [ "$(grep -c '<image>' "$metainfo")" -ge 2 ] || fail "the metainfo shows fewer than two screenshots"
