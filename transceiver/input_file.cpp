@@ -17,8 +17,8 @@ namespace transceiver {
 
 namespace {
 
-using toolkit::kReplacementCharacter;
 using toolkit::Utf8Sequence;
+using toolkit::kReplacementCharacter;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 struct Utf8Scan {

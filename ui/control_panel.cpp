@@ -20,7 +20,6 @@
 #include "toolkit/errors.h"
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/guard.h"
-#include "toolkit/translation.h"
 #include "ui/fonts.h"
 #include "ui/lamp_window.h"
 #include "ui/memo_codes.h"
@@ -63,7 +62,7 @@ ControlPanel::ControlPanel(QWidget* parent)
 
     // The status bar, below the laid-out client area: where sending stands, and the speed.
     m_status = new StatusBarText;
-    m_status->setSendingStatus(QString::fromStdString(toolkit::translated("engine", engine::kIdleStatus)));
+    m_status->setSendingStatus(QString::fromStdString(engine::idleStatus()));
     statusBar()->addWidget(m_status, 1);
     statusBar()->setSizeGripEnabled(false);
     setMaximumSize(kMaxWidth, kMaxHeight + statusBar()->sizeHint().height());
@@ -285,8 +284,8 @@ void ControlPanel::revealText() {
 }
 
 QList<QAction*> ControlPanel::programWideActions() const {
-    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->instantCopyAction,
-            m_ui->progressAction,  m_ui->wpmAction,        m_ui->sendingPracticeAction};
+    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->instantCopyAction, m_ui->progressAction,
+            m_ui->wpmAction, m_ui->sendingPracticeAction};
 }
 
 void ControlPanel::updateTextCover() {

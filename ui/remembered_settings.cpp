@@ -134,10 +134,9 @@ void keepWpmSetting(Settings& settings, const QString& key, TrainingSession& ses
     }
     saveOnChange(settings, &session, &TrainingSession::wpmSettingChanged, [&settings, &session, key] {
         const auto& setting = session.wpmSetting();
-        settings.setText(key, setting
-                                  ? QStringLiteral("%1/%2").arg(QLocale::c().toString(setting->characterWpm, 'g', 8),
-                                                                QLocale::c().toString(setting->effectiveWpm, 'g', 8))
-                                  : QString());
+        settings.setText(key, setting ? QStringLiteral("%1/%2").arg(QLocale::c().toString(setting->characterWpm, 'g', 8),
+                                                                     QLocale::c().toString(setting->effectiveWpm, 'g', 8))
+                                      : QString());
     });
 }
 

@@ -332,19 +332,4 @@ TEST(Accelerators, OneToAKeyInEnglishThenGerman) {
     }
 }
 
-// The offscreen platform warns that it cannot pass size hints to a window manager it does not have.
-QtMessageHandler defaultHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (defaultHandler) defaultHandler(type, context, message);
-}
-
 }  // namespace
-
-int main(int argc, char* argv[]) {
-    defaultHandler = qInstallMessageHandler(quietHandler);
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
