@@ -9,7 +9,7 @@
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "toolkit/qt/thread_worker.h"
-#include "ui/program.h"
+#include "ui/wiring/program.h"
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = handleCommandLine(argc, argv)) return *status;  // --help, --version

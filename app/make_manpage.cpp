@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/manual_page.h"
-#include "ui/getting_started_window.h"
+#include "ui/windows/getting_started_window.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) return 2;

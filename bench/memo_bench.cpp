@@ -24,7 +24,7 @@
 #include "engine/sending_interfaces.h"
 #include "toolkit/memory.h"
 #include "toolkit/qt/dialogs.h"
-#include "ui/program.h"
+#include "ui/wiring/program.h"
 
 using ui::ControlPanel;
 using ui::LampShape;

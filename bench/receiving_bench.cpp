@@ -27,7 +27,7 @@
 #include "toolkit/qt/qt_scheduler.h"
 #include "toolkit/qt/thread_worker.h"
 #include "transceiver/input_file.h"
-#include "ui/program.h"
+#include "ui/wiring/program.h"
 
 using ui::ControlPanel;
 using ui::LampShape;

@@ -20,7 +20,7 @@
 #include "drills/custom_drill.h"
 #include "record/record_store.h"
 #include "trainer/copy_check.h"
-#include "ui/progress_window.h"
+#include "ui/windows/progress_window.h"
 
 namespace {
 

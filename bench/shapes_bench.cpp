@@ -38,8 +38,8 @@
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
 #include "toolkit/qt/thread_worker.h"
-#include "ui/lamp_shape.h"
-#include "ui/program.h"
+#include "ui/widgets/lamp_shape.h"
+#include "ui/wiring/program.h"
 
 using ui::ControlPanel;
 using ui::LampShape;

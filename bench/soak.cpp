@@ -37,8 +37,8 @@
 #include "bench/process.h"
 #include "bench/text_shapes.h"
 #include "toolkit/qt/qt_scheduler.h"
-#include "ui/lamp_shape.h"
-#include "ui/program.h"
+#include "ui/widgets/lamp_shape.h"
+#include "ui/wiring/program.h"
 
 using ui::ControlPanel;
 using ui::LampShape;

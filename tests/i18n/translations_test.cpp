@@ -25,7 +25,7 @@
 
 #include "toolkit/timer.h"
 #include "toolkit/translation.h"
-#include "ui/program.h"
+#include "ui/wiring/program.h"
 
 QT_BEGIN_NAMESPACE
 // Failures show texts as text.

@@ -14,8 +14,8 @@
 
 #include "record/record_store.h"
 #include "toolkit/qt/dialogs.h"
-#include "ui/copy_strip.h"
-#include "ui/progress_window.h"
+#include "ui/widgets/copy_strip.h"
+#include "ui/windows/progress_window.h"
 #include "windows_fixture.h"
 
 namespace {

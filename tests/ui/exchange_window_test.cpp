@@ -1,7 +1,7 @@
 // Training > Flashing-light exchange by keyboard: a whole exchange received, the program's signals on the lamp at
 // 12 WPM and the learner's keying on the space bar, the copy checked with Ctrl+Return and kept in the record; one sent,
 // kept as a sending session of the exchange; Escape ending an exchange mid-signal.
-#include "ui/exchange_window.h"
+#include "ui/windows/exchange_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 
 #include "support/keying_hand.h"
 #include "support/recording_host.h"
-#include "ui/lamp_shape.h"
-#include "ui/program.h"
+#include "ui/widgets/lamp_shape.h"
+#include "ui/wiring/program.h"
 
 namespace {
 

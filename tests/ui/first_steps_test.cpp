@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "engine/programmes.h"
-#include "ui/chart_entry.h"
-#include "ui/getting_started_window.h"
+#include "ui/widgets/chart_entry.h"
+#include "ui/windows/getting_started_window.h"
 #include "windows_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "engine/flash_limit.h"
-#include "ui/copy_strip.h"
+#include "ui/widgets/copy_strip.h"
 #include "windows_fixture.h"
 
 namespace {

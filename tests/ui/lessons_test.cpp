@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "ui/copy_strip.h"
+#include "ui/widgets/copy_strip.h"
 #include "windows_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The memo's codes as the control panel keeps them beside its document: equal to a conversion of the whole text
 // after every kind of edit, and read by the engine at the fastest timing from a memo of 8 MB.
-#include "ui/memo_codes.h"
+#include "ui/widgets/memo_codes.h"
 
 #include <QAction>
 #include <QClipboard>

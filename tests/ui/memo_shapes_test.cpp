@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "support/texts.h"
-#include "ui/memo_codes.h"
-#include "ui/memo_edit.h"
-#include "ui/memo_view.h"
+#include "ui/widgets/memo_codes.h"
+#include "ui/widgets/memo_edit.h"
+#include "ui/widgets/memo_view.h"
 #include "windows_fixture.h"
 
 namespace {

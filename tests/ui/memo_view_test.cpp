@@ -1,7 +1,7 @@
 // The memo's read-only view over its codes: its rows show every character once and in order, whatever the shape of
 // the text; it scrolls by rows and pages; and whatever the text's size, a paint or a scroll lays out only a few
 // pieces of it.
-#include "ui/memo_view.h"
+#include "ui/widgets/memo_view.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <string>
 
 #include "support/texts.h"
-#include "ui/memo_codes.h"
+#include "ui/widgets/memo_codes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
 
-#include "ui/progress_window.h"
+#include "ui/windows/progress_window.h"
 #include "windows_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Keeping the results: asked once, nothing written before Keep, the answer kept beside the record, and turning it off
 // offering to delete the record.
-#include "ui/record_keeper.h"
+#include "ui/session/record_keeper.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/settings.h"
+#include "ui/session/settings.h"
 
 namespace {
 

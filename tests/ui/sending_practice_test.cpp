@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "keying/synthetic.h"
-#include "ui/sending_practice_window.h"
+#include "ui/windows/sending_practice_window.h"
 #include "windows_fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 
 #include "engine/flash_limit.h"
-#include "ui/remembered_settings.h"
+#include "ui/wiring/remembered_settings.h"
 #include "windows_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Where the windows go: the copy check beside the control panel (the rule as a table, then the windows on a 1366 x
 // 768 screen), and the panel placed before its window is made.
-#include "ui/window_placement.h"
+#include "ui/session/window_placement.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -14,8 +14,8 @@
 
 #include "support/timeline.h"
 #include "toolkit/qt/colors.h"
-#include "ui/lamp_shape.h"
-#include "ui/program.h"
+#include "ui/widgets/lamp_shape.h"
+#include "ui/wiring/program.h"
 
 // The window tests name the program's classes as its own code does, without the namespace.
 using ui::ControlPanel;

@@ -1,0 +1,122 @@
+#include "ui/session/learner_key.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "toolkit/qt/guard.h"
+#include "ui/session/keying_host.h"
+
+namespace ui {
+
+namespace {
+
+// How often the decoder is told the time while the key is on: a pause ends a character within this of its length.
+constexpr std::uint32_t kAdvanceEveryMs = 20;
+// An input event may reach the program this late: the decoder is told the time less this, so a key-down still on its
+// way is not taken for the end of a character.
+constexpr keying::Millis kEventLatency = 30;
+
+}  // namespace
+
+LearnerKey::LearnerKey(toolkit::Scheduler& scheduler, KeyingHost& host, QWidget& window, Handler handler)
+    : QObject(nullptr),
+      m_scheduler(scheduler),
+      m_host(host),
+      m_window(window),
+      m_handler(std::move(handler)),
+      m_decoder(std::make_unique<keying::Decoder>()),
+      m_advanceTimer(scheduler, [this] { advance(); }) {
+    m_advanceTimer.setInterval(kAdvanceEveryMs);
+}
+
+LearnerKey::~LearnerKey() { qApp->removeEventFilter(this); }
+
+void LearnerKey::keyFrom(QWidget* lampWindow, QWidget* lamp) {
+    m_lampWindow = lampWindow;
+    m_lamp = lamp;
+}
+
+void LearnerKey::setOn(bool on) {
+    if (on) {
+        qApp->installEventFilter(this);
+    } else {
+        qApp->removeEventFilter(this);
+    }
+    m_advanceTimer.setEnabled(on);
+}
+
+// Key events come to the application's filter while the key is on, so the space bar keys in the lamp window too,
+// whichever of its widgets has the focus.
+bool LearnerKey::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() != Qt::Key_Space || !widget) return false;
+        if (widget->window() != &m_window && widget->window() != m_lampWindow) return false;
+        // A field that takes typed text keeps its space.
+        if (widget->testAttribute(Qt::WA_InputMethodEnabled)) return false;
+        if (key->isAutoRepeat()) return true;
+        const bool wasDown = m_spaceDown || m_buttonDown;
+        m_spaceDown = type == QEvent::KeyPress;
+        if (wasDown != (m_spaceDown || m_buttonDown)) {
+            toolkit::guarded([&] { m_spaceDown ? keyDown(key->timestamp()) : keyUp(key->timestamp()); });
+        }
+        return true;
+    }
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched == m_lamp) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        const bool wasDown = m_spaceDown || m_buttonDown;
+        m_buttonDown = type == QEvent::MouseButtonPress;
+        if (wasDown != (m_spaceDown || m_buttonDown)) {
+            toolkit::guarded([&] { m_buttonDown ? keyDown(mouse->timestamp()) : keyUp(mouse->timestamp()); });
+        }
+        return true;
+    }
+    return false;
+}
+
+void LearnerKey::keyDown(quint64 timestamp) {
+    m_host.stopSending();
+    m_host.setKeyLit(true);
+    const keying::Millis handledAt = m_scheduler.now();
+    if (!m_firstPressAt) m_firstPressAt = std::chrono::system_clock::now();
+    m_decoder->keyDown(m_clock.map(timestamp, handledAt));
+    handOn();
+}
+
+void LearnerKey::keyUp(quint64 timestamp) {
+    m_host.setKeyLit(false);
+    m_decoder->keyUp(m_clock.map(timestamp, m_scheduler.now()));
+    handOn();
+}
+
+void LearnerKey::advance() {
+    m_decoder->advance(m_scheduler.now() - kEventLatency);
+    handOn();
+}
+
+void LearnerKey::handOn() {
+    const std::vector<keying::Event> events = m_decoder->takeEvents();
+    if (!events.empty()) m_handler(events);
+}
+
+void LearnerKey::finish() {
+    if (m_spaceDown || m_buttonDown) {
+        m_spaceDown = m_buttonDown = false;
+        m_host.setKeyLit(false);
+        m_decoder->keyUp(m_scheduler.now());
+    }
+    m_decoder->advance(m_scheduler.now() + 60'000);
+    handOn();
+}
+
+void LearnerKey::reset() {
+    m_decoder = std::make_unique<keying::Decoder>();
+    m_firstPressAt.reset();
+}
+
+}  // namespace ui

@@ -1,0 +1,104 @@
+#include "ui/session/tone_player.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <algorithm>
+#include <cstring>
+
+namespace ui {
+
+TonePlayer::TonePlayer(const toolkit::Scheduler& scheduler, QObject* parent)
+    : QIODevice(parent), m_scheduler(scheduler) {
+    m_announce.setInterval(5);
+    connect(&m_announce, &QTimer::timeout, this, &QIODevice::readyRead);
+}
+
+TonePlayer::~TonePlayer() { setOn(false); }
+
+double TonePlayer::renderTime() const { return static_cast<double>(m_scheduler.now()) - kRenderDelayMs; }
+
+void TonePlayer::setOn(bool on) {
+    if (on == m_on) return;
+    m_on = on;
+    if (!on) {
+        m_announce.stop();
+        if (m_sink) m_sink->stop();
+        m_sink.reset();
+        m_tone.reset();
+        if (isOpen()) close();
+        return;
+    }
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        if (!std::exchange(m_saidSilent, true)) emit silent(tr("No sound device: the tone is silent."));
+        return;
+    }
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) {
+        format = device.preferredFormat();
+        if (format.sampleFormat() != QAudioFormat::Float) format.setSampleFormat(QAudioFormat::Int16);
+    }
+    m_channels = std::max(1, format.channelCount());
+    m_floatSamples = format.sampleFormat() == QAudioFormat::Float;
+    // The stream's buffer is filled with silence at once, so it holds kBufferMs from the start: samples made in real
+    // time then keep it full through the short stalls of a busy machine, and the tone plays kBufferMs (the device's
+    // latency) plus kRenderDelayMs after the lamp.
+    m_tone.emplace(format.sampleRate(), renderTime() - kBufferMs);
+    m_tone->setPitch(m_pitch);
+    open(QIODevice::ReadOnly);
+    m_sink = std::make_unique<QAudioSink>(device, format);
+    m_sink->setBufferSize(static_cast<qsizetype>(format.bytesForDuration(static_cast<qint64>(kBufferMs * 1000))));
+    m_sink->start(this);
+    // A request that found no sample yet may leave the sink idle; new samples are announced as time passes.
+    m_announce.start();
+    if (m_sink->error() != QAudio::NoError && !std::exchange(m_saidSilent, true)) {
+        emit silent(tr("The sound device would not play: the tone is silent."));
+    }
+}
+
+void TonePlayer::setPitch(int hertz) {
+    m_pitch = std::clamp(hertz, engine::ToneGenerator::kLowestPitch, engine::ToneGenerator::kHighestPitch);
+    if (m_tone) m_tone->setPitch(m_pitch);
+}
+
+void TonePlayer::lampChanged(bool lit) {
+    if (m_tone) m_tone->lampChanged(lit, static_cast<double>(m_scheduler.now()));
+}
+
+qint64 TonePlayer::bytesAvailable() const {
+    if (!m_tone) return QIODevice::bytesAvailable();
+    const double ahead = std::max(0.0, renderTime() - m_tone->nextSampleMs());
+    const auto frames = static_cast<qint64>(ahead * m_tone->sampleRate() / 1000.0);
+    const qint64 frameBytes = m_channels * (m_floatSamples ? 4 : 2);
+    return frames * frameBytes + QIODevice::bytesAvailable();
+}
+
+qint64 TonePlayer::readData(char* data, qint64 most) {
+    if (!m_tone || most <= 0) return 0;
+    const qint64 frameBytes = m_channels * (m_floatSamples ? 4 : 2);
+    m_samples.clear();
+    m_tone->renderUntil(renderTime(), m_samples, static_cast<std::size_t>(most / frameBytes));
+    char* out = data;
+    for (const float sample : m_samples) {
+        for (int channel = 0; channel < m_channels; ++channel) {
+            if (m_floatSamples) {
+                std::memcpy(out, &sample, 4);
+                out += 4;
+            } else {
+                const auto value = static_cast<qint16>(std::lround(sample * 32767.0f));
+                std::memcpy(out, &value, 2);
+                out += 2;
+            }
+        }
+    }
+    return out - data;
+}
+
+qint64 TonePlayer::writeData(const char*, qint64) { return -1; }
+
+}  // namespace ui

@@ -1,0 +1,117 @@
+#include "ui/session/training_session.h"
+
+#include "engine/flash_limit.h"
+#include "engine/sending_status.h"
+#include "engine/speed.h"
+#include "ui/windows/lamp_window.h"
+
+namespace ui {
+
+TrainingSession::TrainingSession(toolkit::Scheduler& scheduler, engine::SendingInputs& inputs, engine::PanelView& panel,
+                                 LampWindow& lamp, QWidget& noticeParent)
+    : m_inputs(inputs),
+      m_panel(panel),
+      m_lamp(lamp),
+      m_engine(scheduler, inputs, lamp),
+      m_playback(m_engine, panel),
+      m_flashSafety(m_engine, lamp, noticeParent),
+      m_training(m_engine),
+      m_sendingStatus(QString::fromStdString(engine::idleStatus())) {
+    m_engine.addListener(*this);
+    m_playback.setListener(this);
+    connect(&m_flashSafety, &FlashSafety::limitChanged, this, [this] { updateSpeedStatus(); });
+    updateSpeedStatus();
+}
+
+void TrainingSession::setSlow(bool on) {
+    m_playback.setSlow(on);
+    updateSpeedStatus();
+}
+
+void TrainingSession::setWpmSetting(std::optional<engine::WpmSetting> setting) {
+    if (setting == m_playback.wpmSetting()) return;
+    m_playback.setWpmSetting(setting);
+    updateSpeedStatus();
+    emit wpmSettingChanged(setting);
+}
+
+void TrainingSession::setStandardRhythm(bool on) {
+    m_playback.setStandardRhythm(on);
+    updateSpeedStatus();
+}
+
+void TrainingSession::setScreenMode(bool on) {
+    m_engine.setScreenMode(on);
+    m_flashSafety.refresh();
+}
+
+std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
+    const engine::TimingInForce inForce = m_playback.timingInForce();
+    if (!inForce.timing) {
+        if (problem) *problem = QString::fromStdString(inForce.problem);
+        return std::nullopt;
+    }
+    return SendingTiming{*inForce.timing, m_inputs.longIsFourShort()};
+}
+
+void TrainingSession::stopSending() {
+    if (sending()) stop();
+}
+
+void TrainingSession::setKeyLit(bool lit) {
+    engine::showLamp(m_lamp, lit, m_engine.lampColor(), m_engine.screenMode());
+}
+
+void TrainingSession::fillMemo(std::u32string_view text) { m_panel.replaceMemoText(0, toolkit::CodeText(text)); }
+
+void TrainingSession::updateSpeedStatus() {
+    QString problem;
+    const auto settings = timing(&problem);
+    QString text = problem;
+    if (settings) {
+        const std::uint32_t spacing = m_engine.minimumFlashSpacing();
+        const auto figures = engine::measureSpeed(settings->timing, settings->longIsFourShort, spacing);
+        const auto reason = engine::nothingSentReason(settings->timing);
+        text = QString::fromStdString(figures ? engine::speedStatus(figures) : reason.value_or(""));
+        if (figures && spacing > 0 && engine::flashesFasterThanLimit(settings->timing)) {
+            text = tr("%1, 3 flashes a second at most").arg(text);
+        }
+    }
+    if (text == m_speedStatus) return;
+    m_speedStatus = text;
+    emit speedStatusChanged(text);
+}
+
+void TrainingSession::setSendingStatus(const QString& text, bool idle) {
+    m_statusIdle = idle;
+    if (text == m_sendingStatus) return;
+    m_sendingStatus = text;
+    emit sendingStatusChanged(text);
+}
+
+void TrainingSession::characterTaken(std::int32_t position, toolkit::Code code) {
+    setSendingStatus(QString::fromStdString(engine::sendingStatus(m_panel.memoText(), position, code)));
+}
+
+void TrainingSession::timingApplied() {
+    m_flashSafety.refresh();
+    updateSpeedStatus();
+    if (const auto reason = engine::nothingSentReason(m_engine.timing())) {
+        setSendingStatus(QString::fromStdString(*reason));
+    } else if (m_engine.position() == 0 && m_statusIdle) {
+        setSendingStatus(tr("Sending: the first character follows"));
+    }
+}
+
+void TrainingSession::sendingStarted() {
+    updateSpeedStatus();
+    emit sendingChanged(true);
+}
+
+void TrainingSession::sendingStopped() {
+    setSendingStatus(QString::fromStdString(engine::idleStatus()), true);
+    updateSpeedStatus();
+    emit sendingChanged(false);
+}
+
+}  // namespace ui

@@ -1,0 +1,124 @@
+// The training session: the signal engine, Start, Stop and the transceiver's kick, the limit on large flashes, the
+// status of sending, and what the learner has trained (what was sent, the lesson, the checks so far), with no widget
+// of its own. The windows are views of it: they show what it says and ask it to
+// act, and ui::Program makes every connection between them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+#include "engine/playback.h"
+#include "engine/signal_engine.h"
+#include "toolkit/timer.h"
+#include "trainer/training_state.h"
+#include "ui/session/flash_safety.h"
+#include "ui/session/keying_host.h"
+
+class QWidget;
+
+namespace ui {
+
+class LampWindow;
+
+// The timing sending uses: the engine's own while sending, else what Start would set (engine::Playback::timingInForce).
+struct SendingTiming {
+    engine::FlashTiming timing;
+    bool longIsFourShort = false;
+};
+
+// What the drill builder needs of the session: the timing a drill's minutes are counted at, and the memo to fill.
+class DrillTarget {
+public:
+    virtual ~DrillTarget() = default;
+    // Nothing, with the problem in words, when there is no timing (the fields give none).
+    virtual std::optional<SendingTiming> timing(QString* problem = nullptr) const = 0;
+    // Replaces the memo's text, changing nothing else: sending goes on where it was.
+    virtual void fillMemo(std::u32string_view text) = 0;
+};
+
+class TrainingSession : public QObject,
+                        public engine::SendingListener,
+                        public engine::PlaybackListener,
+                        public DrillTarget,
+                        public KeyingHost {
+    Q_OBJECT
+public:
+    // The engine reads `inputs` and draws on `lamp`; Start, Stop and the kick work `panel`'s memo and controls; the
+    // flash-safety notice opens over `noticeParent` unless the lamp is full screen.
+    TrainingSession(toolkit::Scheduler& scheduler, engine::SendingInputs& inputs, engine::PanelView& panel,
+                    LampWindow& lamp, QWidget& noticeParent);
+
+    engine::SignalEngine& engine() { return m_engine; }
+    const engine::SignalEngine& engine() const { return m_engine; }
+    // Start, Stop and the kick, shared with the transceiver.
+    engine::Playback& playback() { return m_playback; }
+    FlashSafety& flashSafety() { return m_flashSafety; }
+    // What the learner has sent, drilled and checked.
+    trainer::TrainingState& training() { return m_training; }
+
+    void start() { m_playback.start(); }
+    void stop() { m_playback.stop(); }
+    void setLoop(bool on) { m_engine.setLoop(on); }
+    // Slow: the Speed step's milliseconds, used from the next Start or kick.
+    void setSlow(bool on);
+    // Screen mode (the whole lamp window flashes) or a circle, once the lamp window shows it.
+    void setScreenMode(bool on);
+    void setLampColor(toolkit::Rgb color) { m_engine.setLampColor(color); }
+    // The Speed or Space field, or "Long = 4 x short", changed: the speed shown follows.
+    void timingFieldsChanged() { updateSpeedStatus(); }
+    // A speed in words per minute in place of Speed and Space, or nothing to go back to them; from the next Start or
+    // kick, and in the speed shown at once.
+    void setWpmSetting(std::optional<engine::WpmSetting> setting);
+    const std::optional<engine::WpmSetting>& wpmSetting() const { return m_playback.wpmSetting(); }
+    // Standard rhythm: every gap inside a character lasts one dot.
+    void setStandardRhythm(bool on);
+    bool standardRhythm() const { return m_playback.standardRhythm(); }
+
+    // From Start or a kick until Stop.
+    bool sending() const { return m_playback.sending(); }
+    // Where sending stands, and the speed of the current settings.
+    const QString& sendingStatus() const { return m_sendingStatus; }
+    const QString& speedStatus() const { return m_speedStatus; }
+
+    // DrillTarget
+    std::optional<SendingTiming> timing(QString* problem = nullptr) const override;
+    void fillMemo(std::u32string_view text) override;
+
+    // KeyingHost
+    void stopSending() override;
+    void setKeyLit(bool lit) override;
+    std::optional<int> lesson() const override { return m_training.lesson(); }
+
+    // engine::SendingListener
+    void characterTaken(std::int32_t position, toolkit::Code code) override;
+    // engine::PlaybackListener
+    void timingApplied() override;
+    void sendingStarted() override;
+    void sendingStopped() override;
+
+signals:
+    void sendingStatusChanged(const QString& text);
+    void speedStatusChanged(const QString& text);
+    // A sending session began (Start or a kick) or ended (Stop).
+    void sendingChanged(bool sending);
+    void wpmSettingChanged(const std::optional<engine::WpmSetting>& setting);
+
+private:
+    void setSendingStatus(const QString& text, bool idle = false);
+    void updateSpeedStatus();
+
+    engine::SendingInputs& m_inputs;
+    engine::PanelView& m_panel;
+    engine::LampOutput& m_lamp;
+    engine::SignalEngine m_engine;
+    engine::Playback m_playback;
+    FlashSafety m_flashSafety;
+    trainer::TrainingState m_training;
+    QString m_sendingStatus;
+    QString m_speedStatus;
+    bool m_statusIdle = true;  // the status says sending is idle: nothing taken since Stop, no timing problem shown
+};
+
+}  // namespace ui

@@ -1,0 +1,238 @@
+#include "ui/windows/copy_check_window.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "drills/custom_drill.h"
+#include "i18n/translations.h"
+#include "toolkit/qt/accessible.h"
+#include "toolkit/qt/guard.h"
+#include "ui/widgets/check_view.h"
+#include "ui/widgets/copy_strip.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/keep_on_top_box.h"
+#include "ui/session/window_placement.h"
+
+namespace ui {
+
+using toolkit::qt::setAccessibleText;
+
+namespace {
+
+constexpr int kLeastCopyLines = 4;
+constexpr int kLeastAlignmentLines = 5;  // two rows sent over typed, and the line between them
+constexpr int kTextFrame = 5;            // a text field's frame and document margin, each side
+
+}  // namespace
+
+CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_training(training),
+      m_copyField(new QPlainTextEdit(this)),
+      m_checkButton(new QPushButton(tr("Check"), this)),
+      m_accuracyLabel(new QLabel(this)),
+      m_countsLabel(new QLabel(this)),
+      m_alignmentView(new QTextEdit(this)),
+      m_mistakesLabel(new QLabel(this)) {
+    setObjectName(QStringLiteral("CopyCheckWindow"));
+    setWindowTitle(tr("Check copy"));
+    setFont(ui::sansSerif(13));
+    QFont monospace = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    monospace.setPixelSize(14);
+
+    auto* prompt = new QLabel(tr("Type what you read from the lamp, then press Check (Ctrl+Return). It "
+                                 "compares your copy with what the lamp has sent since Start; you can "
+                                 "check at any time."),
+                              this);
+    prompt->setWordWrap(true);
+    prompt->setAccessibleDescription(tr("How to check a copy"));
+    m_copyField->setObjectName(QStringLiteral("copyField"));
+    m_copyField->setFont(monospace);
+    setAccessibleText(m_copyField, tr("Copy"),
+                      tr("What you read from the lamp; Ctrl+Return checks it. Ctrl+Tab moves on to Check"));
+    toolkit::qt::leaveByControlTab(*m_copyField);
+    // The least the window is usable at: a few lines of copy, and of the result two rows sent over typed.
+    const int lineSpacing = QFontMetrics(monospace).lineSpacing();
+    m_copyField->setMinimumHeight(kLeastCopyLines * lineSpacing + 2 * kTextFrame);
+    m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    setAccessibleText(m_checkButton, tr("Check copy"),
+                      tr("Compares your copy with what the lamp has sent since Start (Ctrl+Return)"));
+    m_accuracyLabel->setObjectName(QStringLiteral("accuracyLabel"));
+    QFont bold = font();
+    bold.setBold(true);
+    m_accuracyLabel->setFont(bold);
+    m_accuracyLabel->setAccessibleDescription(tr("The last check's accuracy"));
+    m_countsLabel->setObjectName(QStringLiteral("countsLabel"));
+    m_countsLabel->setWordWrap(true);
+    m_countsLabel->setAccessibleDescription(tr("The last check's errors and the characters it compared"));
+    m_alignmentView->setObjectName(QStringLiteral("alignmentView"));
+    m_alignmentView->setReadOnly(true);
+    m_alignmentView->setFont(monospace);
+    m_alignmentView->setLineWrapMode(QTextEdit::NoWrap);
+    m_alignmentView->setMinimumHeight(kLeastAlignmentLines * lineSpacing + 2 * kTextFrame);
+    setAccessibleText(m_alignmentView, tr("Comparison"),
+                      tr("What was sent over what you typed, character by character, marked right, wrong, missed, "
+                         "extra or not yet copied"));
+    auto* legend = new QLabel(alignmentLegendHtml(), this);
+    legend->setObjectName(QStringLiteral("legendLabel"));
+    legend->setAccessibleDescription(tr("What the comparison's colours and signs mean"));
+    m_mistakesLabel->setObjectName(QStringLiteral("mistakesLabel"));
+    m_mistakesLabel->setWordWrap(true);
+    m_mistakesLabel->setAccessibleDescription(tr("The last check's mistakes, the most frequent first"));
+
+    auto* checkRow = new QHBoxLayout;
+    checkRow->addWidget(m_checkButton);
+    checkRow->addWidget(m_accuracyLabel);
+    checkRow->addSpacing(8);
+    checkRow->addWidget(m_countsLabel, 1);
+    auto* promptRow = new QHBoxLayout;
+    promptRow->addWidget(prompt, 1);
+    promptRow->addWidget(new KeepOnTopBox(*this), 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(promptRow);
+    layout->addWidget(m_copyField, 2);
+    layout->addLayout(checkRow);
+    layout->addWidget(m_alignmentView, 3);
+    layout->addWidget(legend);
+    layout->addWidget(m_mistakesLabel);
+    // Lessons: the lesson's accuracy over its checks, the next lesson once it is passed, and a drill of the
+    // characters missed or confused in the checks since start-up.
+    m_lessonLabel = new QLabel(this);
+    m_lessonLabel->setObjectName(QStringLiteral("lessonLabel"));
+    m_lessonLabel->setWordWrap(true);
+    m_lessonLabel->setAccessibleDescription(tr("The lesson's accuracy over its checks, and its pass mark"));
+    m_nextLessonButton = new QPushButton(this);
+    m_nextLessonButton->setObjectName(QStringLiteral("nextLessonButton"));
+    m_nextLessonButton->setAccessibleDescription(tr("Takes the next lesson, which adds one character"));
+    m_nextLessonButton->hide();
+    m_mistakesDrillButton = new QPushButton(tr("&Drill my mistakes"), this);
+    m_mistakesDrillButton->setObjectName(QStringLiteral("mistakesDrillButton"));
+    m_mistakesDrillButton->setEnabled(false);
+    setAccessibleText(m_mistakesDrillButton, tr("Drill my mistakes"),
+                      tr("Fills the memo with a drill that sends the characters you missed or confused more often"));
+    auto* lessonRow = new QHBoxLayout;
+    lessonRow->addWidget(m_lessonLabel, 1);
+    lessonRow->addWidget(m_nextLessonButton);
+    lessonRow->addWidget(m_mistakesDrillButton);
+    layout->addLayout(lessonRow);
+    resize(640, 560);
+    toolkit::qt::connectGuarded(m_mistakesDrillButton, &QPushButton::clicked, this,
+                                [this] { emit mistakesDrillRequested(m_training.record().weakCharacters()); });
+    toolkit::qt::connectGuarded(m_nextLessonButton, &QPushButton::clicked, this, [this] {
+        if (const auto next = m_training.nextLessonOffered()) emit nextLessonRequested(*next);
+    });
+
+    toolkit::qt::connectGuarded(m_checkButton, &QPushButton::clicked, this, [this] { check(); });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+    connect(shortcut, &QShortcut::activated, m_checkButton, &QPushButton::click);
+    toolkit::qt::closeOnEscape(this);
+    connect(m_copyField, &QPlainTextEdit::textChanged, this, [this] { emit copyChanged(copy()); });
+}
+
+QString CopyCheckWindow::copy() const { return m_copyField->toPlainText(); }
+
+void CopyCheckWindow::setCopy(const QString& copy) { followCopy(*m_copyField, copy); }
+
+QString CopyCheckWindow::accuracyLine() const {
+    if (m_accuracyLabel->text().isEmpty()) return {};
+    return m_accuracyLabel->text() + QStringLiteral(" \u00b7 ") + m_countsLabel->text();
+}
+
+void CopyCheckWindow::check() {
+    const std::u32string typed = m_copyField->toPlainText().toStdU32String();
+    showResult(m_training.check(toolkit::codesFromUnicode(typed)));
+    showProgress();
+    emit checked();
+}
+
+void CopyCheckWindow::setLesson(std::optional<int> lesson) {
+    m_training.setLesson(lesson);
+    showProgress();
+}
+
+void CopyCheckWindow::showEvent(QShowEvent* event) {
+    showProgress();
+    QWidget::showEvent(event);
+}
+
+void CopyCheckWindow::showProgress() {
+    const toolkit::CodeText weak = m_training.record().weakCharacters();
+    m_mistakesDrillButton->setEnabled(!weak.empty());
+    m_mistakesDrillButton->setToolTip(
+        weak.empty() ? tr("No mistakes yet")
+                     : tr("A drill with more of: %1").arg(QString::fromStdU32String(toolkit::unicodeFromCodes(weak))));
+    const std::optional<int> lesson = m_training.lesson();
+    const auto accuracy = m_training.lessonAccuracy();
+    if (!lesson) {
+        m_lessonLabel->clear();
+    } else if (!accuracy) {
+        m_lessonLabel->setText(tr("Lesson %1: not checked yet").arg(*lesson));
+    } else {
+        const QString percent = i18n::localDecimal(QString::number(accuracy->percent, 'f', 1));
+        const QString characters = QString::number(accuracy->charactersSent);
+        m_lessonLabel->setText(
+            accuracy->passed()
+                ? tr("Lesson %1: %2 % over %3 characters - passed").arg(QString::number(*lesson), percent, characters)
+                : tr("Lesson %1: %2 % over %3 characters (pass: %4 % over %5)")
+                      .arg(QString::number(*lesson), percent, characters,
+                           QString::number(trainer::kPassPercent, 'f', 0), QString::number(trainer::kPassCharacters)));
+    }
+    const auto next = m_training.nextLessonOffered();
+    if (next) {
+        const toolkit::Code added = drills::kochLessonSet(*next).back();
+        const QString addedText = QString::fromStdU32String(toolkit::unicodeFromCodes(toolkit::CodeText(1, added)));
+        m_nextLessonButton->setText(tr("&Next lesson: %1, adds \"%2\"").arg(QString::number(*next), addedText));
+        m_nextLessonButton->setAccessibleName(tr("Next lesson: %1, adds %2").arg(QString::number(*next), addedText));
+    }
+    m_nextLessonButton->setVisible(next.has_value());
+}
+
+void CopyCheckWindow::showResult(const trainer::CopyCheck& check) {
+    m_accuracyLabel->setText(accuracyText(check));
+    m_countsLabel->setText(countsText(check));
+    m_alignmentView->setHtml(alignmentHtml(check.alignment));
+    m_mistakesLabel->setText(check.accuracyPercent ? mistakesText(check.mistakes) : QString());
+}
+
+void CopyCheckWindow::readyForCopy() {
+    m_copyField->clear();
+    show();
+    raise();
+    activateWindow();
+    m_copyField->setFocus();
+}
+
+void CopyCheckWindow::setSurroundings(std::function<Surroundings()> surroundings) {
+    m_surroundings = std::move(surroundings);
+}
+
+void CopyCheckWindow::setVisible(bool visible) {
+    if (visible && !m_placed) {
+        m_placed = true;
+        placeBesidePanel();
+    }
+    QWidget::setVisible(visible);
+}
+
+void CopyCheckWindow::placeBesidePanel() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const Surroundings around = m_surroundings ? m_surroundings() : Surroundings{};
+    const QMargins frame = expectedFrameOf(*this);
+    const QRect place = copyCheckPlace(screen->availableGeometry(), around.panelFrame, size().grownBy(frame),
+                                       minimumSizeHint().grownBy(frame), around.lampCircle);
+    resize(place.size().shrunkBy(frame));
+    move(place.topLeft());  // the frame's place, title bar included
+}
+
+}  // namespace ui

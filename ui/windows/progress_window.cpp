@@ -1,0 +1,432 @@
+#include "ui/windows/progress_window.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPen>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStackedBarSeries>
+#include <QStackedWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "record/csv.h"
+#include "toolkit/qt/accessible.h"
+#include "toolkit/qt/colors.h"
+
+namespace ui {
+
+namespace {
+
+const QColor kWeakColor(0xd3, 0x2f, 0x2f);
+const QColor kNearColor(0xf5, 0xa6, 0x23);
+const QColor kPassedColor(0x38, 0x8e, 0x3c);
+
+QString textOf(toolkit::Code code) {
+    const char32_t unicode = toolkit::unicodeFromCode(code);
+    return QString::fromUcs4(&unicode, 1);
+}
+
+QString columnText(const std::optional<toolkit::Code>& copied) {
+    return copied ? textOf(*copied) : ConfusionGrid::tr("missed");
+}
+
+QChartView* viewOf(QChart* chart) {
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* view = new QChartView(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(360, 220);
+    return view;
+}
+
+// Removes the chart's series and axes.
+void clear(QChart* chart) {
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
+// A bar set of one colour.
+QBarSet* barSet(const QString& name, const QColor& color) {
+    auto* set = new QBarSet(name);
+    set->setColor(color);
+    set->setBorderColor(color);
+    return set;
+}
+
+// Puts `series` (bars 0.8 wide) on `chart`, one bar per category along the bottom, `range` up the left.
+void showBars(QChart* chart, QAbstractBarSeries* series, const QStringList& categories, double range,
+              const QString& title, const QString& labelFormat) {
+    series->setBarWidth(0.8);
+    chart->addSeries(series);
+    auto* characters = new QBarCategoryAxis;
+    characters->append(categories);
+    auto* values = new QValueAxis;
+    values->setRange(0, range);
+    values->setLabelFormat(labelFormat);
+    values->setTitleText(title);
+    chart->addAxis(characters, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(characters);
+    series->attachAxis(values);
+}
+
+// The colour `shade` (partly transparent) gives painted over `background`.
+toolkit::Rgb shownOn(const QColor& shade, const QColor& background) {
+    const double alpha = shade.alphaF();
+    const auto channel = [alpha](int over, int under) {
+        return static_cast<std::uint8_t>(std::lround(alpha * over + (1 - alpha) * under));
+    };
+    return {channel(shade.red(), background.red()), channel(shade.green(), background.green()),
+            channel(shade.blue(), background.blue())};
+}
+
+bool writeFile(const QString& file, const std::string& text, QString* error) {
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && out.write(text.data(), static_cast<qint64>(text.size())) ==
+                                              static_cast<qint64>(text.size()) &&
+        out.commit()) {
+        return true;
+    }
+    *error = ProgressWindow::tr("Could not write %1: %2").arg(file, out.errorString());
+    return false;
+}
+
+}  // namespace
+
+ConfusionGrid::ConfusionGrid(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("confusionGrid"));
+    toolkit::qt::setAccessibleText(this, tr("Copied as"),
+                                   tr("How often each character sent was copied as each other, or missed"));
+}
+
+void ConfusionGrid::setConfusions(const std::vector<record::Confusion>& confusions) {
+    m_confusions = confusions;
+    m_rows.clear();
+    m_columns.clear();
+    for (const record::Confusion& confusion : confusions) {
+        if (m_rows.find(confusion.sent) == toolkit::CodeText::npos) m_rows += confusion.sent;
+    }
+    std::vector<std::optional<toolkit::Code>> copied;
+    for (const record::Confusion& confusion : confusions) {
+        if (std::find(copied.begin(), copied.end(), confusion.copied) == copied.end()) copied.push_back(confusion.copied);
+    }
+    std::sort(copied.begin(), copied.end(), [](const auto& a, const auto& b) {
+        if (!a || !b) return a.has_value() && !b.has_value();
+        return std::pair(record::kochRank(*a), *a) < std::pair(record::kochRank(*b), *b);
+    });
+    m_columns = copied;
+    updateGeometry();
+    update();
+}
+
+QSize ConfusionGrid::sizeHint() const {
+    const int cell = fontMetrics().height() + 8;
+    return {cell * (static_cast<int>(m_columns.size()) + 2), cell * (static_cast<int>(m_rows.size()) + 1)};
+}
+
+void ConfusionGrid::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    if (m_rows.empty()) return;
+    const int header = fontMetrics().horizontalAdvance(tr("missed")) + 8;
+    const int cellWidth = std::max(12, (width() - header) / static_cast<int>(m_columns.size()));
+    const int cellHeight = std::max(12, (height() - header) / static_cast<int>(m_rows.size()));
+    std::map<std::pair<toolkit::Code, std::optional<toolkit::Code>>, std::int64_t> counts;
+    std::map<toolkit::Code, std::int64_t> rowTotals;
+    for (const record::Confusion& confusion : m_confusions) {
+        counts[{confusion.sent, confusion.copied}] = confusion.count;
+        rowTotals[confusion.sent] += confusion.count;
+    }
+    painter.setPen(palette().color(QPalette::Text));
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        const QRect cell(header + static_cast<int>(c) * cellWidth, 0, cellWidth, header);
+        painter.drawText(cell, Qt::AlignCenter, columnText(m_columns[c]));
+    }
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        const int y = header + static_cast<int>(r) * cellHeight;
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QRect(0, y, header, cellHeight), Qt::AlignCenter, textOf(m_rows[r]));
+        for (std::size_t c = 0; c < m_columns.size(); ++c) {
+            const QRect cell(header + static_cast<int>(c) * cellWidth, y, cellWidth, cellHeight);
+            const auto found = counts.find({m_rows[r], m_columns[c]});
+            const bool right = m_columns[c] == m_rows[r];
+            QColor shade = right ? kPassedColor : kWeakColor;
+            if (found != counts.end()) {
+                shade.setAlphaF(0.15 + 0.85 * static_cast<double>(found->second) /
+                                           static_cast<double>(rowTotals[m_rows[r]]));
+                painter.fillRect(cell, shade);
+                // The count in black or white, whichever reads better on the shade over the grid's background: black
+                // on the fullest red gave 4.2:1.
+                painter.setPen(
+                    toolkit::qt::toQColor(toolkit::readableTextOn(shownOn(shade, palette().color(QPalette::Base)))));
+                painter.drawText(cell, Qt::AlignCenter, QString::number(found->second));
+            }
+            painter.setPen(palette().color(QPalette::Mid));
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+ProgressWindow::ProgressWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      m_pages(new QStackedWidget(this)),
+      m_empty(new QLabel(this)),
+      m_dayChart(new QChart),
+      m_characterChart(new QChart),
+      m_grid(new ConfusionGrid(this)),
+      m_lessons(new QListWidget(this)),
+      m_currentLesson(new QLabel(this)),
+      m_recognitionChart(new QChart),
+      m_recognitionView(viewOf(m_recognitionChart)) {
+    setObjectName(QStringLiteral("progressWindow"));
+    setWindowTitle(tr("Progress"));
+    m_empty->setObjectName(QStringLiteral("emptyLabel"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    m_empty->setAccessibleDescription(tr("How to fill the progress charts"));
+    m_empty->setText(tr("No checks kept yet: take a lesson (Ctrl+L) and check your copy (Ctrl+K); keep your results "
+                        "when asked."));
+    m_dayChart->setTitle(tr("Accuracy and effective speed per day"));
+    m_characterChart->setTitle(tr("Accuracy per character, in Koch order"));
+    m_recognitionChart->setTitle(tr("Median recognition time per character"));
+    m_recognitionView->setObjectName(QStringLiteral("recognitionView"));
+    // Each chart's view is named by the chart's title.
+    QChartView* dayView = viewOf(m_dayChart);
+    dayView->setObjectName(QStringLiteral("dayChartView"));
+    toolkit::qt::setAccessibleText(dayView, m_dayChart->title(),
+                                   tr("Your accuracy and effective speed on each day you checked a copy"));
+    QChartView* characterView = viewOf(m_characterChart);
+    characterView->setObjectName(QStringLiteral("characterChartView"));
+    toolkit::qt::setAccessibleText(characterView, m_characterChart->title(),
+                                   tr("How often each character was copied right, coloured by how near it is to the "
+                                      "pass mark"));
+    toolkit::qt::setAccessibleText(m_recognitionView, m_recognitionChart->title(),
+                                   tr("How long you took to recognise each character in instant copy, the median of "
+                                      "your answers"));
+
+    auto* charts = new QWidget(this);
+    auto* grid = new QGridLayout(charts);
+    grid->addWidget(dayView, 0, 0);
+    grid->addWidget(characterView, 0, 1, 1, 2);
+    auto* confusionBox = new QGroupBox(tr("Sent (down) and copied as (across)"), charts);
+    (new QVBoxLayout(confusionBox))->addWidget(m_grid);
+    grid->addWidget(confusionBox, 1, 0);
+    auto* lessonBox = new QGroupBox(tr("Lessons passed"), charts);
+    auto* lessonLayout = new QVBoxLayout(lessonBox);
+    m_currentLesson->setObjectName(QStringLiteral("currentLessonLabel"));
+    m_currentLesson->setAccessibleDescription(tr("The lesson you are on"));
+    m_lessons->setObjectName(QStringLiteral("lessonList"));
+    toolkit::qt::setAccessibleText(m_lessons, tr("Lessons passed"), tr("Each lesson passed and the day it was passed"));
+    lessonLayout->addWidget(m_currentLesson);
+    lessonLayout->addWidget(m_lessons);
+    grid->addWidget(lessonBox, 1, 1);
+    grid->addWidget(m_recognitionView, 1, 2);
+    grid->setRowStretch(0, 3);
+    grid->setRowStretch(1, 2);
+
+    m_pages->addWidget(m_empty);
+    m_pages->addWidget(charts);
+    auto* exportButton = new QPushButton(tr("&Export CSV..."), this);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    toolkit::qt::setAccessibleText(exportButton, tr("Export CSV"),
+                                   tr("Writes your kept checks and per-character figures to two CSV files"));
+    connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::chooseExport);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(exportButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addLayout(buttons);
+    resize(1100, 680);
+    toolkit::qt::closeOnEscape(this);
+    // Tab goes as the charts are laid out, row by row, then to Export.
+    setTabOrder(dayView, characterView);
+    setTabOrder(characterView, m_lessons);
+    setTabOrder(m_lessons, m_recognitionView);
+    setTabOrder(m_recognitionView, exportButton);
+    refresh();
+}
+
+bool ProgressWindow::showingEmpty() const { return m_pages->currentWidget() == m_empty; }
+QString ProgressWindow::emptyText() const { return m_empty->text(); }
+
+void ProgressWindow::refresh() {
+    const record::Progress progress = m_store ? record::progressOf(*m_store) : record::Progress();
+    m_pages->setCurrentWidget(progress.empty() ? static_cast<QWidget*>(m_empty) : m_pages->widget(1));
+    findChild<QPushButton*>(QStringLiteral("exportButton"))->setEnabled(!progress.empty());
+    showDays(progress);
+    showCharacters(progress);
+    m_grid->setConfusions(progress.confusions);
+    showLessons(progress);
+    showRecognition(progress);
+}
+
+void ProgressWindow::showDays(const record::Progress& progress) {
+    clear(m_dayChart);
+    // Reading (the copy checks) and the learner's own sending, day by day on the same axes.
+    auto* accuracy = new QLineSeries;
+    accuracy->setName(tr("Accuracy (%)"));
+    auto* speed = new QLineSeries;
+    speed->setName(tr("Effective speed (WPM)"));
+    auto* sendingAccuracy = new QLineSeries;
+    sendingAccuracy->setName(tr("Sending accuracy (%)"));
+    auto* sendingSpeed = new QLineSeries;
+    sendingSpeed->setName(tr("Sending speed (WPM)"));
+    for (QLineSeries* series : {sendingAccuracy, sendingSpeed})
+        series->setPen(QPen(series->pen().color(), 2, Qt::DashLine));
+    const auto msOf = [](const std::string& day) {
+        return static_cast<qreal>(
+            QDateTime(QDate::fromString(QString::fromStdString(day), Qt::ISODate), QTime(0, 0), Qt::UTC)
+                .toMSecsSinceEpoch());
+    };
+    double fastest = 0;
+    std::set<std::string> shownDays;
+    for (const record::DayFigures& day : progress.days) {
+        accuracy->append(msOf(day.day), day.accuracyPercent);
+        speed->append(msOf(day.day), day.effectiveWpm);
+        fastest = std::max(fastest, day.effectiveWpm);
+        shownDays.insert(day.day);
+    }
+    for (const record::SendingDayFigures& day : progress.sendingDays) {
+        if (day.accuracyPercent) sendingAccuracy->append(msOf(day.day), *day.accuracyPercent);
+        sendingSpeed->append(msOf(day.day), day.characterWpm);
+        fastest = std::max(fastest, day.characterWpm);
+        shownDays.insert(day.day);
+    }
+    const std::initializer_list<QLineSeries*> all = {accuracy, speed, sendingAccuracy, sendingSpeed};
+    for (QLineSeries* series : all) {
+        series->setPointsVisible(true);  // a single day is a point
+        m_dayChart->addSeries(series);
+    }
+    auto* days = new QDateTimeAxis;
+    //: The days' labels along the axis, as QDateTime formats them ("May 1").
+    days->setFormat(tr("MMM d"));
+    days->setTitleText(tr("Day (UTC)"));
+    days->setTickCount(std::clamp(static_cast<int>(shownDays.size()), 2, 6));
+    if (shownDays.size() == 1) {
+        const QDateTime only = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msOf(*shownDays.begin())), Qt::UTC);
+        days->setRange(only.addDays(-1), only.addDays(1));
+    } else if (!shownDays.empty()) {
+        days->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msOf(*shownDays.begin())), Qt::UTC),
+                       QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msOf(*shownDays.rbegin())), Qt::UTC));
+    }
+    auto* percent = new QValueAxis;
+    percent->setRange(0, 100);
+    percent->setTitleText(tr("Accuracy (%)"));
+    percent->setLabelFormat(QStringLiteral("%d"));
+    auto* wpm = new QValueAxis;
+    wpm->setRange(0, std::max(5.0, fastest * 1.2));
+    wpm->setTitleText(tr("WPM"));
+    wpm->setLabelFormat(QStringLiteral("%.0f"));
+    m_dayChart->addAxis(days, Qt::AlignBottom);
+    m_dayChart->addAxis(percent, Qt::AlignLeft);
+    m_dayChart->addAxis(wpm, Qt::AlignRight);
+    for (QLineSeries* series : all) {
+        series->attachAxis(days);
+        series->attachAxis(series == accuracy || series == sendingAccuracy ? percent : wpm);
+    }
+}
+
+void ProgressWindow::showCharacters(const record::Progress& progress) {
+    clear(m_characterChart);
+    // One set per band, stacked: each character has a value in its own band's set only, so each bar takes its colour.
+    struct BandSet {
+        record::Band band;
+        QString name;
+        QColor color;
+    };
+    const BandSet bands[] = {{record::Band::Weak, tr("below 70 %"), kWeakColor},
+                             {record::Band::Near, tr("70 to 90 %"), kNearColor},
+                             {record::Band::Passed, tr("90 % and above"), kPassedColor}};
+    auto* series = new QStackedBarSeries;
+    QStringList categories;
+    for (const record::CharacterFigures& character : progress.characters) categories << textOf(character.character);
+    for (const BandSet& band : bands) {
+        QBarSet* set = barSet(band.name, band.color);
+        for (const record::CharacterFigures& character : progress.characters) {
+            *set << (character.band == band.band ? character.percent : 0.0);
+        }
+        series->append(set);
+    }
+    showBars(m_characterChart, series, categories, 100, tr("Copied right (%)"), QStringLiteral("%d"));
+}
+
+void ProgressWindow::showLessons(const record::Progress& progress) {
+    m_lessons->clear();
+    for (const record::LessonPassed& passed : progress.passed) {
+        m_lessons->addItem(tr("Lesson %1: passed on %2").arg(passed.lesson).arg(QString::fromStdString(passed.day)));
+    }
+    if (progress.passed.empty() && !progress.empty()) {
+        m_lessons->addItem(tr("None yet: a lesson is passed at 90 % over 100 characters or more."));
+    }
+    m_currentLesson->setText(progress.currentLesson ? tr("Current lesson: %1").arg(*progress.currentLesson)
+                                                    : tr("No lesson taken yet (Ctrl+L takes the next)."));
+}
+
+void ProgressWindow::showRecognition(const record::Progress& progress) {
+    clear(m_recognitionChart);
+    m_recognitionView->setVisible(progress.hasRecognitionTimes);
+    QBarSet* medians = barSet(tr("Median recognition (ms)"), kNearColor);
+    QStringList categories;
+    double slowest = 0;
+    for (const record::CharacterFigures& character : progress.characters) {
+        if (!character.medianRecognitionMs) continue;
+        categories << textOf(character.character);
+        *medians << *character.medianRecognitionMs;
+        slowest = std::max(slowest, *character.medianRecognitionMs);
+    }
+    auto* series = new QBarSeries;
+    series->append(medians);
+    m_recognitionChart->legend()->hide();
+    showBars(m_recognitionChart, series, categories, std::max(100.0, slowest * 1.1), tr("ms"), QStringLiteral("%.0f"));
+}
+
+bool ProgressWindow::exportCsv(const QString& summaryFile, const QString& characterFile, QString* error) {
+    std::vector<record::CheckEntry> checks;
+    std::vector<record::CharacterStats> stats;
+    if (m_store) {
+        checks = m_store->checks();
+        stats = m_store->characterStats();
+    }
+    return writeFile(summaryFile, record::checkSummaryCsv(checks), error) &&
+           writeFile(characterFile, record::characterStatsCsv(stats), error);
+}
+
+void ProgressWindow::chooseExport() {
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Export CSV"), QStringLiteral("progress.csv"),
+                                                        tr("CSV files (*.csv)"));
+    if (chosen.isEmpty()) return;
+    QString base = chosen;
+    if (base.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) base.chop(4);
+    const QString summary = base + QStringLiteral("-check_summary.csv");
+    const QString characters = base + QStringLiteral("-character_stats.csv");
+    QString error;
+    if (exportCsv(summary, characters, &error)) {
+        QMessageBox::information(this, tr("Export CSV"), tr("Written:\n%1\n%2").arg(summary, characters));
+    } else {
+        QMessageBox::warning(this, tr("Export CSV"), error);
+    }
+}
+
+}  // namespace ui

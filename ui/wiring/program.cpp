@@ -1,0 +1,397 @@
+#include "ui/wiring/program.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMenu>
+#include <QStatusBar>
+#include <algorithm>
+#include <cmath>
+
+#include "drills/custom_drill.h"
+#include "engine/sending_status.h"
+#include "engine/speed.h"
+#include "engine/wpm.h"
+#include "i18n/translations.h"
+#include "record/instant_copy_entry.h"
+#include "toolkit/errors.h"
+#include "toolkit/qt/guard.h"
+#include "ui/widgets/copy_strip.h"
+#include "ui/widgets/lamp_shape.h"
+#include "ui/wiring/remembered_settings.h"
+#include "ui/session/window_placement.h"
+
+namespace ui {
+
+namespace {
+
+void showAndRaise(QWidget& window) {
+    window.show();
+    window.raise();
+}
+
+}  // namespace
+
+class Program::SessionExchangeHost : public ExchangeHost {
+public:
+    SessionExchangeHost(TrainingSession& session, LampWindow& lampWindow)
+        : m_session(session), m_lampWindow(lampWindow) {}
+    std::optional<SendingTiming> timing(QString* problem) const override { return m_session.timing(problem); }
+    engine::LampOutput& lamp() override { return m_lampWindow; }
+    toolkit::Rgb lampColor() const override { return m_session.engine().lampColor(); }
+    bool screenMode() const override { return m_session.engine().screenMode(); }
+
+private:
+    TrainingSession& m_session;
+    LampWindow& m_lampWindow;
+};
+
+Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile,
+                 const QString& recordFile)
+    : settings(settingsFile),
+      recordKeeper(settings, recordFile),
+      session(scheduler, controlPanel, controlPanel, lampWindow, controlPanel),
+      transceiverWindow(scheduler, session.playback(), controlPanel, worker),
+      drillBuilderWindow(session),
+      copyCheckWindow(session.training()),
+      instantCopyWindow(scheduler, lampWindow),
+      sendingPracticeWindow(scheduler, session),
+      wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
+      lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow),
+      tonePlayer(scheduler),
+      m_exchangeHost(std::make_unique<SessionExchangeHost>(session, lampWindow)),
+      exchangeWindow(scheduler, *m_exchangeHost, session) {
+    connectSession();
+    connectExchange();
+    connectRecord();
+    connectInstantCopy();
+    connectTone();
+    // Check copy, Next lesson, Instant copy, Progress, Speed in words per minute and Sending practice work from every
+    // window by their keys.
+    for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
+                                                           &copyCheckWindow, &progressWindow, &instantCopyWindow,
+                                                           &sendingPracticeWindow, &exchangeWindow}) {
+        window->addActions(controlPanel.programWideActions());
+    }
+    QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
+                     [this] { showAndRaise(controlPanel); });
+    QObject::connect(&controlPanel, &ControlPanel::transceiverRequested, &transceiverWindow,
+                     [this] { showAndRaise(transceiverWindow); });
+    QObject::connect(&controlPanel, &ControlPanel::customDrillRequested, &drillBuilderWindow,
+                     [this] { showAndRaise(drillBuilderWindow); });
+    connectCopyCheck();
+    sendingPracticeWindow.keyFrom(&lampWindow, lampWindow.lamp());
+    QObject::connect(&controlPanel, &ControlPanel::sendingPracticeRequested, &sendingPracticeWindow,
+                     [this] { showAndRaise(sendingPracticeWindow); });
+
+    // Lessons: the builder tells the check which lesson is drilled; the check asks the builder for the next lesson or
+    // for a drill of the learner's mistakes.
+    QObject::connect(&drillBuilderWindow, &DrillBuilderWindow::memoFilled, &copyCheckWindow,
+                     [this](std::optional<int> lesson) { copyCheckWindow.setLesson(lesson); });
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::mistakesDrillRequested, &drillBuilderWindow,
+                     [this](const toolkit::CodeText& weak) {
+                         drillBuilderWindow.setWeakCharacters(weak);
+                         showAndRaise(drillBuilderWindow);
+                         toolkit::guarded([this] { drillBuilderWindow.fillMemo(); });
+                     });
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::gettingStartedRequested, &lampWindow,
+                                [this] { lampWindow.showGettingStarted(); });
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::codeChartRequested, &lampWindow,
+                                [this] { lampWindow.showCodeChart(); });
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::nextLessonRequested, &lessonFlow,
+                                [this] { lessonFlow.takeNextLesson(); });
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &controlPanel, &ControlPanel::revealText);
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::nextLessonRequested, &drillBuilderWindow, [this](int lesson) {
+        drillBuilderWindow.setWeakCharacters({});
+        drillBuilderWindow.setLesson(lesson);
+        showAndRaise(drillBuilderWindow);
+    });
+    rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session);
+    if (!settings.remembering()) lampWindow.showFirstRunLine();
+}
+
+void Program::connectRecord() {
+    toolkit::guarded([this] { session.training().setHistory(recordKeeper.history()); });
+    if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
+        menu->addSeparator();
+        menu->addAction(recordKeeper.keepAction());
+    }
+    progressWindow.setStore(recordKeeper.store());
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::progressRequested, &progressWindow, [this] {
+        progressWindow.refresh();
+        showAndRaise(progressWindow);
+    });
+    QObject::connect(&session, &TrainingSession::sendingChanged, &copyCheckWindow, [this](bool on) {
+        if (on) m_sendingStartedAt = std::chrono::system_clock::now();
+    });
+    toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::checked, &copyCheckWindow,
+                                [this] { keepLastCheck(); });
+    toolkit::qt::connectGuarded(&sendingPracticeWindow, &SendingPracticeWindow::sessionEnded, &sendingPracticeWindow,
+                                [this](const SendingSession& session) { keepSending(session, "practice"); });
+}
+
+// A session of sending as the record keeps it: `kind` "practice" or "exchange".
+void Program::keepSending(const SendingSession& session, const char* kind) {
+    record::SendingEntry entry;
+    entry.startedAt = record::isoUtc(session.startedAt);
+    entry.targetText = session.target;
+    entry.decodedText = session.decoded;
+    entry.characterWpm = session.characterWpm;
+    if (session.accuracyPercent) entry.accuracy = *session.accuracyPercent / 100.0;
+    entry.kind = kind;
+    for (const keying::TimedElement& element : session.elements) {
+        entry.elements.push_back({std::string(keying::nameOf(element.kind)), element.actualMs, element.idealMs});
+    }
+    recordKeeper.sendingMade(entry);
+}
+
+// The check as the record keeps it, with the lesson and the speed of the timing in force.
+void Program::keepLastCheck() {
+    const trainer::TrainingState& training = session.training();
+    const auto& check = training.lastCheck();
+    if (!check || !check->accuracyPercent) return;
+    record::CheckEntry entry = entryFor(*check, m_sendingStartedAt, session.timing());
+    entry.lesson = training.lesson();
+    recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
+}
+
+record::CheckEntry Program::entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
+                                     const std::optional<SendingTiming>& timing) const {
+    record::CheckEntry entry = record::entryFromCheck(check);
+    entry.startedAt = record::isoUtc(
+        startedAt == std::chrono::system_clock::time_point() ? std::chrono::system_clock::now() : startedAt);
+    describeSending(entry, timing);
+    return entry;
+}
+
+void Program::describeSending(record::CheckEntry& entry, const std::optional<SendingTiming>& timing) const {
+    entry.rhythm = session.standardRhythm() ? "standard" : "own";
+    if (timing) {
+        if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
+            entry.characterWpm = figures->characterWordsPerMinute;
+            entry.effectiveWpm = figures->effectiveWordsPerMinute;
+        }
+    }
+}
+
+void Program::connectInstantCopy() {
+    instantCopyWindow.setSetupSource([this](QString* problem) { return instantCopySetup(problem); });
+    QObject::connect(&controlPanel, &ControlPanel::instantCopyRequested, &instantCopyWindow, [this] {
+        showAndRaise(instantCopyWindow);
+        instantCopyWindow.activateWindow();
+    });
+    // The lamp is the run's from its start: the memo's sending stops, and sending the memo again ends the run.
+    toolkit::qt::connectGuarded(&instantCopyWindow, &InstantCopyWindow::runStarting, &session, [this] {
+        if (session.sending()) session.stop();
+    });
+    QObject::connect(&session, &TrainingSession::sendingChanged, &instantCopyWindow, [this](bool on) {
+        if (on) instantCopyWindow.close();
+    });
+    toolkit::qt::connectGuarded(
+        &instantCopyWindow, &InstantCopyWindow::runEnded, &instantCopyWindow,
+        [this](const std::vector<trainer::InstantAnswer>& answers, std::chrono::system_clock::time_point startedAt) {
+            keepInstantCopy(answers, startedAt);
+        });
+}
+
+// The lesson's characters, flashed with the timing Start would set and the lamp as it is, weighted with the kept
+// record once the learner keeps it.
+std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* problem) {
+    const auto timing = session.timing(problem);
+    if (!timing) return std::nullopt;
+    if (const auto reason = engine::nothingSentReason(timing->timing)) {
+        *problem = QString::fromStdString(*reason);
+        return std::nullopt;
+    }
+    InstantCopyWindow::RunSetup setup;
+    const int lesson = session.training().currentLesson();
+    setup.characters = drills::kochLessonSet(lesson);
+    QStringList shown;
+    for (const char32_t c : toolkit::unicodeFromCodes(setup.characters)) shown << QString::fromUcs4(&c, 1);
+    setup.title = QCoreApplication::translate("ui::Program", "Lesson %1: %2")
+                      .arg(QString::number(lesson), shown.join(QLatin1Char(' ')));
+    if (recordKeeper.store() && recordKeeper.consent() == RecordKeeper::Consent::Keep) {
+        for (const record::CharacterStats& stats : recordKeeper.store()->characterStats()) {
+            setup.record.push_back({stats.character, stats.sent, stats.correct, stats.medianRecognitionMs});
+        }
+    }
+    const engine::SignalEngine& memoEngine = session.engine();
+    setup.settings.timing = timing->timing;
+    setup.settings.longIsFourShort = timing->longIsFourShort;
+    setup.settings.clickSound = controlPanel.clickSoundOn();
+    setup.settings.lampColor = memoEngine.lampColor();
+    setup.settings.screenMode = memoEngine.screenMode();
+    setup.settings.minimumFlashSpacing = memoEngine.minimumFlashSpacing();
+    return setup;
+}
+
+void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
+                              std::chrono::system_clock::time_point startedAt) {
+    record::CheckEntry entry = record::entryFromInstantCopy(answers);
+    entry.startedAt = record::isoUtc(startedAt);
+    describeSending(entry, session.timing());
+    recordKeeper.checkMade(entry, false);
+}
+
+// Training > Flashing-light exchange: the window, and each copy checked in it kept like any check.
+void Program::connectExchange() {
+    exchangeWindow.keyFrom(&lampWindow, lampWindow.lamp());
+    if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
+        QAction* action = menu->addAction(QCoreApplication::translate("ui::Program", "Flashing-light &exchange..."));
+        action->setObjectName(QStringLiteral("exchangeAction"));
+        QObject::connect(action, &QAction::triggered, &exchangeWindow, [this] { showAndRaise(exchangeWindow); });
+    }
+    toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
+                                [this](const trainer::CopyCheck& check, const SendingTiming& timing,
+                                       std::chrono::system_clock::time_point startedAt) {
+                                    recordKeeper.checkMade(entryFor(check, startedAt, timing), false);
+                                });
+    toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
+                                [this](const SendingSession& session) { keepSending(session, "exchange"); });
+}
+
+QString Program::describeWpm(const engine::WpmSetting& setting) const {
+    const bool longIsFourShort = controlPanel.longIsFourShort();
+    const auto timing = engine::wpmTiming(
+        setting, session.standardRhythm() ? engine::Rhythm::Standard : engine::Rhythm::Own, longIsFourShort);
+    if (!timing) return QString::fromStdString(engine::wpmProblem(setting).value_or(""));
+    const auto figures = engine::measureSpeed(*timing, longIsFourShort);
+    return QCoreApplication::translate("ui::Program",
+                                       "A dot lit %1 ms, %2 ms between characters, %3 ms around a word space.\n%4")
+        .arg(timing->dot)
+        .arg(timing->characterGap)
+        .arg(timing->wordGap)
+        .arg(QString::fromStdString(engine::speedStatus(figures)));
+}
+
+QString Program::wpmSummary(const std::optional<engine::WpmSetting>& setting) {
+    if (!setting) return {};
+    const QString character = i18n::localDecimal(QLocale::c().toString(setting->characterWpm, 'g', 4));
+    if (setting->effectiveWpm == setting->characterWpm)
+        return QCoreApplication::translate("ui::Program", "%1 WPM").arg(character);
+    return QCoreApplication::translate("ui::Program", "%1 WPM, %2 WPM effective")
+        .arg(character, i18n::localDecimal(QLocale::c().toString(setting->effectiveWpm, 'g', 4)));
+}
+
+void Program::connectCopyCheck() {
+    // Check copy (Ctrl+K): the window, or in full screen the lamp window's strip, the copy being the same in both.
+    QObject::connect(&controlPanel, &ControlPanel::copyCheckRequested, &copyCheckWindow, [this] {
+        if (lampWindow.isFullScreen())
+            lampWindow.showCopyStrip();
+        else
+            showAndRaise(copyCheckWindow);
+    });
+    CopyStrip& strip = *lampWindow.copyStrip();
+    QObject::connect(&strip, &CopyStrip::copyChanged, &copyCheckWindow, &CopyCheckWindow::setCopy);
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::copyChanged, &strip, &CopyStrip::setCopy);
+    toolkit::qt::connectGuarded(&strip, &CopyStrip::checkRequested, &copyCheckWindow,
+                                [this] { copyCheckWindow.check(); });
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &strip,
+                     [this, &strip] { strip.showResult(copyCheckWindow.accuracyLine()); });
+
+    // The copy check's first place: beside the panel (where it is, or where it will go), clear of the lamp's circle.
+    copyCheckWindow.setSurroundings([this] {
+        CopyCheckWindow::Surroundings around;
+        around.panelFrame = controlPanel.isVisible()
+                                ? controlPanel.geometry().marginsAdded(expectedFrameOf(controlPanel))
+                                : controlPanel.alignedFrame();
+        const LampShape& lamp = *lampWindow.lamp();
+        if (lampWindow.isVisible() && !lampWindow.isFullScreen() && lamp.isVisible())
+            around.lampCircle = QRect(lamp.mapToGlobal(QPoint(0, 0)), lamp.size());
+        return around;
+    });
+}
+
+void Program::connectSession() {
+    using toolkit::qt::connectGuarded;
+    ControlPanel& panel = controlPanel;
+    session.engine().addListener(lampWindow);  // feedback after the character
+
+    // The panel asks, the session acts.
+    connectGuarded(&panel, &ControlPanel::startRequested, &session, [this] { session.start(); });
+    connectGuarded(&panel, &ControlPanel::stopRequested, &session, [this] { session.stop(); });
+    connectGuarded(&panel, &ControlPanel::loopToggled, &session, [this](bool on) { session.setLoop(on); });
+    connectGuarded(&panel, &ControlPanel::slowToggled, &session, [this](bool on) { session.setSlow(on); });
+    connectGuarded(&panel, &ControlPanel::timingFieldsChanged, &session, [this] { session.timingFieldsChanged(); });
+    connectGuarded(&panel, &ControlPanel::timingFieldsEdited, &session,
+                   [this] { session.setWpmSetting(std::nullopt); });
+    connectGuarded(&panel, &ControlPanel::standardRhythmToggled, &session,
+                   [this](bool on) { session.setStandardRhythm(on); });
+    // Speed in words per minute: the dialog opens on the setting in force, else on the speed the fields give.
+    connectGuarded(&panel, &ControlPanel::wpmRequested, &wpmDialog, [this] {
+        engine::WpmSetting shown{20, 20};
+        if (const auto& setting = session.wpmSetting()) {
+            shown = *setting;
+        } else if (const auto timing = session.timing()) {
+            if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
+                const double wpm =
+                    std::clamp(std::round(figures->characterWordsPerMinute), engine::kLowestWpm, engine::kHighestWpm);
+                shown = {wpm,
+                         std::min(wpm, std::max(engine::kLowestWpm, std::round(figures->effectiveWordsPerMinute)))};
+            }
+        }
+        wpmDialog.open(shown);
+    });
+    QObject::connect(&wpmDialog, &WpmDialog::settingChosen, &session,
+                     [this](const engine::WpmSetting& setting) { session.setWpmSetting(setting); });
+    QObject::connect(
+        &session, &TrainingSession::wpmSettingChanged, &panel,
+        [this](const std::optional<engine::WpmSetting>& setting) { controlPanel.showWpmSetting(wpmSummary(setting)); });
+    connectGuarded(&panel, &ControlPanel::colorChosen, &session,
+                   [this](toolkit::Rgb color) { session.setLampColor(color); });
+    connectGuarded(&panel, &ControlPanel::flashLimitChosen, &session,
+                   [this](bool on) { session.flashSafety().setChoice(on); });
+
+    // The panel asks, the lamp window shows: the size (and so screen mode), the backdrop, the feedback, full screen.
+    connectGuarded(&panel, &ControlPanel::circleSizeChosen, &lampWindow, [this](int diameter) {
+        session.setScreenMode(false);
+        lampWindow.showCircle(diameter);
+    });
+    connectGuarded(&panel, &ControlPanel::screenChosen, &lampWindow, [this] {
+        lampWindow.showScreen();
+        session.setScreenMode(true);
+    });
+    connectGuarded(&panel, &ControlPanel::blackToggled, &lampWindow,
+                   [this](bool on) { lampWindow.setBlackBackdrop(on); });
+    connectGuarded(&panel, &ControlPanel::feedbackToggled, &lampWindow,
+                   [this](bool on) { lampWindow.setFeedbackVisible(on); });
+    connectGuarded(&panel, &ControlPanel::feedbackAfterToggled, &lampWindow,
+                   [this](bool on) { lampWindow.setFeedbackAfterCharacter(on); });
+    connectGuarded(&panel, &ControlPanel::fullScreenToggled, &lampWindow,
+                   [this](bool on) { lampWindow.setFullScreen(on); });
+
+    // The session and the lamp window say, the panel shows.
+    QObject::connect(&session, &TrainingSession::sendingStatusChanged, &panel, &ControlPanel::setSendingStatus);
+    QObject::connect(&session, &TrainingSession::speedStatusChanged, &panel, &ControlPanel::setSpeedStatus);
+    QObject::connect(&session, &TrainingSession::sendingChanged, &panel, &ControlPanel::setSending);
+    QObject::connect(&session, &TrainingSession::sendingChanged, &lampWindow, [this](bool on) {
+        if (on) lampWindow.dismissFirstRunLine();
+    });
+    QObject::connect(&session.flashSafety(), &FlashSafety::limitChanged, &panel,
+                     [this] { controlPanel.showFlashLimit(session.flashSafety().limitOn()); });
+    QObject::connect(&lampWindow, &LampWindow::fullScreenChanged, &panel, &ControlPanel::showFullScreen);
+    panel.setSendingStatus(session.sendingStatus());
+    panel.setSpeedStatus(session.speedStatus());
+    panel.showFlashLimit(session.flashSafety().limitOn());
+}
+
+void Program::connectTone() {
+    // Every lit and dark edge of the lamp, whichever engine or key lit it.
+    QObject::connect(lampWindow.lamp(), &LampShape::lookChanged, &tonePlayer, &TonePlayer::lampChanged);
+    auto* toneAction = controlPanel.findChild<QAction*>(QStringLiteral("toneAction"));
+    QObject::connect(toneAction, &QAction::toggled, &tonePlayer, &TonePlayer::setOn);
+    QObject::connect(&tonePlayer, &TonePlayer::silent, &controlPanel,
+                     [this](const QString& why) { controlPanel.statusBar()->showMessage(why, 10'000); });
+    auto* pitchAction = controlPanel.findChild<QAction*>(QStringLiteral("tonePitchAction"));
+    QObject::connect(pitchAction, &QAction::triggered, &controlPanel, [this] {
+        bool chosen = false;
+        const int pitch = QInputDialog::getInt(
+            &controlPanel, QCoreApplication::translate("ui::Program", "Tone pitch"),
+            QCoreApplication::translate("ui::Program", "Pitch of the tone while lit (Hz):"), tonePlayer.pitch(),
+            engine::ToneGenerator::kLowestPitch, engine::ToneGenerator::kHighestPitch, 10, &chosen);
+        if (chosen) tonePlayer.setPitch(pitch);
+    });
+}
+
+}  // namespace ui

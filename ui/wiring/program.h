@@ -1,0 +1,90 @@
+// The program: the training session and its windows, built and connected in one place. The lamp window shows the
+// lamp, the control panel holds the memo and the controls, the session sends the one on the other; the transceiver
+// window feeds the memo from a file, the drill builder fills it with lessons, and the copy check window scores what
+// the learner read. Every connection between them is made in program.cpp, where a reader sees who drives whom.
+// `main`, the window tests and the benchmark all build them here.
+#pragma once
+
+#include <chrono>
+
+#include "toolkit/timer.h"
+#include "toolkit/worker.h"
+#include "ui/windows/control_panel.h"
+#include "ui/windows/copy_check_window.h"
+#include "ui/windows/drill_builder_window.h"
+#include "ui/windows/instant_copy_window.h"
+#include "ui/windows/exchange_window.h"
+#include "ui/windows/lamp_window.h"
+#include "ui/wiring/lesson_flow.h"
+#include "ui/windows/progress_window.h"
+#include "ui/session/tone_player.h"
+#include "ui/session/record_keeper.h"
+#include "ui/windows/sending_practice_window.h"
+#include "ui/session/settings.h"
+#include "ui/session/training_session.h"
+#include "ui/windows/transceiver_window.h"
+#include "ui/windows/wpm_dialog.h"
+
+namespace ui {
+
+class Program {
+public:
+    // Builds the lamp window, then the control panel, then the transceiver and the trainer's windows, all hidden, and
+    // restores the settings remembered in `settingsFile` (Settings::userFilePath() for the program; empty, the
+    // default, keeps them nowhere, as tests and the benchmark want). The transceiver reads its input file on `worker`.
+    // The learner's results are kept in `recordFile` once they agree (record::RecordStore::userFilePath() for the
+    // program; empty, the default, keeps nothing and never asks).
+    explicit Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker = toolkit::inlineWorker(),
+                     const QString& settingsFile = QString(), const QString& recordFile = QString());
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Settings settings;          // outlives the windows, whose changes it writes
+    RecordKeeper recordKeeper;  // Training > Keep my results; keeps each check once the learner agrees
+    LampWindow lampWindow;
+    ControlPanel controlPanel;
+    TrainingSession session;  // reads the panel's memo and controls, and sends on the lamp window
+    TransceiverWindow transceiverWindow;
+    DrillBuilderWindow drillBuilderWindow;
+    CopyCheckWindow copyCheckWindow;
+    ProgressWindow progressWindow;                // Training > Progress
+    InstantCopyWindow instantCopyWindow;          // Training > Instant copy: on the lamp while the memo rests
+    SendingPracticeWindow sendingPracticeWindow;  // Training > Sending practice: the learner keys the lamp
+    WpmDialog wpmDialog;                          // Training > Speed in words per minute
+    LessonFlow lessonFlow;                        // Next lesson: introduces, fills and starts a lesson
+    TonePlayer tonePlayer;                        // Training > Tone while lit: sounds while the lamp is lit
+
+private:
+    class SessionExchangeHost;
+    std::unique_ptr<ExchangeHost> m_exchangeHost;  // the session and the lamp window, as the exchange sees them
+
+public:
+    ExchangeWindow exchangeWindow;  // Training > Flashing-light exchange
+
+private:
+    void connectSession();
+    // The record: earlier runs for the trainer, the menu item, and each check made.
+    void connectRecord();
+    void keepLastCheck();
+    // Instant copy: what a run begins with, and keeping a run that ended.
+    void connectInstantCopy();
+    std::optional<InstantCopyWindow::RunSetup> instantCopySetup(QString* problem);
+    void keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
+                         std::chrono::system_clock::time_point startedAt);
+    // A check as the record keeps it: its texts and characters, when its text began, and the speed of `timing`.
+    record::CheckEntry entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
+                                const std::optional<SendingTiming>& timing) const;
+    // The rhythm in force and the speed of `timing`, as a kept check names them.
+    void describeSending(record::CheckEntry& entry, const std::optional<SendingTiming>& timing) const;
+    void connectExchange();
+    void keepSending(const SendingSession& session, const char* kind);
+    // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
+    QString describeWpm(const engine::WpmSetting& setting) const;
+    static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
+
+    std::chrono::system_clock::time_point m_sendingStartedAt;  // of the text being checked
+    void connectCopyCheck();
+    void connectTone();
+};
+
+}  // namespace ui
