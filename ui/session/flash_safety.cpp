@@ -3,28 +3,41 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "engine/flash_limit.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
-#include "ui/windows/lamp_window.h"
+#include "ui/session/lamp_surface.h"
 
 namespace ui {
 
-FlashSafety::FlashSafety(engine::SignalEngine& engine, LampWindow& lampWindow, QWidget& panel)
-    : m_engine(engine), m_lampWindow(lampWindow), m_panel(panel) {
-    connect(&lampWindow, &LampWindow::fullScreenChanged, this, [this] { refresh(); });
-    connect(&lampWindow, &LampWindow::lampViewChanged, this, [this] { refresh(); });
+FlashSafety::FlashSafety(LampSurface& surface, QWidget& panel) : m_surface(surface), m_panel(panel) {
+    surface.watchLamp(*this, [this] { refresh(); });
+}
+
+void FlashSafety::addEngine(engine::SignalEngine& engine, QObject* owner) {
+    m_engines.push_back(&engine);
+    engine.addListener(*this);
+    engine.setMinimumFlashSpacing(limitApplies() ? engine::kLimitedFlashSpacing : 0);
+    if (owner) {
+        connect(owner, &QObject::destroyed, this, [this, gone = &engine] { std::erase(m_engines, gone); });
+    }
+}
+
+void FlashSafety::setScreenMode(bool on) {
+    m_screenMode = on;
+    refresh();
 }
 
 bool FlashSafety::largeFlashes() const {
-    const engine::LampView view = m_lampWindow.lampView(m_engine.screenMode());
+    const engine::LampView view = m_surface.lampView(m_screenMode);
     if (!m_judged || m_judged->first != view) m_judged.emplace(view, engine::flashesAreLarge(view));
     return m_judged->second;
 }
 
-bool FlashSafety::limitOn() const { return m_choice.value_or(noticeOpen() || m_lampWindow.isFullScreen()); }
+bool FlashSafety::limitOn() const { return m_choice.value_or(noticeOpen() || m_surface.lampFullScreen()); }
 
 void FlashSafety::setChoice(bool on) {
     if (m_choice == on) return;
@@ -36,13 +49,24 @@ void FlashSafety::setChoice(bool on) {
 void FlashSafety::refresh() {
     // The notice first: it comes with the limit ticked, and the limit it shows holds from the moment it is shown.
     if (!m_choice && !noticeOpen() && largeFlashes() && sendingFasterThanLimit()) showNotice();
-    m_engine.setMinimumFlashSpacing(limitApplies() ? engine::kLimitedFlashSpacing : 0);
+    const std::uint32_t spacing = limitApplies() ? engine::kLimitedFlashSpacing : 0;
+    for (engine::SignalEngine* engine : m_engines) engine->setMinimumFlashSpacing(spacing);
     if (m_notice && m_notice->checkBox()) m_notice->checkBox()->setChecked(limitOn());
     emit limitChanged();
 }
 
 bool FlashSafety::sendingFasterThanLimit() const {
-    return !m_engine.isIdle() && engine::flashesFasterThanLimit(m_engine.timing());
+    return std::any_of(m_engines.begin(), m_engines.end(), [](const engine::SignalEngine* engine) {
+        return !engine->isIdle() && engine::flashesFasterThanLimit(engine->timing());
+    });
+}
+
+// The memo's engine is judged as its timing is applied (at Start and the kick); the others, which are started
+// without the session, as they take each character, before its first flash lights.
+void FlashSafety::characterTaken(std::int32_t position, toolkit::Code code) {
+    (void)position;
+    (void)code;
+    if (!m_choice && !noticeOpen() && sendingFasterThanLimit() && largeFlashes()) refresh();
 }
 
 void FlashSafety::showNotice() {
@@ -56,8 +80,7 @@ void FlashSafety::showNotice() {
         "panel's Training menu.");
     // Over the full-screen lamp, else over the panel. The notice does not hold up the program: Stop, and Escape in
     // full screen, work while it is open.
-    QWidget* parent =
-        m_lampWindow.isFullScreen() || !m_panel.isVisible() ? static_cast<QWidget*>(&m_lampWindow) : &m_panel;
+    QWidget* parent = m_surface.lampFullScreen() || !m_panel.isVisible() ? &m_surface.lampWidget() : &m_panel;
     auto* limit = new QCheckBox(tr("&Limit large flashes to 3 per second"));
     limit->setObjectName(QStringLiteral("flashLimitBox"));
     toolkit::qt::setAccessibleText(limit, tr("Limit large flashes"),
