@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/flash_limit.h"
+#include "engine/programmes.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
@@ -17,12 +18,32 @@ FlashSafety::FlashSafety(LampSurface& surface, QWidget& panel) : m_surface(surfa
     surface.watchLamp(*this, [this] { refresh(); });
 }
 
+// An engine on the lamp, told of each character it takes.
+class FlashSafety::Watch : public engine::SendingListener {
+public:
+    Watch(FlashSafety& safety, engine::SignalEngine& engine) : m_safety(safety), m_engine(engine) {
+        engine.addListener(*this);
+    }
+    engine::SignalEngine& engine() const { return m_engine; }
+    void characterTaken(std::int32_t position, toolkit::Code code) override {
+        (void)position;
+        m_safety.characterTaken(m_engine, code);
+    }
+
+private:
+    FlashSafety& m_safety;
+    engine::SignalEngine& m_engine;
+};
+
+FlashSafety::~FlashSafety() = default;
+
 void FlashSafety::addEngine(engine::SignalEngine& engine, QObject* owner) {
-    m_engines.push_back(&engine);
-    engine.addListener(*this);
+    m_engines.push_back(std::make_unique<Watch>(*this, engine));
     engine.setMinimumFlashSpacing(limitApplies() ? engine::kLimitedFlashSpacing : 0);
     if (owner) {
-        connect(owner, &QObject::destroyed, this, [this, gone = &engine] { std::erase(m_engines, gone); });
+        connect(owner, &QObject::destroyed, this, [this, gone = &engine] {
+            std::erase_if(m_engines, [gone](const auto& watch) { return &watch->engine() == gone; });
+        });
     }
 }
 
@@ -50,23 +71,25 @@ void FlashSafety::refresh() {
     // The notice first: it comes with the limit ticked, and the limit it shows holds from the moment it is shown.
     if (!m_choice && !noticeOpen() && largeFlashes() && sendingFasterThanLimit()) showNotice();
     const std::uint32_t spacing = limitApplies() ? engine::kLimitedFlashSpacing : 0;
-    for (engine::SignalEngine* engine : m_engines) engine->setMinimumFlashSpacing(spacing);
+    for (const auto& watch : m_engines) watch->engine().setMinimumFlashSpacing(spacing);
     if (m_notice && m_notice->checkBox()) m_notice->checkBox()->setChecked(limitOn());
     emit limitChanged();
 }
 
 bool FlashSafety::sendingFasterThanLimit() const {
-    return std::any_of(m_engines.begin(), m_engines.end(), [](const engine::SignalEngine* engine) {
-        return !engine->isIdle() && engine::flashesFasterThanLimit(engine->timing());
+    return std::any_of(m_engines.begin(), m_engines.end(), [](const auto& watch) {
+        return !watch->engine().isIdle() && engine::flashesFasterThanLimit(watch->engine().timing());
     });
 }
 
-// The memo's engine is judged as its timing is applied (at Start and the kick); the others, which are started
-// without the session, as they take each character, before its first flash lights.
-void FlashSafety::characterTaken(std::int32_t position, toolkit::Code code) {
-    (void)position;
-    (void)code;
-    if (!m_choice && !noticeOpen() && sendingFasterThanLimit() && largeFlashes()) refresh();
+// The memo's engine is judged as its timing is applied (at Start and the kick) too; the others are started without
+// the session, so each character they take is judged before its first flash lights.
+void FlashSafety::characterTaken(const engine::SignalEngine& engine, toolkit::Code code) {
+    if (m_choice || noticeOpen() || !engine::flashesFasterThanLimit(engine.timing())) return;
+    const engine::CodeKind kind = engine::kindOf(code);
+    if (kind == engine::CodeKind::Halt || kind == engine::CodeKind::WordSpace || !largeFlashes()) return;
+    showNotice();
+    refresh();
 }
 
 void FlashSafety::showNotice() {

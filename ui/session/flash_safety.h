@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,11 +27,12 @@ namespace ui {
 
 class LampSurface;
 
-class FlashSafety : public QObject, private engine::SendingListener {
+class FlashSafety : public QObject {
     Q_OBJECT
 public:
     // Judges the lamp as `surface` shows it; `panel` shows the notice while the lamp is not full screen.
     FlashSafety(LampSurface& surface, QWidget& panel);
+    ~FlashSafety() override;
 
     // `engine` flashes on the lamp: it is held to the limit while the limit applies, and large flashes it sends faster
     // than the limit bring the notice. It is let go when `owner` is destroyed; without one it must outlive this.
@@ -62,14 +64,16 @@ signals:
     void choiceChanged(bool on);
 
 private:
+    class Watch;
     bool sendingFasterThanLimit() const;
+    // `engine` took `code`: when its flashes are the first large ones faster than the limit, the notice comes now,
+    // before they light.
+    void characterTaken(const engine::SignalEngine& engine, toolkit::Code code);
     void showNotice();
-    // engine::SendingListener: an engine took a character, perhaps the first of large flashes faster than the limit.
-    void characterTaken(std::int32_t position, toolkit::Code code) override;
 
     LampSurface& m_surface;
     QWidget& m_panel;
-    std::vector<engine::SignalEngine*> m_engines;
+    std::vector<std::unique_ptr<Watch>> m_engines;
     bool m_screenMode = false;
     std::optional<bool> m_choice;
     QPointer<QMessageBox> m_notice;
