@@ -60,6 +60,15 @@ bool noticeOpen() {
     return false;
 }
 
+// The flashes of a key held exactly as KeyingHand keys `patterns` from `start`.
+Flashes keyedFlashes(std::string_view patterns, toolkit::Millis start) {
+    Flashes flashes;
+    for (const keying::KeyPress& press : keying::keyPatterns(patterns, {12, 0, 1, start})) {
+        flashes.push_back({press.down, press.up});
+    }
+    return flashes;
+}
+
 toolkit::Millis closestFlashStarts(const Flashes& flashes) {
     toolkit::Millis closest = std::numeric_limits<toolkit::Millis>::max();
     for (std::size_t i = 1; i < flashes.size(); ++i) closest = std::min(closest, flashes[i].on - flashes[i - 1].on);
@@ -179,12 +188,8 @@ private:
         const toolkit::Millis start = scheduler.now() + 100;
         const toolkit::Millis end = hand.key(".....", start).back();
         scheduler.advance(end + 10 - scheduler.now());
-        Lit lit{flashes, {}};
-        for (const keying::KeyPress& press : keying::keyPatterns(".....", {12, 0, 1, start})) {
-            lit.ideal.push_back({press.down, press.up});
-        }
         window.close();
-        return lit;
+        return {flashes, keyedFlashes(".....", start)};
     }
 };
 
@@ -259,8 +264,8 @@ TEST(ExchangeLamps, TheShipsLampAndTheLearnersOwnLampNeverDarkenEachOther) {
                                      [&window](bool down, toolkit::Millis at) { pressSpace(window, down, at); });
     window.start();
 
-    const std::vector<keying::KeyPress> call = keying::keyPatterns(".- .-", {12, 0, 1, scheduler.now() + 500});
-    hand.key(".- .-", call.front().down);
+    const toolkit::Millis callStart = scheduler.now() + 500;
+    hand.key(".- .-", callStart);
     while (ship.empty() && scheduler.advanceToNext(10'000'000)) {
     }
     ASSERT_FALSE(ship.empty()) << "the ship answers";
@@ -273,8 +278,7 @@ TEST(ExchangeLamps, TheShipsLampAndTheLearnersOwnLampNeverDarkenEachOther) {
     pressSpace(window, false, up);
     scheduler.advance(5000);
 
-    Flashes keyed;
-    for (const keying::KeyPress& press : call) keyed.push_back({press.down, press.up});
+    Flashes keyed = keyedFlashes(".- .-", callStart);
     keyed.push_back({down, up});
     EXPECT_EQ(own, keyed);
     const Flashes tttt = testing_support::idealFlashes(U"tttt", windows.session.timing()->timing, ship.front().on);
@@ -298,12 +302,29 @@ TEST(ExchangeLamps, SendingPracticeKeysTheLampAndTheExchangesOwnLampStaysDark) {
                                      [&window](bool down, toolkit::Millis at) { pressSpace(window, down, at); });
     const toolkit::Millis start = scheduler.now() + 100;
     scheduler.advance(hand.key("-.-", start).back() + 10 - scheduler.now());
-    Flashes keyed;
-    for (const keying::KeyPress& press : keying::keyPatterns("-.-", {12, 0, 1, start})) {
-        keyed.push_back({press.down, press.up});
-    }
-    EXPECT_EQ(lamp, keyed);
+    EXPECT_EQ(lamp, keyedFlashes("-.-", start));
     EXPECT_TRUE(own.empty());
+}
+
+// The limit spaces the lamp's flashes whichever engine lights them: the exchange started just after one of the
+// memo's held flashes lit does not light the ship's first flash sooner than the limit allows after it.
+TEST(LampChannel, TheSpacingCountsFromTheLastFlashOfAnyEngineOnTheLamp) {
+    LampSources program({"Screen in the window", "screenOption", false, true}, Choice::On);
+    program.windows.controlPanel.setMemoText(U"eeeeeeeeee");
+    program.windows.session.start();
+    while (program.flashes.size() < 3 && program.scheduler.advanceToNext(10'000'000)) {
+    }
+    const toolkit::Millis memoLast = program.flashes.back().on;
+    ASSERT_EQ(program.scheduler.now(), memoLast);  // just lit
+    ui::ExchangeWindow& window = program.windows.exchangeWindow;
+    window.show();
+    window.start();
+    EXPECT_FALSE(program.windows.session.sending());
+    while (program.flashes.size() < 4 && program.scheduler.advanceToNext(10'000'000)) {
+    }
+    ASSERT_EQ(program.flashes.size(), 4u);
+    EXPECT_EQ(program.flashes[3].on - memoLast, engine::kLimitedFlashSpacing);
+    window.close();
 }
 
 }  // namespace

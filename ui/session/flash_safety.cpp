@@ -84,7 +84,10 @@ bool FlashSafety::sendingFasterThanLimit() const {
 
 // The memo's engine is judged as its timing is applied (at Start and the kick) too; the others are started without
 // the session, so each character they take is judged before its first flash lights.
-void FlashSafety::characterTaken(const engine::SignalEngine& engine, toolkit::Code code) {
+void FlashSafety::characterTaken(engine::SignalEngine& engine, toolkit::Code code) {
+    for (const auto& watch : m_engines) {
+        if (const auto litAt = watch->engine().lastLitAt()) engine.lampLitAt(*litAt);
+    }
     if (m_choice || noticeOpen() || !engine::flashesFasterThanLimit(engine.timing())) return;
     const engine::CodeKind kind = engine::kindOf(code);
     if (kind == engine::CodeKind::Halt || kind == engine::CodeKind::WordSpace || !largeFlashes()) return;

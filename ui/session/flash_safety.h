@@ -4,11 +4,11 @@
 //
 // "Limit large flashes to 3 per second" holds the flashes of every engine that draws on the lamp (the memo's,
 // instant copy's, the exchange's station) at least engine::kLimitedFlashSpacing apart while they are large, by
-// lengthening the gaps before them; the learner's own key is never held. It is one setting, shown alike in the notice
-// and in the Training menu. Until the learner chooses, it is on in full screen and off in the window, whose timing
-// stays as it always was. The first time large flashes are sent faster than three a second, a notice says why it
-// matters, with the limit ticked and applied, whichever engine sends them; whatever the notice shows when the learner
-// closes it is their choice, and the choice then holds everywhere.
+// lengthening the gaps before them, counted from the last flash any of them lit; the learner's own key is never held.
+// It is one setting, shown alike in the notice and in the Training menu. Until the learner chooses, it is on in full
+// screen and off in the window, whose timing stays as it always was. The first time large flashes are sent faster than
+// three a second, a notice says why it matters, with the limit ticked and applied, whichever engine sends them;
+// whatever the notice shows when the learner closes it is their choice, and the choice then holds everywhere.
 #pragma once
 
 #include <QObject>
@@ -66,9 +66,9 @@ signals:
 private:
     class Watch;
     bool sendingFasterThanLimit() const;
-    // `engine` took `code`: when its flashes are the first large ones faster than the limit, the notice comes now,
-    // before they light.
-    void characterTaken(const engine::SignalEngine& engine, toolkit::Code code);
+    // `engine` took `code`, whose flashes have yet to light: the spacing counts from the last flash any engine lit on
+    // the lamp, and when they are the first large flashes faster than the limit, the notice comes now.
+    void characterTaken(engine::SignalEngine& engine, toolkit::Code code);
     void showNotice();
 
     LampSurface& m_surface;
