@@ -85,6 +85,12 @@ public:
     // lit for exactly its length. The spacing counts from the last flash lit, across Stop and Start.
     void setMinimumFlashSpacing(std::uint32_t milliseconds) { m_minimumFlashSpacing = milliseconds; }
     std::uint32_t minimumFlashSpacing() const { return m_minimumFlashSpacing; }
+    // When this engine's last flash lit; nothing before its first.
+    std::optional<toolkit::Millis> lastLitAt() const { return m_lastLitAt; }
+    // Another engine lit the same lamp at `at`: the spacing counts from that flash too, when it is the later one.
+    void lampLitAt(toolkit::Millis at) {
+        if (!m_lastLitAt || *m_lastLitAt < at) m_lastLitAt = at;
+    }
 
 private:
     // The flash sequencer's state.

@@ -1634,6 +1634,22 @@
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Your lamp:</source>
+        <translation>Ihre Lampe:</translation>
+    </message>
+    <message>
+        <source>Names your own lamp beside it</source>
+        <translation>Benennt Ihre eigene Lampe daneben</translation>
+    </message>
+    <message>
+        <source>Your lamp</source>
+        <translation>Ihre Lampe</translation>
+    </message>
+    <message>
+        <source>Lit while you hold your key; the ship&apos;s signals show on the lamp</source>
+        <translation>Leuchtet, solange Sie Ihre Taste halten; die Signale des Schiffs zeigt die Lampe</translation>
+    </message>
 </context>
 <context>
     <name>ui::FlashSafety</name>

@@ -96,7 +96,6 @@ void InstantCopy::start(const toolkit::CodeText& characters, std::vector<Charact
     m_engine.setTiming(settings.timing);
     m_engine.setLampColor(settings.lampColor);
     m_engine.setScreenMode(settings.screenMode);
-    m_engine.setMinimumFlashSpacing(settings.minimumFlashSpacing);
     m_running = true;
     next();
 }

@@ -68,14 +68,14 @@ struct InstantAnswer {
 std::vector<double> drawWeights(const toolkit::CodeText& characters, const std::vector<CharacterScore>& record,
                                 const std::vector<InstantAnswer>& run);
 
-// What a run flashes with: the timing in force and the lamp's look, as the memo's engine has them.
+// What a run flashes with: the timing in force and the lamp's look, as the memo's engine has them. The flash limit is
+// not among them: whoever owns the lamp holds the run's engine to it (flashEngine()).
 struct InstantCopySettings {
     engine::FlashTiming timing;
     bool longIsFourShort = false;
     bool clickSound = false;
     toolkit::Rgb lampColor = toolkit::colors::yellow;
     bool screenMode = false;
-    std::uint32_t minimumFlashSpacing = 0;
     std::uint32_t timeoutMs = 5000;
 };
 
@@ -95,6 +95,8 @@ public:
     // Ends the run: the lamp dark, nothing more flashed. A character not yet answered is left out of the answers.
     void stop();
     bool running() const { return m_running; }
+    // The engine the run flashes with, for the owner of the lamp to hold to its flash limit.
+    engine::SignalEngine& flashEngine() { return m_engine; }
 
     // The timeout from the next character's last flash on.
     void setTimeout(std::uint32_t milliseconds) { m_settings.timeoutMs = milliseconds; }

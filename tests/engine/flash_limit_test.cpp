@@ -136,6 +136,20 @@ TEST_F(HeldEngine, SpacingCountsAcrossStopAndStart) {
     EXPECT_TRUE(idle());
 }
 
+// Another engine's flash on the same lamp counts as this engine's own would; an earlier one than its own changes
+// nothing.
+TEST_F(HeldEngine, SpacingCountsFromAFlashAnotherEngineLit) {
+    host.memo = U"ee";
+    engine.lampLitAt(5);
+    start(10, 10);
+    runUntilHalt();
+    EXPECT_EQ(host.flashes(), (Flashes{{5 + engine::kLimitedFlashSpacing, 25 + engine::kLimitedFlashSpacing},
+                                       {5 + 2 * engine::kLimitedFlashSpacing, 25 + 2 * engine::kLimitedFlashSpacing}}));
+    EXPECT_EQ(engine.lastLitAt(), 5 + 2 * engine::kLimitedFlashSpacing);
+    engine.lampLitAt(0);
+    EXPECT_EQ(engine.lastLitAt(), 5 + 2 * engine::kLimitedFlashSpacing);
+}
+
 TEST(FlashLimit, SpeedFiguresIncludeTheLengthenedGaps) {
     const auto free = engine::measureSpeed(50, 300, false);
     const auto limited = engine::measureSpeed(50, 300, false, engine::kLimitedFlashSpacing);

@@ -3,28 +3,62 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "engine/flash_limit.h"
+#include "engine/programmes.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
-#include "ui/windows/lamp_window.h"
+#include "ui/session/lamp_surface.h"
 
 namespace ui {
 
-FlashSafety::FlashSafety(engine::SignalEngine& engine, LampWindow& lampWindow, QWidget& panel)
-    : m_engine(engine), m_lampWindow(lampWindow), m_panel(panel) {
-    connect(&lampWindow, &LampWindow::fullScreenChanged, this, [this] { refresh(); });
-    connect(&lampWindow, &LampWindow::lampViewChanged, this, [this] { refresh(); });
+FlashSafety::FlashSafety(LampSurface& surface, QWidget& panel) : m_surface(surface), m_panel(panel) {
+    surface.watchLamp(*this, [this] { refresh(); });
+}
+
+// An engine on the lamp, told of each character it takes.
+class FlashSafety::Watch : public engine::SendingListener {
+public:
+    Watch(FlashSafety& safety, engine::SignalEngine& engine) : m_safety(safety), m_engine(engine) {
+        engine.addListener(*this);
+    }
+    engine::SignalEngine& engine() const { return m_engine; }
+    void characterTaken(std::int32_t position, toolkit::Code code) override {
+        (void)position;
+        m_safety.characterTaken(m_engine, code);
+    }
+
+private:
+    FlashSafety& m_safety;
+    engine::SignalEngine& m_engine;
+};
+
+FlashSafety::~FlashSafety() = default;
+
+void FlashSafety::addEngine(engine::SignalEngine& engine, QObject* owner) {
+    m_engines.push_back(std::make_unique<Watch>(*this, engine));
+    engine.setMinimumFlashSpacing(limitApplies() ? engine::kLimitedFlashSpacing : 0);
+    if (owner) {
+        connect(owner, &QObject::destroyed, this, [this, gone = &engine] {
+            std::erase_if(m_engines, [gone](const auto& watch) { return &watch->engine() == gone; });
+        });
+    }
+}
+
+void FlashSafety::setScreenMode(bool on) {
+    m_screenMode = on;
+    refresh();
 }
 
 bool FlashSafety::largeFlashes() const {
-    const engine::LampView view = m_lampWindow.lampView(m_engine.screenMode());
+    const engine::LampView view = m_surface.lampView(m_screenMode);
     if (!m_judged || m_judged->first != view) m_judged.emplace(view, engine::flashesAreLarge(view));
     return m_judged->second;
 }
 
-bool FlashSafety::limitOn() const { return m_choice.value_or(noticeOpen() || m_lampWindow.isFullScreen()); }
+bool FlashSafety::limitOn() const { return m_choice.value_or(noticeOpen() || m_surface.lampFullScreen()); }
 
 void FlashSafety::setChoice(bool on) {
     if (m_choice == on) return;
@@ -36,13 +70,29 @@ void FlashSafety::setChoice(bool on) {
 void FlashSafety::refresh() {
     // The notice first: it comes with the limit ticked, and the limit it shows holds from the moment it is shown.
     if (!m_choice && !noticeOpen() && largeFlashes() && sendingFasterThanLimit()) showNotice();
-    m_engine.setMinimumFlashSpacing(limitApplies() ? engine::kLimitedFlashSpacing : 0);
+    const std::uint32_t spacing = limitApplies() ? engine::kLimitedFlashSpacing : 0;
+    for (const auto& watch : m_engines) watch->engine().setMinimumFlashSpacing(spacing);
     if (m_notice && m_notice->checkBox()) m_notice->checkBox()->setChecked(limitOn());
     emit limitChanged();
 }
 
 bool FlashSafety::sendingFasterThanLimit() const {
-    return !m_engine.isIdle() && engine::flashesFasterThanLimit(m_engine.timing());
+    return std::any_of(m_engines.begin(), m_engines.end(), [](const auto& watch) {
+        return !watch->engine().isIdle() && engine::flashesFasterThanLimit(watch->engine().timing());
+    });
+}
+
+// The memo's engine is judged as its timing is applied (at Start and the kick) too; the others are started without
+// the session, so each character they take is judged before its first flash lights.
+void FlashSafety::characterTaken(engine::SignalEngine& engine, toolkit::Code code) {
+    for (const auto& watch : m_engines) {
+        if (const auto litAt = watch->engine().lastLitAt()) engine.lampLitAt(*litAt);
+    }
+    if (m_choice || noticeOpen() || !engine::flashesFasterThanLimit(engine.timing())) return;
+    const engine::CodeKind kind = engine::kindOf(code);
+    if (kind == engine::CodeKind::Halt || kind == engine::CodeKind::WordSpace || !largeFlashes()) return;
+    showNotice();
+    refresh();
 }
 
 void FlashSafety::showNotice() {
@@ -56,8 +106,7 @@ void FlashSafety::showNotice() {
         "panel's Training menu.");
     // Over the full-screen lamp, else over the panel. The notice does not hold up the program: Stop, and Escape in
     // full screen, work while it is open.
-    QWidget* parent =
-        m_lampWindow.isFullScreen() || !m_panel.isVisible() ? static_cast<QWidget*>(&m_lampWindow) : &m_panel;
+    QWidget* parent = m_surface.lampFullScreen() || !m_panel.isVisible() ? &m_surface.lampWidget() : &m_panel;
     auto* limit = new QCheckBox(tr("&Limit large flashes to 3 per second"));
     limit->setObjectName(QStringLiteral("flashLimitBox"));
     toolkit::qt::setAccessibleText(limit, tr("Limit large flashes"),

@@ -3,23 +3,22 @@
 #include "engine/flash_limit.h"
 #include "engine/sending_status.h"
 #include "engine/speed.h"
-#include "ui/windows/lamp_window.h"
 
 namespace ui {
 
 TrainingSession::TrainingSession(toolkit::Scheduler& scheduler, engine::SendingInputs& inputs, engine::PanelView& panel,
-                                 LampWindow& lamp, QWidget& noticeParent)
+                                 engine::LampOutput& lamp, LampSurface& surface, QWidget& noticeParent)
     : m_inputs(inputs),
       m_panel(panel),
-      m_lamp(lamp),
-      m_engine(scheduler, inputs, lamp),
+      m_channel(lamp, surface, noticeParent),
+      m_engine(scheduler, inputs, m_channel.lamp()),
       m_playback(m_engine, panel),
-      m_flashSafety(m_engine, lamp, noticeParent),
       m_training(m_engine),
       m_sendingStatus(QString::fromStdString(engine::idleStatus())) {
+    m_channel.addEngine(m_engine);
     m_engine.addListener(*this);
     m_playback.setListener(this);
-    connect(&m_flashSafety, &FlashSafety::limitChanged, this, [this] { updateSpeedStatus(); });
+    connect(&flashSafety(), &FlashSafety::limitChanged, this, [this] { updateSpeedStatus(); });
     updateSpeedStatus();
 }
 
@@ -42,7 +41,7 @@ void TrainingSession::setStandardRhythm(bool on) {
 
 void TrainingSession::setScreenMode(bool on) {
     m_engine.setScreenMode(on);
-    m_flashSafety.refresh();
+    m_channel.setScreenMode(on);
 }
 
 std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
@@ -58,9 +57,7 @@ void TrainingSession::stopSending() {
     if (sending()) stop();
 }
 
-void TrainingSession::setKeyLit(bool lit) {
-    engine::showLamp(m_lamp, lit, m_engine.lampColor(), m_engine.screenMode());
-}
+void TrainingSession::setKeyLit(bool lit) { m_channel.setKeyLit(lit, m_engine.lampColor()); }
 
 void TrainingSession::fillMemo(std::u32string_view text) { m_panel.replaceMemoText(0, toolkit::CodeText(text)); }
 
@@ -94,7 +91,7 @@ void TrainingSession::characterTaken(std::int32_t position, toolkit::Code code) 
 }
 
 void TrainingSession::timingApplied() {
-    m_flashSafety.refresh();
+    flashSafety().refresh();
     updateSpeedStatus();
     if (const auto reason = engine::nothingSentReason(m_engine.timing())) {
         setSendingStatus(QString::fromStdString(*reason));

@@ -1,4 +1,5 @@
-// The training session: the signal engine, Start, Stop and the transceiver's kick, the limit on large flashes, the
+// The training session: the signal engine, Start, Stop and the transceiver's kick, the lamp channel everything that
+// lights the lamp goes through (with the limit on large flashes), the
 // status of sending, and what the learner has trained (what was sent, the lesson, the checks so far), with no widget
 // of its own. The windows are views of it: they show what it says and ask it to
 // act, and ui::Program makes every connection between them.
@@ -15,12 +16,13 @@
 #include "trainer/training_state.h"
 #include "ui/session/flash_safety.h"
 #include "ui/session/keying_host.h"
+#include "ui/session/lamp_channel.h"
 
 class QWidget;
 
 namespace ui {
 
-class LampWindow;
+class LampSurface;
 
 // The timing sending uses: the engine's own while sending, else what Start would set (engine::Playback::timingInForce).
 struct SendingTiming {
@@ -45,16 +47,19 @@ class TrainingSession : public QObject,
                         public KeyingHost {
     Q_OBJECT
 public:
-    // The engine reads `inputs` and draws on `lamp`; Start, Stop and the kick work `panel`'s memo and controls; the
-    // flash-safety notice opens over `noticeParent` unless the lamp is full screen.
+    // The engine reads `inputs` and draws on `lamp` through the lamp channel, which judges the lamp as `surface` shows
+    // it; Start, Stop and the kick work `panel`'s memo and controls; the flash-safety notice opens over
+    // `noticeParent` unless the lamp is full screen.
     TrainingSession(toolkit::Scheduler& scheduler, engine::SendingInputs& inputs, engine::PanelView& panel,
-                    LampWindow& lamp, QWidget& noticeParent);
+                    engine::LampOutput& lamp, LampSurface& surface, QWidget& noticeParent);
 
     engine::SignalEngine& engine() { return m_engine; }
     const engine::SignalEngine& engine() const { return m_engine; }
     // Start, Stop and the kick, shared with the transceiver.
     engine::Playback& playback() { return m_playback; }
-    FlashSafety& flashSafety() { return m_flashSafety; }
+    // Whatever lights the lamp: every other engine that flashes on it is added to it.
+    LampChannel& lampChannel() { return m_channel; }
+    FlashSafety& flashSafety() { return m_channel.flashSafety(); }
     // What the learner has sent, drilled and checked.
     trainer::TrainingState& training() { return m_training; }
 
@@ -111,10 +116,9 @@ private:
 
     engine::SendingInputs& m_inputs;
     engine::PanelView& m_panel;
-    engine::LampOutput& m_lamp;
+    LampChannel m_channel;
     engine::SignalEngine m_engine;
     engine::Playback m_playback;
-    FlashSafety m_flashSafety;
     trainer::TrainingState m_training;
     QString m_sendingStatus;
     QString m_speedStatus;

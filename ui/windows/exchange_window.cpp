@@ -23,6 +23,7 @@
 #include "toolkit/qt/guard.h"
 #include "ui/widgets/check_view.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/lamp_shape.h"
 
 namespace ui {
 
@@ -63,17 +64,27 @@ QString statusFor(exchange::Role role, exchange::State state) {
 
 }  // namespace
 
-// The lamp as the program's station uses it: flashes and clicks, but no caption, which would give the signals away.
-class ExchangeWindow::CaptionlessLamp : public engine::LampOutput {
+// The learner's key as the exchange uses it: the memo's sending stopped and the lesson asked of the program's host,
+// but the light on the learner's own lamp, in the lamp colour, so the ship's lamp and theirs never darken each other.
+class ExchangeWindow::OwnLampKeying : public KeyingHost, private engine::LampOutput {
 public:
-    explicit CaptionlessLamp(engine::LampOutput& lamp) : m_lamp(lamp) {}
-    void setFeedbackCaption(const toolkit::CodeText&) override {}
-    void setLampBrush(const engine::LampBrush& brush) override { m_lamp.setLampBrush(brush); }
-    void setLampWindowColor(toolkit::Rgb color) override { m_lamp.setLampWindowColor(color); }
-    void playClick() override { m_lamp.playClick(); }
+    OwnLampKeying(KeyingHost& host, const ExchangeHost& exchangeHost, QWidget* parent)
+        : m_host(host), m_exchangeHost(exchangeHost), m_lamp(new LampShape(parent)) {}
+    LampShape* lamp() const { return m_lamp; }
+
+    void stopSending() override { m_host.stopSending(); }
+    void setKeyLit(bool lit) override { engine::showLamp(*this, lit, m_exchangeHost.lampColor(), false); }
+    std::optional<int> lesson() const override { return m_host.lesson(); }
 
 private:
-    engine::LampOutput& m_lamp;
+    void setFeedbackCaption(const toolkit::CodeText&) override {}
+    void setLampBrush(const engine::LampBrush& brush) override { m_lamp->setLampBrush(brush); }
+    void setLampWindowColor(toolkit::Rgb) override {}
+    void playClick() override {}
+
+    KeyingHost& m_host;
+    const ExchangeHost& m_exchangeHost;
+    LampShape* m_lamp;  // a child of the window
 };
 
 ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host, KeyingHost& keyingHost,
@@ -81,11 +92,11 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     : QWidget(parent, Qt::Window),
       m_host(host),
       m_keyingHost(keyingHost),
-      m_lamp(std::make_unique<CaptionlessLamp>(host.lamp())),
-      m_station(scheduler, *m_lamp),
+      m_ownKeying(std::make_unique<OwnLampKeying>(keyingHost, host, this)),
+      m_station(scheduler, host.lamp()),
       m_exchange(scheduler, [this](const toolkit::CodeText& signal) { m_station.send(signal); }),
       m_random(std::random_device{}()),
-      m_key(scheduler, keyingHost, *this,
+      m_key(scheduler, *m_ownKeying, *this,
             [this](const std::vector<keying::Event>& events) {
                 for (const keying::Event& event : events) m_exchange.keyed(event);
             }),
@@ -169,6 +180,14 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     roleRow->addWidget(m_receivingButton);
     roleRow->addWidget(m_sendingButton);
     roleRow->addStretch(1);
+    auto* ownLampLabel = new QLabel(tr("Your lamp:"), this);
+    ownLampLabel->setAccessibleDescription(tr("Names your own lamp beside it"));
+    LampShape* ownLamp = m_ownKeying->lamp();
+    ownLamp->setObjectName(QStringLiteral("ownLamp"));
+    ownLamp->setFixedSize(28, 28);
+    setAccessibleText(ownLamp, tr("Your lamp"), tr("Lit while you hold your key; the ship's signals show on the lamp"));
+    roleRow->addWidget(ownLampLabel);
+    roleRow->addWidget(ownLamp);
     roleRow->addWidget(m_startButton);
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(sourceLabel);
@@ -288,6 +307,8 @@ void ExchangeWindow::checkCopy() {
     showResult(check);
     if (check.accuracyPercent) emit copyChecked(check, *m_timing, m_startedAt);
 }
+
+LampShape* ExchangeWindow::ownLamp() const { return m_ownKeying->lamp(); }
 
 QString ExchangeWindow::transcriptText() const { return m_transcriptView->toPlainText(); }
 

@@ -2,8 +2,9 @@
 // (docs/exchange.md). The learner chooses to receive or to send, and a message source (the built-in messages or a
 // file of their own), and presses Start. The program's signals flash on the lamp, sent by a signal engine of their
 // own (exchange::LampStation) at the timing in force, with the memo's sending stopped; the learner's go through the
-// learner's key (ui::LearnerKey) and its keying decoder. The transcript shows both stations' signals as they pass
-// ("Ship: AA AA AA", "You: TTT"). Receiving, after R the copy field takes the learner's copy of the message, and
+// learner's key (ui::LearnerKey) and its keying decoder. As on a bridge, each station has its own lamp: the ship's
+// is the lamp, the learner's a small one in this window, which their key lights; neither darkens the other. The
+// transcript shows both stations' signals as they pass ("Ship: AA AA AA", "You: TTT"). Receiving, after R the copy field takes the learner's copy of the message, and
 // Ctrl+Return checks it as the copy check does; sending, the program's reception is checked against the message when it
 // has answered AR. Escape ends the exchange.
 #pragma once
@@ -34,13 +35,15 @@ class QTextEdit;
 
 namespace ui {
 
+class LampShape;
+
 // What the exchange needs of the rest of the program.
 class ExchangeHost {
 public:
     virtual ~ExchangeHost() = default;
     // The timing the memo's sending uses or would use; nothing, with the problem in words, when there is none.
     virtual std::optional<SendingTiming> timing(QString* problem) const = 0;
-    // The lamp the program's signals flash on, and the colour and mode the memo's flashes have.
+    // The lamp the program's signals flash on (without its caption), and the colour and mode the memo's flashes have.
     virtual engine::LampOutput& lamp() = 0;
     virtual toolkit::Rgb lampColor() const = 0;
     virtual bool screenMode() const = 0;
@@ -64,6 +67,10 @@ public:
     void checkCopy();
     // The lamp window and the lamp: the space bar keys in `lampWindow` too, the left button on `lamp`.
     void keyFrom(QWidget* lampWindow, QWidget* lamp) { m_key.keyFrom(lampWindow, lamp); }
+    // The learner's own lamp, lit while their key is held.
+    LampShape* ownLamp() const;
+    // The engine the ship's signals flash with, for the lamp channel to hold to the flash limit.
+    engine::SignalEngine& stationEngine() { return m_station.engine(); }
 
     const exchange::Exchange& exchange() const { return m_exchange; }
     // As shown: one line a signal, "Ship: " or "You: " before it.
@@ -91,10 +98,10 @@ private:
     void endSending();
     void chooseFile();
 
-    class CaptionlessLamp;
+    class OwnLampKeying;
     ExchangeHost& m_host;
     KeyingHost& m_keyingHost;
-    std::unique_ptr<CaptionlessLamp> m_lamp;
+    std::unique_ptr<OwnLampKeying> m_ownKeying;  // the learner's key, on their own lamp
     exchange::LampStation m_station;
     exchange::Exchange m_exchange;
     std::optional<SendingTiming> m_timing;

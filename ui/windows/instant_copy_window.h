@@ -39,6 +39,8 @@ public:
     // The generator characters are drawn with; seeded from the clock unless a test seeds it.
     void seedRandom(std::uint32_t seed) { m_random.seed(seed); }
     const trainer::InstantCopy& run() const { return m_run; }
+    // The engine runs flash with, for the lamp channel to hold to the flash limit.
+    engine::SignalEngine& flashEngine() { return m_run.flashEngine(); }
 
     // The right character, large, after a wrong key or a miss; empty after a right one.
     QString shownCharacter() const;

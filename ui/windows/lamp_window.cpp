@@ -309,4 +309,9 @@ void LampWindow::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
+void LampWindow::watchLamp(QObject& context, std::function<void()> changed) {
+    connect(this, &LampWindow::fullScreenChanged, &context, [changed] { changed(); });
+    connect(this, &LampWindow::lampViewChanged, &context, [changed] { changed(); });
+}
+
 }  // namespace ui

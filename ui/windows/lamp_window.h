@@ -7,6 +7,7 @@
 #include "engine/large_flash.h"
 #include "engine/sending_interfaces.h"
 #include "toolkit/qt/click_player.h"
+#include "ui/session/lamp_surface.h"
 
 namespace Ui {
 class LampWindow;
@@ -21,7 +22,7 @@ class CopyStrip;
 class GettingStartedWindow;
 class LampShape;
 
-class LampWindow : public QMainWindow, public engine::LampOutput, public engine::SendingListener {
+class LampWindow : public QMainWindow, public engine::LampOutput, public engine::SendingListener, public LampSurface {
     Q_OBJECT
 public:
     explicit LampWindow(QWidget* parent = nullptr);
@@ -60,7 +61,7 @@ public:
 
     // What a flash lights now: the circle or, in screen mode, the whole client area, clipped to the client area, and
     // how many pixels a degree of vision spans on the window's screen.
-    engine::LampView lampView(bool screenMode) const;
+    engine::LampView lampView(bool screenMode) const override;
 
     // Help menu. The supported characters are shown from the control panel's Help menu too.
     static void showSupportedCharacters();
@@ -85,6 +86,11 @@ public:
 
     // engine::SendingListener
     void characterSent(toolkit::Code code) override;
+
+    // LampSurface
+    bool lampFullScreen() const override { return isFullScreen(); }
+    QWidget& lampWidget() override { return *this; }
+    void watchLamp(QObject& context, std::function<void()> changed) override;
 
 signals:
     // Tools > Control panel.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "drills/custom_drill.h"
@@ -35,32 +36,30 @@ void showAndRaise(QWidget& window) {
 
 class Program::SessionExchangeHost : public ExchangeHost {
 public:
-    SessionExchangeHost(TrainingSession& session, LampWindow& lampWindow)
-        : m_session(session), m_lampWindow(lampWindow) {}
+    explicit SessionExchangeHost(TrainingSession& session) : m_session(session) {}
     std::optional<SendingTiming> timing(QString* problem) const override { return m_session.timing(problem); }
-    engine::LampOutput& lamp() override { return m_lampWindow; }
+    engine::LampOutput& lamp() override { return m_session.lampChannel().lampWithoutCaption(); }
     toolkit::Rgb lampColor() const override { return m_session.engine().lampColor(); }
     bool screenMode() const override { return m_session.engine().screenMode(); }
 
 private:
     TrainingSession& m_session;
-    LampWindow& m_lampWindow;
 };
 
 Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile,
                  const QString& recordFile)
     : settings(settingsFile),
       recordKeeper(settings, recordFile),
-      session(scheduler, controlPanel, controlPanel, lampWindow, controlPanel),
+      session(scheduler, controlPanel, controlPanel, lampWindow, lampWindow, controlPanel),
       transceiverWindow(scheduler, session.playback(), controlPanel, worker),
       drillBuilderWindow(session),
       copyCheckWindow(session.training()),
-      instantCopyWindow(scheduler, lampWindow),
+      instantCopyWindow(scheduler, session.lampChannel().lampWithoutCaption()),
       sendingPracticeWindow(scheduler, session),
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
       lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow),
       tonePlayer(scheduler),
-      m_exchangeHost(std::make_unique<SessionExchangeHost>(session, lampWindow)),
+      m_exchangeHost(std::make_unique<SessionExchangeHost>(session)),
       exchangeWindow(scheduler, *m_exchangeHost, session) {
     connectSession();
     connectExchange();
@@ -176,6 +175,7 @@ void Program::describeSending(record::CheckEntry& entry, const std::optional<Sen
 }
 
 void Program::connectInstantCopy() {
+    session.lampChannel().addEngine(instantCopyWindow.flashEngine(), &instantCopyWindow);
     instantCopyWindow.setSetupSource([this](QString* problem) { return instantCopySetup(problem); });
     QObject::connect(&controlPanel, &ControlPanel::instantCopyRequested, &instantCopyWindow, [this] {
         showAndRaise(instantCopyWindow);
@@ -222,7 +222,6 @@ std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* pr
     setup.settings.clickSound = controlPanel.clickSoundOn();
     setup.settings.lampColor = memoEngine.lampColor();
     setup.settings.screenMode = memoEngine.screenMode();
-    setup.settings.minimumFlashSpacing = memoEngine.minimumFlashSpacing();
     return setup;
 }
 
@@ -236,6 +235,7 @@ void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers
 
 // Training > Flashing-light exchange: the window, and each copy checked in it kept like any check.
 void Program::connectExchange() {
+    session.lampChannel().addEngine(exchangeWindow.stationEngine(), &exchangeWindow);
     exchangeWindow.keyFrom(&lampWindow, lampWindow.lamp());
     if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
         QAction* action = menu->addAction(QCoreApplication::translate("ui::Program", "Flashing-light &exchange..."));
@@ -377,8 +377,18 @@ void Program::connectSession() {
 }
 
 void Program::connectTone() {
-    // Every lit and dark edge of the lamp, whichever engine or key lit it.
-    QObject::connect(lampWindow.lamp(), &LampShape::lookChanged, &tonePlayer, &TonePlayer::lampChanged);
+    // Every lit and dark edge of the lamp, whichever engine or key lit it, and of the learner's own lamp in the
+    // exchange: the tone sounds while either is lit, so neither lamp's dark edge cuts the other's tone short.
+    auto lit = std::make_shared<std::array<bool, 2>>();
+    const auto follow = [this, lit](std::size_t lamp) {
+        return [this, lit, lamp](bool on) {
+            const bool before = (*lit)[0] || (*lit)[1];
+            (*lit)[lamp] = on;
+            if (((*lit)[0] || (*lit)[1]) != before) tonePlayer.lampChanged(!before);
+        };
+    };
+    QObject::connect(lampWindow.lamp(), &LampShape::lookChanged, &tonePlayer, follow(0));
+    QObject::connect(exchangeWindow.ownLamp(), &LampShape::lookChanged, &tonePlayer, follow(1));
     auto* toneAction = controlPanel.findChild<QAction*>(QStringLiteral("toneAction"));
     QObject::connect(toneAction, &QAction::toggled, &tonePlayer, &TonePlayer::setOn);
     QObject::connect(&tonePlayer, &TonePlayer::silent, &controlPanel,

@@ -1,0 +1,330 @@
+// The lamp channel: every source that lights the lamp (the memo, a lesson's introduction, instant copy, the
+// exchange's ship, the learner's key) under every state of the flash limit (not chosen, chosen on, chosen off) and
+// every lamp (Screen in the window and full screen, a 500 px and a 40 px circle), at the fastest timing, on the
+// virtual clock; and the exchange's two lamps, the ship's and the learner's own.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <algorithm>
+
+#include "engine/flash_limit.h"
+#include "keying/synthetic.h"
+#include "support/keying_hand.h"
+#include "support/timeline.h"
+#include "ui/widgets/lamp_shape.h"
+#include "ui/wiring/program.h"
+
+namespace {
+
+using testing_support::Flash;
+using Flashes = std::vector<Flash>;
+
+enum class Source { Memo, LessonIntroduction, InstantCopy, ExchangeShip, LearnersKey };
+enum class Choice { NotChosen, On, Off };
+
+struct LampCase {
+    const char* name;
+    const char* option;  // the size option's object name
+    bool fullScreen;
+    bool large;  // its flashes are large
+};
+
+// Records each flash of `lamp` on the scheduler's clock.
+void recordFlashes(ui::LampShape* lamp, const toolkit::VirtualScheduler& scheduler, Flashes& flashes) {
+    QObject::connect(lamp, &ui::LampShape::lookChanged, [&scheduler, &flashes](bool lit) {
+        if (lit)
+            flashes.push_back({scheduler.now(), -1});
+        else if (!flashes.empty())
+            flashes.back().off = scheduler.now();
+    });
+}
+
+// The space bar pressed or let go in `window`, the event stamped with the time it is due.
+void pressSpace(QWidget& window, bool down, toolkit::Millis at) {
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    event.setTimestamp(static_cast<quint64>(at));
+    QApplication::sendEvent(&window, &event);
+}
+
+bool noticeOpen() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("flashSafetyNotice") && widget->isVisible()) return true;
+    }
+    return false;
+}
+
+// The flashes of a key held exactly as KeyingHand keys `patterns` from `start`.
+Flashes keyedFlashes(std::string_view patterns, toolkit::Millis start) {
+    Flashes flashes;
+    for (const keying::KeyPress& press : keying::keyPatterns(patterns, {12, 0, 1, start})) {
+        flashes.push_back({press.down, press.up});
+    }
+    return flashes;
+}
+
+toolkit::Millis closestFlashStarts(const Flashes& flashes) {
+    toolkit::Millis closest = std::numeric_limits<toolkit::Millis>::max();
+    for (std::size_t i = 1; i < flashes.size(); ++i) closest = std::min(closest, flashes[i].on - flashes[i - 1].on);
+    return closest;
+}
+
+// What one source lit on the lamp, and the flashes it would light with no limit at all (for the key: as held).
+struct Lit {
+    Flashes flashes;
+    Flashes ideal;
+};
+
+// Flashes of `text` from the first one recorded, as the engine's timing in force gives them.
+Flashes idealFrom(const Flashes& recorded, const toolkit::CodeText& text, const engine::FlashTiming& timing) {
+    if (recorded.empty()) return {};
+    return testing_support::idealFlashes(text, timing, recorded.front().on);
+}
+
+class LampSources {
+public:
+    LampSources(const LampCase& lamp, Choice choice) {
+        windows.lampWindow.show();
+        recordFlashes(windows.lampWindow.lamp(), scheduler, flashes);
+        ui::ControlPanel& panel = windows.controlPanel;
+        // The fastest timing: Speed 1 without Slow, a unit of 10 ms, dots 30 ms apart.
+        QTest::mouseClick(panel.findChild<QCheckBox*>(QStringLiteral("slowBox")), Qt::LeftButton);
+        panel.findChild<QLineEdit*>(QStringLiteral("speedField"))->setText(QStringLiteral("1"));
+        QTest::mouseClick(panel.findChild<QRadioButton*>(QString::fromLatin1(lamp.option)), Qt::LeftButton);
+        if (lamp.fullScreen) windows.lampWindow.setFullScreen(true);
+        if (choice != Choice::NotChosen) windows.session.flashSafety().setChoice(choice == Choice::On);
+    }
+    ~LampSources() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->close();
+        }
+    }
+
+    Lit send(Source source) {
+        switch (source) {
+            case Source::Memo:
+                return sendMemo(U"5 ee");
+            case Source::LessonIntroduction: {
+                windows.lessonFlow.takeNextLesson();
+                const toolkit::CodeText text = windows.controlPanel.memoText();
+                runMemoUntilHalt();
+                return {flashes, idealFrom(flashes, text, timing())};
+            }
+            case Source::InstantCopy:
+                return sendInstantCopy();
+            case Source::ExchangeShip:
+                return sendExchangeCall();
+            case Source::LearnersKey:
+                return keyInSendingPractice();
+        }
+        return {};
+    }
+
+    toolkit::VirtualScheduler scheduler;
+    ui::Program windows{scheduler};
+    Flashes flashes;
+
+private:
+    engine::FlashTiming timing() const { return windows.session.engine().timing(); }
+    void runMemoUntilHalt() {
+        while (!windows.session.engine().isIdle() && scheduler.advanceToNext(10'000'000)) {
+        }
+    }
+
+    Lit sendMemo(const toolkit::CodeText& text) {
+        windows.controlPanel.setMemoText(text);
+        windows.session.start();
+        runMemoUntilHalt();
+        return {flashes, idealFrom(flashes, text, timing())};
+    }
+
+    // Three characters of the lesson, each missed after the shortest timeout; each begins its own timeline.
+    Lit sendInstantCopy() {
+        ui::InstantCopyWindow& window = windows.instantCopyWindow;
+        window.seedRandom(7);
+        window.findChild<QSpinBox*>(QStringLiteral("timeoutField"))->setValue(1);
+        window.show();
+        while (window.run().answers().size() < 3 && scheduler.advanceToNext(10'000'000)) {
+        }
+        const engine::FlashTiming used = windows.session.timing()->timing;
+        window.close();
+        Lit lit{flashes, {}};
+        for (const trainer::InstantAnswer& answer : window.run().answers()) {
+            if (lit.ideal.size() >= flashes.size()) break;
+            const Flashes from(flashes.begin() + static_cast<std::ptrdiff_t>(lit.ideal.size()), flashes.end());
+            const Flashes one = idealFrom(from, toolkit::CodeText(1, answer.sent), used);
+            lit.ideal.insert(lit.ideal.end(), one.begin(), one.end());
+        }
+        lit.flashes.resize(std::min(lit.flashes.size(), lit.ideal.size()));
+        return lit;
+    }
+
+    // Receiving: the ship's first call, AA AA AA.
+    Lit sendExchangeCall() {
+        ui::ExchangeWindow& window = windows.exchangeWindow;
+        window.show();
+        window.start();
+        while (flashes.size() < 6 && scheduler.advanceToNext(10'000'000)) {
+        }
+        while (!window.stationEngine().isIdle() && scheduler.advanceToNext(10'000'000)) {
+        }
+        const engine::FlashTiming used = windows.session.timing()->timing;
+        window.close();
+        return {flashes, idealFrom(flashes, U"aa aa aa", used)};
+    }
+
+    // Sending practice: five dots at 12 WPM, 200 ms from one press to the next.
+    Lit keyInSendingPractice() {
+        ui::SendingPracticeWindow& window = windows.sendingPracticeWindow;
+        window.show();
+        testing_support::KeyingHand hand(scheduler,
+                                         [&window](bool down, toolkit::Millis at) { pressSpace(window, down, at); });
+        const toolkit::Millis start = scheduler.now() + 100;
+        const toolkit::Millis end = hand.key(".....", start).back();
+        scheduler.advance(end + 10 - scheduler.now());
+        window.close();
+        return {flashes, keyedFlashes(".....", start)};
+    }
+};
+
+// One row: `source` lights the lamp; the limit holds it exactly where `applies`, and the notice comes exactly where
+// `notice` says.
+void checkRow(Source source, Choice choice, const LampCase& lamp, bool applies, bool notice) {
+    LampSources program(lamp, choice);
+    const Lit lit = program.send(source);
+    ASSERT_FALSE(lit.ideal.empty());
+    ASSERT_EQ(lit.flashes.size(), lit.ideal.size());
+    EXPECT_LT(closestFlashStarts(lit.ideal), engine::kLimitedFlashSpacing) << "the timing is too slow to tell";
+    if (applies) {
+        EXPECT_GE(closestFlashStarts(lit.flashes), engine::kLimitedFlashSpacing);
+        EXPECT_LE(testing_support::mostFlashesInOneSecond(lit.flashes), 3u);
+        for (std::size_t i = 0; i < lit.flashes.size(); ++i) {  // each flash keeps its length
+            EXPECT_EQ(lit.flashes[i].off - lit.flashes[i].on, lit.ideal[i].off - lit.ideal[i].on) << i;
+        }
+    } else {
+        EXPECT_EQ(lit.flashes, lit.ideal);
+    }
+    EXPECT_EQ(noticeOpen(), notice);
+}
+
+TEST(LampChannel, EveryEngineOnTheLampIsHeldToTheLimitWhereItAppliesAndTheKeyNever) {
+    const std::vector<LampCase> lamps = {
+        {"Screen in the window", "screenOption", false, true},
+        {"Screen full screen", "screenOption", true, true},
+        {"500 px circle", "medium2Option", false, true},
+        {"40 px circle", "microOption", false, false},
+    };
+    const std::vector<std::pair<Source, const char*>> sources = {
+        {Source::Memo, "the memo"},
+        {Source::LessonIntroduction, "a lesson's introduction"},
+        {Source::InstantCopy, "instant copy"},
+        {Source::ExchangeShip, "the exchange's ship"},
+        {Source::LearnersKey, "the learner's key"},
+    };
+    const std::vector<std::pair<Choice, const char*>> choices = {
+        {Choice::NotChosen, "not chosen"}, {Choice::On, "chosen on"}, {Choice::Off, "chosen off"}};
+    for (const auto& [source, sourceName] : sources) {
+        for (const auto& [choice, choiceName] : choices) {
+            for (const LampCase& lamp : lamps) {
+                SCOPED_TRACE(std::string(sourceName) + ", " + choiceName + ", " + lamp.name);
+                const bool engine = source != Source::LearnersKey;
+                // Before a choice, large flashes faster than the limit bring the notice, with the limit on.
+                const bool notice = engine && lamp.large && choice == Choice::NotChosen;
+                const bool applies = engine && lamp.large && choice != Choice::Off;
+                checkRow(source, choice, lamp, applies, notice);
+            }
+        }
+    }
+}
+
+// Sending in the exchange: the ship answers AA with TTTT on the lamp while the learner holds a long dash on their own
+// lamp, across the ship's flashes. Neither lamp darkens the other, and each shows exactly its own.
+TEST(ExchangeLamps, TheShipsLampAndTheLearnersOwnLampNeverDarkenEachOther) {
+    toolkit::VirtualScheduler scheduler;
+    ui::Program windows(scheduler);
+    windows.session.setWpmSetting(engine::WpmSetting{12, 12});
+    windows.lampWindow.show();
+    ui::ExchangeWindow& window = windows.exchangeWindow;
+    window.findChild<QRadioButton*>(QStringLiteral("sendingButton"))->setChecked(true);
+    window.show();
+    Flashes ship;
+    Flashes own;
+    recordFlashes(windows.lampWindow.lamp(), scheduler, ship);
+    ui::LampShape* ownLamp = window.findChild<ui::LampShape*>(QStringLiteral("ownLamp"));
+    ASSERT_NE(ownLamp, nullptr);
+    EXPECT_LT(ownLamp->width(), windows.lampWindow.lamp()->width());
+    recordFlashes(ownLamp, scheduler, own);
+    testing_support::KeyingHand hand(scheduler,
+                                     [&window](bool down, toolkit::Millis at) { pressSpace(window, down, at); });
+    window.start();
+
+    const toolkit::Millis callStart = scheduler.now() + 500;
+    hand.key(".- .-", callStart);
+    while (ship.empty() && scheduler.advanceToNext(10'000'000)) {
+    }
+    ASSERT_FALSE(ship.empty()) << "the ship answers";
+    // Held from within the first T, across its end, into the second.
+    const toolkit::Millis down = ship.front().on + 100;
+    const toolkit::Millis up = ship.front().on + 700;
+    scheduler.advance(down - scheduler.now());
+    pressSpace(window, true, down);
+    scheduler.advance(up - down);
+    pressSpace(window, false, up);
+    scheduler.advance(5000);
+
+    Flashes keyed = keyedFlashes(".- .-", callStart);
+    keyed.push_back({down, up});
+    EXPECT_EQ(own, keyed);
+    const Flashes tttt = testing_support::idealFlashes(U"tttt", windows.session.timing()->timing, ship.front().on);
+    ASSERT_LT(tttt[1].on, up);  // the hold did overlap the second T
+    ASSERT_GE(ship.size(), tttt.size());
+    EXPECT_EQ(Flashes(ship.begin(), ship.begin() + 4), tttt);
+}
+
+// Sending practice has no ship: the learner's key lights the lamp itself, as it always has.
+TEST(ExchangeLamps, SendingPracticeKeysTheLampAndTheExchangesOwnLampStaysDark) {
+    toolkit::VirtualScheduler scheduler;
+    ui::Program windows(scheduler);
+    windows.lampWindow.show();
+    Flashes lamp;
+    Flashes own;
+    recordFlashes(windows.lampWindow.lamp(), scheduler, lamp);
+    recordFlashes(windows.exchangeWindow.ownLamp(), scheduler, own);
+    ui::SendingPracticeWindow& window = windows.sendingPracticeWindow;
+    window.show();
+    testing_support::KeyingHand hand(scheduler,
+                                     [&window](bool down, toolkit::Millis at) { pressSpace(window, down, at); });
+    const toolkit::Millis start = scheduler.now() + 100;
+    scheduler.advance(hand.key("-.-", start).back() + 10 - scheduler.now());
+    EXPECT_EQ(lamp, keyedFlashes("-.-", start));
+    EXPECT_TRUE(own.empty());
+}
+
+// The limit spaces the lamp's flashes whichever engine lights them: the exchange started just after one of the
+// memo's held flashes lit does not light the ship's first flash sooner than the limit allows after it.
+TEST(LampChannel, TheSpacingCountsFromTheLastFlashOfAnyEngineOnTheLamp) {
+    LampSources program({"Screen in the window", "screenOption", false, true}, Choice::On);
+    program.windows.controlPanel.setMemoText(U"eeeeeeeeee");
+    program.windows.session.start();
+    while (program.flashes.size() < 3 && program.scheduler.advanceToNext(10'000'000)) {
+    }
+    const toolkit::Millis memoLast = program.flashes.back().on;
+    ASSERT_EQ(program.scheduler.now(), memoLast);  // just lit
+    ui::ExchangeWindow& window = program.windows.exchangeWindow;
+    window.show();
+    window.start();
+    EXPECT_FALSE(program.windows.session.sending());
+    while (program.flashes.size() < 4 && program.scheduler.advanceToNext(10'000'000)) {
+    }
+    ASSERT_EQ(program.flashes.size(), 4u);
+    EXPECT_EQ(program.flashes[3].on - memoLast, engine::kLimitedFlashSpacing);
+    window.close();
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The lamp channel: everything that lights the lamp goes through it. The memo's engine draws on the lamp with its
+// feedback caption; instant copy's and the exchange's station's engines draw on it without (the learner is to read
+// their flashes unaided); the learner's key lights it while it is held. Each engine is held to the flash limit here,
+// once for all (FlashSafety); the learner's key never is, because the learner is holding it.
+#pragma once
+
+#include "engine/sending_interfaces.h"
+#include "engine/signal_engine.h"
+#include "toolkit/colors.h"
+#include "ui/session/flash_safety.h"
+
+class QObject;
+class QWidget;
+
+namespace ui {
+
+class LampSurface;
+
+class LampChannel {
+public:
+    // Draws on `lamp`, judged as `surface` shows it; the flash-safety notice opens over `noticeParent` unless the lamp
+    // is full screen.
+    LampChannel(engine::LampOutput& lamp, LampSurface& surface, QWidget& noticeParent);
+    LampChannel(const LampChannel&) = delete;
+    LampChannel& operator=(const LampChannel&) = delete;
+
+    // The lamp with its feedback caption, as the memo's engine draws on it.
+    engine::LampOutput& lamp() { return m_lamp; }
+    // The lamp less its caption: flashes and clicks only.
+    engine::LampOutput& lampWithoutCaption() { return m_withoutCaption; }
+
+    // `engine` draws through the channel (on one of the lamps above): held to the flash limit while it applies, and
+    // watched for the notice, until `owner` is destroyed (without one, for the channel's life).
+    void addEngine(engine::SignalEngine& engine, QObject* owner = nullptr) { m_flashSafety.addEngine(engine, owner); }
+
+    // Screen mode: the learner's key, and the flash limit's judgement, light the whole lamp window.
+    void setScreenMode(bool on);
+    // The learner's key: the lamp lit in `color` as a flash lights it, or dark, at once; never held to the limit.
+    void setKeyLit(bool lit, toolkit::Rgb color);
+
+    FlashSafety& flashSafety() { return m_flashSafety; }
+    const FlashSafety& flashSafety() const { return m_flashSafety; }
+
+private:
+    // The lamp as the engines that must not give their signals away use it.
+    class WithoutCaption : public engine::LampOutput {
+    public:
+        explicit WithoutCaption(engine::LampOutput& lamp) : m_lamp(lamp) {}
+        void setFeedbackCaption(const toolkit::CodeText&) override {}
+        void setLampBrush(const engine::LampBrush& brush) override { m_lamp.setLampBrush(brush); }
+        void setLampWindowColor(toolkit::Rgb color) override { m_lamp.setLampWindowColor(color); }
+        void playClick() override { m_lamp.playClick(); }
+
+    private:
+        engine::LampOutput& m_lamp;
+    };
+
+    engine::LampOutput& m_lamp;
+    WithoutCaption m_withoutCaption;
+    FlashSafety m_flashSafety;
+    bool m_screenMode = false;
+};
+
+}  // namespace ui
