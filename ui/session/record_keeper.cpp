@@ -127,7 +127,6 @@ void RecordKeeper::answer(Consent consent) {
         // A first "not now" writes nothing; a later one is kept beside the record the learner agreed to.
         if (QFileInfo::exists(QDir(m_folder).filePath(kConsentFile))) writeConsent(consent);
     }
-    emit keepingChanged(consent == Consent::Keep);
 }
 
 void RecordKeeper::offerToDelete() {

@@ -57,9 +57,6 @@ public:
     // The question open (the first check's, or the offer to delete), or null.
     QMessageBox* question() const { return m_question; }
 
-signals:
-    void keepingChanged(bool on);
-
 private:
     void ask();
     void answer(Consent consent);

@@ -291,8 +291,6 @@ void ExchangeWindow::checkCopy() {
 
 QString ExchangeWindow::transcriptText() const { return m_transcriptView->toPlainText(); }
 
-QString ExchangeWindow::statusText() const { return m_statusLabel->text(); }
-
 void ExchangeWindow::transcriptChanged() {
     // Both stations' signals start in one column of the monospaced view.
     //: A signal of the ship's in the transcript, a monospaced view: %1 starts in the same column as in the learner's.

@@ -68,7 +68,6 @@ public:
     const exchange::Exchange& exchange() const { return m_exchange; }
     // As shown: one line a signal, "Ship: " or "You: " before it.
     QString transcriptText() const;
-    QString statusText() const;
 
 signals:
     // The learner's copy was checked, in an exchange sent at `timing` and started at `startedAt`.
