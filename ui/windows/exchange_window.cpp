@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include "exchange/messages.h"
-#include "keying/timing.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
@@ -317,15 +316,9 @@ void ExchangeWindow::stateChanged(exchange::State state) {
 }
 
 void ExchangeWindow::endSending() {
-    const keying::Decoder& decoder = m_key.decoder();
-    SendingSession session;
-    session.startedAt = m_key.firstPressAt().value_or(m_startedAt);
-    session.target = m_exchange.setup().message;
-    session.decoded = m_exchange.receivedText();
-    session.characterWpm = keying::summarise(decoder.elements()).wpm.value_or(decoder.wpm());
-    session.accuracyPercent = m_exchange.check()->accuracyPercent;
-    session.elements = decoder.elements();
-    emit sendingEnded(session);
+    emit sendingEnded(keying::summariseSession(m_key.decoder(), m_key.firstPressAt().value_or(m_startedAt),
+                                               m_exchange.setup().message, m_exchange.receivedText(),
+                                               keying::Keying::Done));
 }
 
 void ExchangeWindow::showResult(const trainer::CopyCheck& check) {

@@ -128,11 +128,11 @@ void Program::connectRecord() {
     toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::checked, &copyCheckWindow,
                                 [this] { keepLastCheck(); });
     toolkit::qt::connectGuarded(&sendingPracticeWindow, &SendingPracticeWindow::sessionEnded, &sendingPracticeWindow,
-                                [this](const SendingSession& session) { keepSending(session, "practice"); });
+                                [this](const keying::SendingSession& session) { keepSending(session, "practice"); });
 }
 
 // A session of sending as the record keeps it: `kind` "practice" or "exchange".
-void Program::keepSending(const SendingSession& session, const char* kind) {
+void Program::keepSending(const keying::SendingSession& session, const char* kind) {
     record::SendingEntry entry;
     entry.startedAt = record::isoUtc(session.startedAt);
     entry.targetText = session.target;
@@ -248,7 +248,7 @@ void Program::connectExchange() {
                                     recordKeeper.checkMade(entryFor(check, startedAt, timing), false);
                                 });
     toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
-                                [this](const SendingSession& session) { keepSending(session, "exchange"); });
+                                [this](const keying::SendingSession& session) { keepSending(session, "exchange"); });
 }
 
 QString Program::describeWpm(const engine::WpmSetting& setting) const {

@@ -77,7 +77,7 @@ private:
     // The rhythm in force and the speed of `timing`, as a kept check names them.
     void describeSending(record::CheckEntry& entry, const std::optional<SendingTiming>& timing) const;
     void connectExchange();
-    void keepSending(const SendingSession& session, const char* kind);
+    void keepSending(const keying::SendingSession& session, const char* kind);
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
