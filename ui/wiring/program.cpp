@@ -14,13 +14,13 @@
 #include "engine/speed.h"
 #include "engine/wpm.h"
 #include "i18n/translations.h"
-#include "record/instant_copy_entry.h"
+#include "record/entries.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/guard.h"
+#include "ui/session/window_placement.h"
 #include "ui/widgets/copy_strip.h"
 #include "ui/widgets/lamp_shape.h"
 #include "ui/wiring/remembered_settings.h"
-#include "ui/session/window_placement.h"
 
 namespace ui {
 
@@ -128,22 +128,9 @@ void Program::connectRecord() {
     toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::checked, &copyCheckWindow,
                                 [this] { keepLastCheck(); });
     toolkit::qt::connectGuarded(&sendingPracticeWindow, &SendingPracticeWindow::sessionEnded, &sendingPracticeWindow,
-                                [this](const keying::SendingSession& session) { keepSending(session, "practice"); });
-}
-
-// A session of sending as the record keeps it: `kind` "practice" or "exchange".
-void Program::keepSending(const keying::SendingSession& session, const char* kind) {
-    record::SendingEntry entry;
-    entry.startedAt = record::isoUtc(session.startedAt);
-    entry.targetText = session.target;
-    entry.decodedText = session.decoded;
-    entry.characterWpm = session.characterWpm;
-    if (session.accuracyPercent) entry.accuracy = *session.accuracyPercent / 100.0;
-    entry.kind = kind;
-    for (const keying::TimedElement& element : session.elements) {
-        entry.elements.push_back({std::string(keying::nameOf(element.kind)), element.actualMs, element.idealMs});
-    }
-    recordKeeper.sendingMade(entry);
+                                [this](const keying::SendingSession& session) {
+                                    recordKeeper.sendingMade(record::sendingEntry(session, "practice"));
+                                });
 }
 
 // The check as the record keeps it, with the lesson and the speed of the timing in force.
@@ -151,28 +138,20 @@ void Program::keepLastCheck() {
     const trainer::TrainingState& training = session.training();
     const auto& check = training.lastCheck();
     if (!check || !check->accuracyPercent) return;
-    record::CheckEntry entry = entryFor(*check, m_sendingStartedAt, session.timing());
+    record::CheckEntry entry =
+        record::checkEntry(*check, m_sendingStartedAt, std::chrono::system_clock::now(), sentWith(session.timing()));
     entry.lesson = training.lesson();
     recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
 }
 
-record::CheckEntry Program::entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
-                                     const std::optional<SendingTiming>& timing) const {
-    record::CheckEntry entry = record::entryFromCheck(check);
-    entry.startedAt = record::isoUtc(
-        startedAt == std::chrono::system_clock::time_point() ? std::chrono::system_clock::now() : startedAt);
-    describeSending(entry, timing);
-    return entry;
-}
-
-void Program::describeSending(record::CheckEntry& entry, const std::optional<SendingTiming>& timing) const {
-    entry.rhythm = session.standardRhythm() ? "standard" : "own";
+record::SentWith Program::sentWith(const std::optional<SendingTiming>& timing) const {
+    record::SentWith sent;
+    sent.standardRhythm = session.standardRhythm();
     if (timing) {
-        if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
-            entry.characterWpm = figures->characterWordsPerMinute;
-            entry.effectiveWpm = figures->effectiveWordsPerMinute;
-        }
+        sent.timing = timing->timing;
+        sent.longIsFourShort = timing->longIsFourShort;
     }
+    return sent;
 }
 
 void Program::connectInstantCopy() {
@@ -228,10 +207,7 @@ std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* pr
 
 void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                               std::chrono::system_clock::time_point startedAt) {
-    record::CheckEntry entry = record::entryFromInstantCopy(answers);
-    entry.startedAt = record::isoUtc(startedAt);
-    describeSending(entry, session.timing());
-    recordKeeper.checkMade(entry, false);
+    recordKeeper.checkMade(record::instantCopyEntry(answers, startedAt, sentWith(session.timing())), false);
 }
 
 // Training > Flashing-light exchange: the window, and each copy checked in it kept like any check.
@@ -242,13 +218,17 @@ void Program::connectExchange() {
         action->setObjectName(QStringLiteral("exchangeAction"));
         QObject::connect(action, &QAction::triggered, &exchangeWindow, [this] { showAndRaise(exchangeWindow); });
     }
-    toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
-                                [this](const trainer::CopyCheck& check, const SendingTiming& timing,
-                                       std::chrono::system_clock::time_point startedAt) {
-                                    recordKeeper.checkMade(entryFor(check, startedAt, timing), false);
-                                });
+    toolkit::qt::connectGuarded(
+        &exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
+        [this](const trainer::CopyCheck& check, const SendingTiming& timing,
+               std::chrono::system_clock::time_point startedAt) {
+            recordKeeper.checkMade(
+                record::checkEntry(check, startedAt, std::chrono::system_clock::now(), sentWith(timing)), false);
+        });
     toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
-                                [this](const keying::SendingSession& session) { keepSending(session, "exchange"); });
+                                [this](const keying::SendingSession& session) {
+                                    recordKeeper.sendingMade(record::sendingEntry(session, "exchange"));
+                                });
 }
 
 QString Program::describeWpm(const engine::WpmSetting& setting) const {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "record/entries.h"
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
 #include "ui/windows/control_panel.h"
@@ -71,13 +72,9 @@ private:
     std::optional<InstantCopyWindow::RunSetup> instantCopySetup(QString* problem);
     void keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                          std::chrono::system_clock::time_point startedAt);
-    // A check as the record keeps it: its texts and characters, when its text began, and the speed of `timing`.
-    record::CheckEntry entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
-                                const std::optional<SendingTiming>& timing) const;
-    // The rhythm in force and the speed of `timing`, as a kept check names them.
-    void describeSending(record::CheckEntry& entry, const std::optional<SendingTiming>& timing) const;
+    // The rhythm in force and `timing`, as a kept check is described with them (record/entries.h).
+    record::SentWith sentWith(const std::optional<SendingTiming>& timing) const;
     void connectExchange();
-    void keepSending(const keying::SendingSession& session, const char* kind);
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
