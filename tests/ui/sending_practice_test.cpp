@@ -176,7 +176,7 @@ TEST_F(SendingPracticeKept, EscapeAsksToKeepTheResultsAndKeepsTheSessionWithItsE
     ASSERT_NE(question, nullptr);
     EXPECT_FALSE(QFile::exists(recordIn(m_folder))) << "nothing written before the answer";
     QTest::keyClick(question, Qt::Key_Return);  // Keep, the default
-    const auto sessions = m_kept.recordKeeper.store()->sendings();
+    const auto sessions = m_kept.recordKeeper.keptRecord()->sendings();
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].targetText, U"paris");
     EXPECT_EQ(sessions[0].decodedText, U"paris");

@@ -117,7 +117,7 @@ void Program::connectRecord() {
         menu->addSeparator();
         menu->addAction(recordKeeper.keepAction());
     }
-    progressWindow.setStore(recordKeeper.store());
+    progressWindow.setRecordSource([this] { return recordKeeper.keptRecord(); });
     toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::progressRequested, &progressWindow, [this] {
         progressWindow.refresh();
         showAndRaise(progressWindow);
@@ -190,11 +190,7 @@ std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* pr
     for (const char32_t c : toolkit::unicodeFromCodes(setup.characters)) shown << QString::fromUcs4(&c, 1);
     setup.title = QCoreApplication::translate("ui::Program", "Lesson %1: %2")
                       .arg(QString::number(lesson), shown.join(QLatin1Char(' ')));
-    if (recordKeeper.store() && recordKeeper.consent() == RecordKeeper::Consent::Keep) {
-        for (const record::CharacterStats& stats : recordKeeper.store()->characterStats()) {
-            setup.record.push_back({stats.character, stats.sent, stats.correct, stats.medianRecognitionMs});
-        }
-    }
+    setup.record = recordKeeper.characterScores();
     const engine::SignalEngine& memoEngine = session.engine();
     setup.settings.timing = timing->timing;
     setup.settings.longIsFourShort = timing->longIsFourShort;
