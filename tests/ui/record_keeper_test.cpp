@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "record/entries.h"
 #include "toolkit/timer.h"
 #include "ui/session/settings.h"
 #include "ui/wiring/program.h"

@@ -95,10 +95,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
                          showAndRaise(drillBuilderWindow);
                          toolkit::guarded([this] { drillBuilderWindow.fillMemo(); });
                      });
-    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::gettingStartedRequested, &lampWindow,
-                                [this] { lampWindow.showGettingStarted(); });
-    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::codeChartRequested, &lampWindow,
-                                [this] { lampWindow.showCodeChart(); });
+    connectHelp();
     toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::nextLessonRequested, &lessonFlow,
                                 [this] { lessonFlow.takeNextLesson(); });
     QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &controlPanel, &ControlPanel::revealText);
@@ -109,6 +106,32 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     });
     rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session);
     if (!settings.remembering()) lampWindow.showFirstRunLine();
+}
+
+void Program::connectHelp() {
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::gettingStartedRequested, &lampWindow,
+                                [this] { lampWindow.showGettingStarted(); });
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::codeChartRequested, &lampWindow,
+                                [this] { showCodeChart(); });
+    toolkit::qt::connectGuarded(&lampWindow, &LampWindow::gettingStartedRequested, &lampWindow,
+                                [this] { showGettingStarted(); });
+    toolkit::qt::connectGuarded(&lampWindow, &LampWindow::codeChartRequested, &lampWindow, [this] { showCodeChart(); });
+}
+
+void Program::showGettingStarted() {
+    if (!m_gettingStarted) {
+        m_gettingStarted = std::make_unique<GettingStartedWindow>();
+        toolkit::qt::connectGuarded(m_gettingStarted.get(), &GettingStartedWindow::codeChartRequested,
+                                    m_gettingStarted.get(), [this] { showCodeChart(); });
+    }
+    showAndRaise(*m_gettingStarted);
+    m_gettingStarted->activateWindow();
+}
+
+void Program::showCodeChart() {
+    if (!m_codeChart) m_codeChart = std::make_unique<CodeChartWindow>();
+    showAndRaise(*m_codeChart);
+    m_codeChart->activateWindow();
 }
 
 void Program::connectRecord() {

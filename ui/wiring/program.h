@@ -10,11 +10,13 @@
 #include "record/entries.h"
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
+#include "ui/windows/code_chart_window.h"
 #include "ui/windows/control_panel.h"
 #include "ui/windows/copy_check_window.h"
 #include "ui/windows/drill_builder_window.h"
 #include "ui/windows/instant_copy_window.h"
 #include "ui/windows/exchange_window.h"
+#include "ui/windows/getting_started_window.h"
 #include "ui/windows/lamp_window.h"
 #include "ui/wiring/lesson_flow.h"
 #include "ui/windows/progress_window.h"
@@ -61,6 +63,16 @@ private:
 
 public:
     ExchangeWindow exchangeWindow;  // Training > Flashing-light exchange
+
+private:
+    // Help > Getting started (F1) and Help > Code chart, from the lamp window, the control panel and Getting started:
+    // each window made at its first showing, then shown, raised and activated again. Windows of their own, not the
+    // lamp window's children: they are not held above the lamp, in full screen either.
+    void connectHelp();
+    void showGettingStarted();
+    void showCodeChart();
+    std::unique_ptr<GettingStartedWindow> m_gettingStarted;
+    std::unique_ptr<CodeChartWindow> m_codeChart;
 
 private:
     void connectSession();

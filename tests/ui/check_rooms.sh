@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The ui rooms' includes point one way: a window (ui/windows/) includes no other window's header and nothing of the
+# wiring (ui/wiring/); the session (ui/session/) and the widgets (ui/widgets/) include nothing of either. Only the
+# wiring sees the windows. Prints each include that breaks this and fails when there is one.
+# Usage: check_rooms.sh SOURCE_DIR
+set -euo pipefail
+cd "$1/ui"
+
+# Known until the lamp channel's change lands, which takes these two includes out; the lead removes them from this
+# list at that merge.
+allowed=(
+    "session/flash_safety.cpp:ui/windows/lamp_window.h"
+    "session/training_session.cpp:ui/windows/lamp_window.h"
+)
+
+is_allowed() {
+    local entry
+    for entry in "${allowed[@]}"; do [ "$entry" = "$1" ] && return 0; done
+    return 1
+}
+
+status=0
+while IFS=: read -r file _ included; do
+    # `included` is the whole directive: #include "ui/windows/x.h"
+    header="$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/' <<<"$included")"
+    room="${file%%/*}"
+    base="$(basename "$file")"
+    base="${base%.*}"
+    case "$room:$header" in
+        windows:ui/windows/"$base".h) continue ;;  # a window's own header
+        windows:ui/windows/* | windows:ui/wiring/*) ;;
+        session:ui/windows/* | session:ui/wiring/* | widgets:ui/windows/* | widgets:ui/wiring/*) ;;
+        *) continue ;;
+    esac
+    if is_allowed "$file:$header"; then continue; fi
+    echo "ui/$file includes $header"
+    status=1
+done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/(windows|wiring)/' windows/* session/* widgets/* || true)
+exit "$status"
