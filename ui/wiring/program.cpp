@@ -58,7 +58,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       instantCopyWindow(scheduler, lampWindow),
       sendingPracticeWindow(scheduler, session),
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
-      lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow),
+      lessonFlow(scheduler, session, lessonViews()),
       tonePlayer(scheduler),
       m_exchangeHost(std::make_unique<SessionExchangeHost>(session, lampWindow)),
       exchangeWindow(scheduler, *m_exchangeHost, session) {
@@ -106,6 +106,29 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     });
     rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session);
     if (!settings.remembering()) lampWindow.showFirstRunLine();
+}
+
+LessonViews Program::lessonViews() {
+    LessonViews views;
+    views.lampArea = lampWindow.clientArea();
+    views.lampCircle = lampWindow.lamp();
+    views.setMemoText = [this](std::u32string_view text) { controlPanel.setMemoText(text); };
+    views.hideTextUntilChecked = [this] { controlPanel.hideTextUntilChecked(); };
+    views.builderLesson = [this] { return drillBuilderWindow.lesson(); };
+    views.fillWithLesson = [this](int lesson) {
+        drillBuilderWindow.setWeakCharacters({});
+        drillBuilderWindow.setLesson(lesson);
+        return drillBuilderWindow.fillMemo();
+    };
+    views.readyForCopy = [this] {
+        if (lampWindow.isFullScreen()) {
+            copyCheckWindow.setCopy({});  // the strip follows
+            lampWindow.showCopyStrip();
+        } else {
+            copyCheckWindow.readyForCopy();
+        }
+    };
+    return views;
 }
 
 void Program::connectHelp() {

@@ -75,6 +75,8 @@ private:
     std::unique_ptr<CodeChartWindow> m_codeChart;
 
 private:
+    // Next lesson's hooks into the panel, the lamp window, the drill builder and the copy check.
+    LessonViews lessonViews();
     void connectSession();
     // The record: earlier runs for the trainer, the menu item, and each check made.
     void connectRecord();
