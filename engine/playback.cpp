@@ -30,12 +30,18 @@ Bound boundBeyond(std::int64_t value, std::int64_t factor) {
     return value > highest ? Bound{true, std::to_string(highest)} : Bound{false, std::to_string(lowest)};
 }
 
-// The field's value, or nothing when it does not convert.
-std::optional<std::int32_t> valueOf(const std::string& text) {
+// The field's value, or the conversion's own error text ("'x' is not a valid integer value") when it does not
+// convert.
+struct Converted {
+    std::optional<std::int32_t> value;
+    std::string problem;
+};
+
+Converted convert(const std::string& text) {
     try {
-        return toolkit::strToInt(text);
-    } catch (const toolkit::Error&) {
-        return std::nullopt;
+        return {toolkit::strToInt(text), {}};
+    } catch (const toolkit::Error& error) {
+        return {std::nullopt, error.what()};
     }
 }
 
@@ -65,19 +71,17 @@ std::string timingBeyondRange(std::int32_t speed, std::int32_t space, std::int32
 }
 
 TimingFromFields timingFromFields(const std::string& speedText, const std::string& spaceText, std::int32_t slowFactor) {
-    const auto speed = valueOf(speedText);
-    if (!speed) {
-        return {
-            std::nullopt,
-            toolkit::filled(toolkit::translated("engine", "Speed \"%1\" is not a number: enter a digit"), {speedText})};
+    const Converted speed = convert(speedText);
+    const Converted space = convert(spaceText);
+    if (speed.value) {
+        // While Space does not convert, Speed's unit alone is checked: the bad Space is reported after it.
+        const std::int32_t spaceValue = space.value.value_or(0);
+        const auto timing = timingFor(*speed.value, spaceValue, slowFactor);
+        if (!timing) return {std::nullopt, timingBeyondRange(*speed.value, spaceValue, slowFactor), true, std::nullopt};
+        if (space.value) return {timing, {}, false, timing->unit};
+        return {std::nullopt, space.problem, false, timing->unit};
     }
-    const auto space = valueOf(spaceText);
-    if (!space) {
-        return {std::nullopt,
-                toolkit::filled(toolkit::translated("engine", "Space \"%1\" is not a whole number"), {spaceText})};
-    }
-    if (const auto timing = timingFor(*speed, *space, slowFactor)) return {timing, {}};
-    return {std::nullopt, timingBeyondRange(*speed, *space, slowFactor)};
+    return {std::nullopt, speed.problem, false, std::nullopt};
 }
 
 void Playback::start() { startSteps(true); }
@@ -98,21 +102,14 @@ void Playback::startSteps(bool enableCharacterTimer) {
 }
 
 void Playback::applyFieldTiming(bool enableCharacterTimer) {
-    // A timing beyond the 32-bit range is refused before anything changes, so such fields start nothing. While Space
-    // does not convert, Speed's unit alone is checked: the bad Space is reported below.
-    if (const auto speed = valueOf(m_panel.speedText())) {
-        const std::int32_t space = valueOf(m_panel.spaceText()).value_or(0);
-        if (!timingFor(*speed, space, m_slowFactor)) {
-            throw toolkit::Error(timingBeyondRange(*speed, space, m_slowFactor));
-        }
-    }
+    const TimingFromFields fields = timingFromFields(m_panel.speedText(), m_panel.spaceText(), m_slowFactor);
+    // A timing beyond the 32-bit range is refused before anything changes, so such fields start nothing.
+    if (fields.beyondRange) throw toolkit::Error(fields.problem);
     beginSending(enableCharacterTimer);
     // A field that does not convert throws here, after the first four steps; a bad Space once the unit is set.
-    const std::int32_t speed = toolkit::strToInt(m_panel.speedText());
-    const std::int32_t unit = timingFor(speed, 0, m_slowFactor).value().unit;
-    m_engine.setTiming(unitTiming(unit, m_engine.characterInterval(), m_rhythm));
-    const std::int32_t space = toolkit::strToInt(m_panel.spaceText());
-    m_engine.setTiming(unitTiming(unit, timingFor(speed, space, m_slowFactor).value().interval, m_rhythm));
+    if (fields.unit) m_engine.setTiming(unitTiming(*fields.unit, m_engine.characterInterval(), m_rhythm));
+    if (!fields.timing) throw toolkit::Error(fields.problem);
+    m_engine.setTiming(unitTiming(fields.timing->unit, fields.timing->interval, m_rhythm));
 }
 
 // Start's first four steps, and the start of a sending session.

@@ -28,12 +28,17 @@ std::optional<FieldTiming> timingFor(std::int32_t speed, std::int32_t space, std
 // Speed 6: at most 17895697", or "Speed ... is too large: at most ..." when the unit alone is beyond the range.
 std::string timingBeyondRange(std::int32_t speed, std::int32_t space, std::int32_t slowFactor);
 
-// The timing the Speed and Space fields give as typed, at `slowFactor`: the one place it is worked out for the status
-// bar and the drill builder (Start applies the same rules step by step, with the error texts of a failed
-// conversion). `problem` says in words why there is none.
+// The timing the Speed and Space fields give as typed, at `slowFactor`: the one place it is worked out, for Start
+// and the kick, the status bar and the drill builder. `problem` says in words why there is none: the conversion's
+// own text for a field that does not convert ("'x' is not a valid integer value"), Speed's before Space's, or
+// timingBeyondRange()'s. While Space does not convert, only Speed's unit is checked against the range.
 struct TimingFromFields {
     std::optional<FieldTiming> timing;
     std::string problem;
+    // The timing is beyond the 32-bit range: Start refuses it before it changes anything.
+    bool beyondRange = false;
+    // Speed's unit when Speed converts and its unit is in range: Start sets it before it reports a bad Space.
+    std::optional<std::int32_t> unit;
 };
 TimingFromFields timingFromFields(const std::string& speedText, const std::string& spaceText, std::int32_t slowFactor);
 

@@ -795,14 +795,6 @@
         <translation>Pause %1 ist zu klein für Tempo %2: mindestens %3</translation>
     </message>
     <message>
-        <source>Speed &quot;%1&quot; is not a number: enter a digit</source>
-        <translation>Tempo „%1“ ist keine Zahl: Ziffer eingeben</translation>
-    </message>
-    <message>
-        <source>Space &quot;%1&quot; is not a whole number</source>
-        <translation>Pause „%1“ ist keine ganze Zahl</translation>
-    </message>
-    <message>
         <source>Sending character %1 of %2 (%3 %)</source>
         <translation>Senden: Zeichen %1 von %2 (%3 %)</translation>
     </message>

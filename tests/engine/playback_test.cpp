@@ -74,6 +74,8 @@ TEST_F(PlaybackTest, BadFieldThrowsAfterTheFirstFourSteps) {
         SCOPED_TRACE(std::string(c.speed) + "|" + c.space);
         FreshPlayback f(c.speed, c.space, true, U"E");
         const std::string bad = std::string(c.speed) == "6" ? c.space : c.speed;
+        // the status bar's problem before Start is the one Start reports
+        EXPECT_EQ(f.playback.timingInForce().problem, "'" + bad + "' is not a valid integer value");
         try {
             f.playback.start();
             ADD_FAILURE() << "accepted";
@@ -110,6 +112,7 @@ TEST_F(PlaybackTest, TimingBeyondThe32BitRangeStartsNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.speed) + "|" + c.space);
         FreshPlayback f(c.speed, c.space, c.slow, U"E");
+        EXPECT_EQ(f.playback.timingInForce().problem, c.message);
         for (const auto& action : {&engine::Playback::start, &engine::Playback::kick}) {
             try {
                 (f.playback.*action)();
@@ -318,7 +321,7 @@ TEST_F(PlaybackTest, TimingInForce) {
     EXPECT_EQ(playback.timingInForce().timing, engine::unitTiming(30, 180, Rhythm::Standard));
     panel.space = "x";
     EXPECT_EQ(playback.timingInForce().timing, std::nullopt);
-    EXPECT_EQ(playback.timingInForce().problem, "Space \"x\" is not a whole number");
+    EXPECT_EQ(playback.timingInForce().problem, "'x' is not a valid integer value");
 
     playback.setWpmSetting(WpmSetting{18, 10});
     EXPECT_EQ(playback.timingInForce().timing, engine::wpmTiming({18, 10}, Rhythm::Standard, false));

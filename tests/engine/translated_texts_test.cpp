@@ -60,15 +60,14 @@ TEST(TranslatedTexts, EachSentenceIsOneTextWithItsNumbersFilledIn) {
          "<Space 35791395 is too large for Speed 6: at most 17895697>"},
         {[] { return engine::timingBeyondRange(6, -17'895'698, 20); },
          "<Space -17895698 is too small for Speed 6: at least -17895697>"},
-        {[] { return engine::timingFromFields("%2", "6", 20).problem; },
-         "<Speed \"%2\" is not a number: enter a digit>"},
-        {[] { return engine::timingFromFields("6", "", 20).problem; }, "<Space \"\" is not a whole number>"},
+        {[] { return engine::timingFromFields("%2", "6", 20).problem; }, "<'%2' is not a valid integer value>"},
+        {[] { return engine::timingFromFields("6", "", 20).problem; }, "<'' is not a valid integer value>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         MarkedTranslation translation;
         EXPECT_EQ(c.text(), c.shown);
-        // The fields' conversion asks for its own error text, which the field problems replace.
+        // A field that does not convert is told in the conversion's own text.
         for (const std::string& asked : translation.asked) {
             EXPECT_TRUE(asked.starts_with("engine|") || asked == "toolkit|'%1' is not a valid integer value") << asked;
         }

@@ -126,8 +126,8 @@ TEST_F(ExchangeWindowTest, AWholeExchangeReceivedByKeyboardIsCheckedAndKept) {
     QMessageBox* question = windows.recordKeeper.question();
     ASSERT_NE(question, nullptr);
     question->defaultButton()->click();
-    ASSERT_NE(windows.recordKeeper.store(), nullptr);
-    const auto checks = windows.recordKeeper.store()->checks();
+    ASSERT_NE(windows.recordKeeper.keptRecord(), nullptr);
+    const auto checks = windows.recordKeeper.keptRecord()->checks();
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0].sentText, U"require pilot");
     EXPECT_EQ(checks[0].accuracy, 1.0);
@@ -153,14 +153,14 @@ TEST_F(ExchangeWindowTest, AWholeExchangeSentIsKeptAsASendingSessionOfTheExchang
     QMessageBox* question = windows.recordKeeper.question();
     ASSERT_NE(question, nullptr);
     question->defaultButton()->click();
-    const auto sendings = windows.recordKeeper.store()->sendings();
+    const auto sendings = windows.recordKeeper.keptRecord()->sendings();
     ASSERT_EQ(sendings.size(), 1u);
     EXPECT_EQ(sendings[0].kind, "exchange");
     EXPECT_EQ(sendings[0].targetText, U"require pilot");
     EXPECT_EQ(sendings[0].decodedText, U"require pilot");
     EXPECT_EQ(sendings[0].accuracy, 1.0);
     EXPECT_NEAR(sendings[0].characterWpm, 12, 0.01);
-    EXPECT_TRUE(windows.recordKeeper.store()->checks().empty()) << "a sending exchange is no copy check";
+    EXPECT_TRUE(windows.recordKeeper.keptRecord()->checks().empty()) << "a sending exchange is no copy check";
 }
 
 TEST_F(ExchangeWindowTest, StartStopsTheMemosSendingAndEscapeEndsTheExchangeMidSignal) {

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "toolkit/timer.h"
 #include "ui/session/settings.h"
+#include "ui/wiring/program.h"
 
 namespace {
 
@@ -106,6 +108,54 @@ TEST_F(RecordKeeperTest, TurningKeepingOffOffersToDeleteTheRecord) {
         press(keeper.question(), c.button);
         EXPECT_EQ(QFileInfo::exists(recordPath()), c.recordLeft);
         EXPECT_EQ(ui::RecordKeeper(m_settings, recordPath()).consent(), Consent::NotNow) << "the answer is kept";
+    }
+}
+
+// The record is read and written only while the learner keeps their results: without Keep, Progress shows nothing,
+// instant copy weighs no character, the trainer starts from no history, and nothing more is written, though the file
+// holds earlier results.
+TEST_F(RecordKeeperTest, WithoutKeepNothingReadsOrWritesTheRecord) {
+    struct Case {
+        const char* name;
+        const char* consent;  // the consent file's text; nothing: never asked
+        bool keeping;
+    };
+    const Case cases[] = {{"never asked", nullptr, false}, {"not now", "not now\n", false}, {"keep", "keep\n", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        {
+            record::RecordStore earlier(recordPath().toStdString());
+            record::CheckEntry check = entryOf(U"kmkm", U"kkkm");
+            check.startedAt = record::isoUtc(std::chrono::system_clock::now() - std::chrono::hours(1));
+            check.lesson = 3;
+            earlier.add(check);
+            earlier.addSending({check.startedAt, U"km", U"km", 12, 1.0, "practice", {}});
+        }
+        if (c.consent) {
+            QFile consent(QDir(folder()).filePath(QStringLiteral("consent")));
+            ASSERT_TRUE(consent.open(QIODevice::WriteOnly));
+            consent.write(c.consent);
+        }
+
+        toolkit::VirtualScheduler scheduler;
+        ui::Program program(scheduler, toolkit::inlineWorker(), QString(), recordPath());
+        ui::RecordKeeper& keeper = program.recordKeeper;
+        EXPECT_EQ(keeper.keptRecord() != nullptr, c.keeping);
+        program.progressWindow.refresh();
+        EXPECT_EQ(program.progressWindow.showingEmpty(), !c.keeping);
+        EXPECT_EQ(keeper.characterScores().size(), c.keeping ? 2u : 0u);  // k and m
+        EXPECT_EQ(program.session.training().currentLesson(), c.keeping ? 3 : 1);
+        EXPECT_EQ(program.session.training().record().weakCharacters(), c.keeping ? U"m" : U"");
+
+        keeper.checkMade(entryOf(U"abc", U"abd"), false);
+        keeper.sendingMade(
+            {record::isoUtc(std::chrono::system_clock::now()), std::nullopt, U"e", 12, {}, "practice", {}});
+        delete keeper.question();  // never answered
+        record::RecordStore file(recordPath().toStdString());
+        EXPECT_EQ(file.checks().size(), c.keeping ? 2u : 1u);
+        EXPECT_EQ(file.sendings().size(), c.keeping ? 2u : 1u);
     }
 }
 

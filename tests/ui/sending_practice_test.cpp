@@ -151,7 +151,7 @@ TEST_F(SendingPractice, EscapeEndsTheSessionWithWhatWasKeyed) {
     keySpace(&practice, keying::keyPatterns(keying::patternsOf(U"paris pa"), {.wpm = 20, .start = 1000}));
     QTest::keyClick(&practice, Qt::Key_Escape);
     ASSERT_EQ(ended.count(), 1);
-    const auto session = ended.front().front().value<ui::SendingSession>();
+    const auto session = ended.front().front().value<keying::SendingSession>();
     EXPECT_EQ(session.decoded, U"paris pa");
     EXPECT_EQ(session.target, U"paris paris");
     EXPECT_NEAR(session.characterWpm, 20, 0.2);
@@ -176,7 +176,7 @@ TEST_F(SendingPracticeKept, EscapeAsksToKeepTheResultsAndKeepsTheSessionWithItsE
     ASSERT_NE(question, nullptr);
     EXPECT_FALSE(QFile::exists(recordIn(m_folder))) << "nothing written before the answer";
     QTest::keyClick(question, Qt::Key_Return);  // Keep, the default
-    const auto sessions = m_kept.recordKeeper.store()->sendings();
+    const auto sessions = m_kept.recordKeeper.keptRecord()->sendings();
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].targetText, U"paris");
     EXPECT_EQ(sessions[0].decodedText, U"paris");

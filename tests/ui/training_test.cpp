@@ -71,12 +71,12 @@ TEST_F(Windows, SpeedInTheStatusBarFollowsTheSettings) {
     click("longIsFourShortBox");
     EXPECT_EQ(panel.speedStatus(), "53.6 WPM effective, 60.0 WPM character (PARIS)");
     speedField()->setText("x");
-    EXPECT_EQ(panel.speedStatus(), "Speed \"x\" is not a number: enter a digit");
+    EXPECT_EQ(panel.speedStatus(), "'x' is not a valid integer value");
     speedField()->setText("0");
     EXPECT_EQ(panel.speedStatus(), "Speed 0: nothing is sent");
     speedField()->setText("1");
     spaceField()->setText("");
-    EXPECT_EQ(panel.speedStatus(), "Space \"\" is not a whole number");
+    EXPECT_EQ(panel.speedStatus(), "'' is not a valid integer value");
     EXPECT_TRUE(ui_testing::openBoxTexts().isEmpty());  // problems show here, never in a box
 }
 

@@ -57,44 +57,32 @@ RecordKeeper::RecordKeeper(Settings& settings, const QString& recordPath, QObjec
 RecordKeeper::~RecordKeeper() { delete m_question; }
 
 void RecordKeeper::checkMade(const record::CheckEntry& entry, bool replacesLast) {
-    if (!m_store) return;
-    switch (m_consent) {
-        case Consent::Keep:
-            keep(entry, replacesLast);
-            break;
-        case Consent::NotNow:
-            break;
-        case Consent::Unasked:
-            if (replacesLast && !m_waiting.empty()) {
-                m_waiting.back().first = entry;
-            } else {
-                m_waiting.emplace_back(entry, false);
-            }
-            if (!m_question) ask();
-            break;
+    if (record::RecordStore* kept = keptRecord()) {
+        keep(*kept, entry, replacesLast);
+    } else if (m_store && m_consent == Consent::Unasked) {
+        if (replacesLast && !m_waiting.empty()) {
+            m_waiting.back().first = entry;
+        } else {
+            m_waiting.emplace_back(entry, false);
+        }
+        if (!m_question) ask();
     }
 }
 
 void RecordKeeper::sendingMade(const record::SendingEntry& entry) {
-    if (!m_store) return;
-    switch (m_consent) {
-        case Consent::Keep:
-            m_store->addSending(entry);
-            break;
-        case Consent::NotNow:
-            break;
-        case Consent::Unasked:
-            m_waitingSendings.push_back(entry);
-            if (!m_question) ask();
-            break;
+    if (record::RecordStore* kept = keptRecord()) {
+        kept->addSending(entry);
+    } else if (m_store && m_consent == Consent::Unasked) {
+        m_waitingSendings.push_back(entry);
+        if (!m_question) ask();
     }
 }
 
-void RecordKeeper::keep(const record::CheckEntry& entry, bool replacesLast) {
+void RecordKeeper::keep(record::RecordStore& kept, const record::CheckEntry& entry, bool replacesLast) {
     if (replacesLast && m_lastId) {
-        m_store->replace(*m_lastId, entry);
+        kept.replace(*m_lastId, entry);
     } else {
-        m_lastId = m_store->add(entry);
+        m_lastId = kept.add(entry);
     }
 }
 
@@ -117,8 +105,11 @@ void RecordKeeper::answer(Consent consent) {
         m_settings.remove(kNotNowKey);
         writeConsent(consent);
         const auto waiting = std::exchange(m_waiting, {});
-        for (const auto& [entry, replacesLast] : waiting) keep(entry, replacesLast);
-        for (const auto& sending : std::exchange(m_waitingSendings, {})) m_store->addSending(sending);
+        const auto waitingSendings = std::exchange(m_waitingSendings, {});
+        if (record::RecordStore* kept = keptRecord()) {
+            for (const auto& [entry, replacesLast] : waiting) keep(*kept, entry, replacesLast);
+            for (const auto& sending : waitingSendings) kept->addSending(sending);
+        }
     } else {
         m_waiting.clear();
         m_waitingSendings.clear();
@@ -127,7 +118,6 @@ void RecordKeeper::answer(Consent consent) {
         // A first "not now" writes nothing; a later one is kept beside the record the learner agreed to.
         if (QFileInfo::exists(QDir(m_folder).filePath(kConsentFile))) writeConsent(consent);
     }
-    emit keepingChanged(consent == Consent::Keep);
 }
 
 void RecordKeeper::offerToDelete() {
@@ -156,8 +146,19 @@ void RecordKeeper::writeConsent(Consent consent) {
 }
 
 trainer::History RecordKeeper::history() {
-    if (!m_store || m_consent != Consent::Keep) return {};
-    return m_store->history(record::isoUtc(std::chrono::system_clock::now() - kRecentDays));
+    record::RecordStore* kept = keptRecord();
+    if (!kept) return {};
+    return kept->history(record::isoUtc(std::chrono::system_clock::now() - kRecentDays));
+}
+
+std::vector<trainer::CharacterScore> RecordKeeper::characterScores() const {
+    std::vector<trainer::CharacterScore> scores;
+    if (record::RecordStore* kept = keptRecord()) {
+        for (const record::CharacterStats& stats : kept->characterStats()) {
+            scores.push_back({stats.character, stats.sent, stats.correct, stats.medianRecognitionMs});
+        }
+    }
+    return scores;
 }
 
 }  // namespace ui

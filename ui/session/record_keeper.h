@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "record/record_store.h"
+#include "trainer/instant_copy.h"
 
 class QAction;
 class QWidget;
@@ -50,22 +51,23 @@ public:
     // What the record holds of the checks made before now (the misses of the last 7 days), or nothing when not
     // keeping.
     trainer::History history();
+    // What the record says of each character, for instant copy's weights, or nothing when not keeping.
+    std::vector<trainer::CharacterScore> characterScores() const;
 
-    // The record, or null when nothing is kept (an empty path).
-    record::RecordStore* store() const { return m_store.get(); }
+    // The record while the learner keeps their results (consent Keep), else null: the one place that decides whether
+    // the record is read or written. Progress, instant copy's weights and the trainer's history read it through here,
+    // and the checks and sendings kept are written through it.
+    record::RecordStore* keptRecord() const { return m_consent == Consent::Keep ? m_store.get() : nullptr; }
 
     // The question open (the first check's, or the offer to delete), or null.
     QMessageBox* question() const { return m_question; }
-
-signals:
-    void keepingChanged(bool on);
 
 private:
     void ask();
     void answer(Consent consent);
     void offerToDelete();
     void writeConsent(Consent consent);
-    void keep(const record::CheckEntry& entry, bool replacesLast);
+    void keep(record::RecordStore& kept, const record::CheckEntry& entry, bool replacesLast);
 
     Settings& m_settings;
     QString m_folder;

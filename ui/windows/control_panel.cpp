@@ -21,9 +21,9 @@
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/guard.h"
 #include "ui/widgets/fonts.h"
-#include "ui/windows/lamp_window.h"
 #include "ui/widgets/memo_codes.h"
 #include "ui/widgets/status_bar_text.h"
+#include "ui/widgets/supported_characters.h"
 #include "ui/widgets/text_cover.h"
 #include "ui/session/window_placement.h"
 #include "ui_control_panel.h"
@@ -150,8 +150,7 @@ void ControlPanel::connectHandlers() {
     connect(m_ui->customDrillAction, &QAction::triggered, this, &ControlPanel::customDrillRequested);
     connectGuarded(m_ui->hideTextAction, &QAction::toggled, this, [this] { updateTextCover(); });
     connect(m_ui->feedbackAfterAction, &QAction::toggled, this, &ControlPanel::feedbackAfterToggled);
-    connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this,
-                   [] { LampWindow::showSupportedCharacters(); });
+    connectGuarded(m_ui->supportedCharactersAction, &QAction::triggered, this, [] { showSupportedCharacters(); });
     connect(m_ui->fullScreenAction, &QAction::triggered, this, &ControlPanel::fullScreenToggled);
     connect(m_ui->flashLimitAction, &QAction::triggered, this, &ControlPanel::flashLimitChosen);
 

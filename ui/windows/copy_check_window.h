@@ -1,6 +1,7 @@
 // The copy check window: the learner types what they read from the lamp and presses Check, which compares it with
 // what the lamp has sent since Start (trainer/copy_check.h says how). It can check at any time, part-way through a
-// drill too. Nothing is saved. Escape closes it.
+// drill too. The window keeps nothing itself: each check it makes is kept in the record by the program once the
+// learner agrees (ui::RecordKeeper). Escape closes it.
 #pragma once
 
 #include <QRect>

@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include "exchange/messages.h"
-#include "keying/timing.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
@@ -312,8 +311,6 @@ LampShape* ExchangeWindow::ownLamp() const { return m_ownKeying->lamp(); }
 
 QString ExchangeWindow::transcriptText() const { return m_transcriptView->toPlainText(); }
 
-QString ExchangeWindow::statusText() const { return m_statusLabel->text(); }
-
 void ExchangeWindow::transcriptChanged() {
     // Both stations' signals start in one column of the monospaced view.
     //: A signal of the ship's in the transcript, a monospaced view: %1 starts in the same column as in the learner's.
@@ -340,15 +337,9 @@ void ExchangeWindow::stateChanged(exchange::State state) {
 }
 
 void ExchangeWindow::endSending() {
-    const keying::Decoder& decoder = m_key.decoder();
-    SendingSession session;
-    session.startedAt = m_key.firstPressAt().value_or(m_startedAt);
-    session.target = m_exchange.setup().message;
-    session.decoded = m_exchange.receivedText();
-    session.characterWpm = keying::summarise(decoder.elements()).wpm.value_or(decoder.wpm());
-    session.accuracyPercent = m_exchange.check()->accuracyPercent;
-    session.elements = decoder.elements();
-    emit sendingEnded(session);
+    emit sendingEnded(keying::summariseSession(m_key.decoder(), m_key.firstPressAt().value_or(m_startedAt),
+                                               m_exchange.setup().message, m_exchange.receivedText(),
+                                               keying::Keying::Done));
 }
 
 void ExchangeWindow::showResult(const trainer::CopyCheck& check) {

@@ -20,9 +20,9 @@
 #include "exchange/exchange.h"
 #include "exchange/lamp_station.h"
 #include "keying/decoder.h"
+#include "keying/sending_session.h"
 #include "ui/session/keying_host.h"
 #include "ui/session/learner_key.h"
-#include "ui/windows/sending_practice_window.h"
 #include "ui/session/training_session.h"
 
 class QComboBox;
@@ -75,7 +75,6 @@ public:
     const exchange::Exchange& exchange() const { return m_exchange; }
     // As shown: one line a signal, "Ship: " or "You: " before it.
     QString transcriptText() const;
-    QString statusText() const;
 
 signals:
     // The learner's copy was checked, in an exchange sent at `timing` and started at `startedAt`.
@@ -83,7 +82,7 @@ signals:
                      std::chrono::system_clock::time_point startedAt);
     // Sending: the ship answered AR; the learner's keying as a session of sending, the message its target and what
     // the ship acknowledged its text.
-    void sendingEnded(const ui::SendingSession& session);
+    void sendingEnded(const keying::SendingSession& session);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -13,11 +13,10 @@
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
-#include "ui/windows/code_chart_window.h"
 #include "ui/widgets/copy_strip.h"
 #include "ui/widgets/fonts.h"
-#include "ui/windows/getting_started_window.h"
 #include "ui/widgets/lamp_shape.h"
+#include "ui/widgets/supported_characters.h"
 #include "ui_lamp_window.h"
 
 namespace ui {
@@ -26,20 +25,6 @@ using toolkit::qt::connectGuarded;
 using toolkit::qt::toQColor;
 namespace colors = toolkit::colors;
 
-// The help text keeps the program's own layout and notes (docs/behaviour.md); its list names exactly the characters
-// with a pattern: "w" is listed and the apostrophe is shown as "'". The letters come in as %1, the translation keeping
-// them as they are.
-QString LampWindow::supportedCharactersText() {
-    return tr("Supported characters :\r\n"
-              "\r\n"
-              "%1\r\n"
-              "1 2 3 4 5 6 7 8 9 0 \r\n"
-              " +  (end of transmission)\r\n"
-              "= (break)   ,  . ? $ ( ) : - _ @ / \" ' ")
-        .arg(QStringLiteral(
-            "a b c d e f g h i j k l m n o p q r s t u v w x y z \u00e6 \u00f8 \u00e5 \u00fc \u00e4 \u00f6 \u00f1"));
-}
-
 QString LampWindow::firstRunText() {
     return tr("New to Morse? Press F1 for Getting started, or open Tools > Control panel.");
 }
@@ -47,12 +32,6 @@ QString LampWindow::firstRunText() {
 namespace {
 
 constexpr int kFirstRunLineGap = 16;  // between the circle and the first-run line
-
-void showAndRaise(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
 
 }  // namespace
 
@@ -190,28 +169,14 @@ void LampWindow::setFeedbackVisible(bool visible) {
     feedbackLabel()->setVisible(visible);
 }
 
-void LampWindow::showSupportedCharacters() {
-    QString text = supportedCharactersText();
-    toolkit::qt::showMessage(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-}
-
 void LampWindow::showAbout() { toolkit::qt::showMessage(aboutText()); }
 
 void LampWindow::showGettingStarted() {
     dismissFirstRunLine();
-    if (!m_gettingStarted) {
-        // A window of its own, not the lamp window's child: it is not held above the lamp, in full screen either.
-        m_gettingStarted = std::make_unique<GettingStartedWindow>();
-        connectGuarded(m_gettingStarted.get(), &GettingStartedWindow::codeChartRequested, this,
-                       [this] { showCodeChart(); });
-    }
-    showAndRaise(*m_gettingStarted);
+    emit gettingStartedRequested();
 }
 
-void LampWindow::showCodeChart() {
-    if (!m_codeChart) m_codeChart = std::make_unique<CodeChartWindow>();
-    showAndRaise(*m_codeChart);
-}
+void LampWindow::showCodeChart() { emit codeChartRequested(); }
 
 void LampWindow::showFirstRunLine() {
     if (m_firstRunLine || m_firstRunLineDismissed) return;

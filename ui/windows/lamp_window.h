@@ -17,9 +17,7 @@ class QShortcut;
 
 namespace ui {
 
-class CodeChartWindow;
 class CopyStrip;
-class GettingStartedWindow;
 class LampShape;
 
 class LampWindow : public QMainWindow, public engine::LampOutput, public engine::SendingListener, public LampSurface {
@@ -28,8 +26,7 @@ public:
     explicit LampWindow(QWidget* parent = nullptr);
     ~LampWindow() override;
 
-    // The Help menu's texts, in the language installed.
-    static QString supportedCharactersText();
+    // Help > About's text, in the language installed.
     static QString aboutText();
 
     // The client area: the window's background, and the whole lamp in screen mode.
@@ -63,10 +60,10 @@ public:
     // how many pixels a degree of vision spans on the window's screen.
     engine::LampView lampView(bool screenMode) const override;
 
-    // Help menu. The supported characters are shown from the control panel's Help menu too.
-    static void showSupportedCharacters();
+    // Help menu. The supported characters (ui::showSupportedCharacters) are shown from the control panel's too.
     static void showAbout();
-    // Getting started (F1) and the code chart: each window made at its first showing, then shown and raised again.
+    // Getting started (F1): the first-run line goes, and the window is asked for (gettingStartedRequested). The code
+    // chart: asked for (codeChartRequested). The program owns both windows and shows them.
     void showGettingStarted();
     void showCodeChart();
 
@@ -95,6 +92,9 @@ public:
 signals:
     // Tools > Control panel.
     void controlPanelRequested();
+    // Help > Getting started (F1) and Help > Code chart.
+    void gettingStartedRequested();
+    void codeChartRequested();
     // The window went full screen, or back.
     void fullScreenChanged(bool on);
     // The lamp's size or place, the client area's size or the window's screen changed: what a flash lights may have.
@@ -124,8 +124,6 @@ private:
     toolkit::qt::ClickPlayer m_click;
     QLabel* m_firstRunLine = nullptr;  // a child of the client area while it shows
     bool m_firstRunLineDismissed = false;
-    std::unique_ptr<GettingStartedWindow> m_gettingStarted;
-    std::unique_ptr<CodeChartWindow> m_codeChart;
 };
 
 }  // namespace ui

@@ -272,7 +272,8 @@ bool ProgressWindow::showingEmpty() const { return m_pages->currentWidget() == m
 QString ProgressWindow::emptyText() const { return m_empty->text(); }
 
 void ProgressWindow::refresh() {
-    const record::Progress progress = m_store ? record::progressOf(*m_store) : record::Progress();
+    record::RecordStore* store = shownRecord();
+    const record::Progress progress = store ? record::progressOf(*store) : record::Progress();
     m_pages->setCurrentWidget(progress.empty() ? static_cast<QWidget*>(m_empty) : m_pages->widget(1));
     findChild<QPushButton*>(QStringLiteral("exportButton"))->setEnabled(!progress.empty());
     showDays(progress);
@@ -405,9 +406,9 @@ void ProgressWindow::showRecognition(const record::Progress& progress) {
 bool ProgressWindow::exportCsv(const QString& summaryFile, const QString& characterFile, QString* error) {
     std::vector<record::CheckEntry> checks;
     std::vector<record::CharacterStats> stats;
-    if (m_store) {
-        checks = m_store->checks();
-        stats = m_store->characterStats();
+    if (record::RecordStore* store = shownRecord()) {
+        checks = store->checks();
+        stats = store->characterStats();
     }
     return writeFile(summaryFile, record::checkSummaryCsv(checks), error) &&
            writeFile(characterFile, record::characterStatsCsv(stats), error);

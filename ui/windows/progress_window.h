@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "record/progress.h"
 
@@ -42,8 +43,13 @@ class ProgressWindow : public QWidget {
 public:
     explicit ProgressWindow(QWidget* parent = nullptr);
 
-    // The record shown (null: nothing kept); read again by refresh().
-    void setStore(record::RecordStore* store) { m_store = store; }
+    // The record shown, asked for at each refresh() and export: null while nothing is kept or may be read (the
+    // program asks ui::RecordKeeper::keptRecord()).
+    void setRecordSource(std::function<record::RecordStore*()> source) { m_recordSource = std::move(source); }
+    // Always `store` (null: nothing kept).
+    void setStore(record::RecordStore* store) {
+        setRecordSource([store] { return store; });
+    }
     // Reads the record and draws it again.
     void refresh();
     // Writes the check_summary and character_stats views as CSV to the two files; false with `error` set when one
@@ -67,7 +73,8 @@ private:
     void showRecognition(const record::Progress& progress);
     void chooseExport();
 
-    record::RecordStore* m_store = nullptr;
+    std::function<record::RecordStore*()> m_recordSource;
+    record::RecordStore* shownRecord() const { return m_recordSource ? m_recordSource() : nullptr; }
     QStackedWidget* m_pages;
     QLabel* m_empty;
     QChart* m_dayChart;

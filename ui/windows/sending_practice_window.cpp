@@ -24,10 +24,9 @@
 #include "keying/timing.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
-#include "trainer/copy_check.h"
+#include "ui/session/keying_host.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/keep_on_top_box.h"
-#include "ui/session/keying_host.h"
 
 namespace ui {
 
@@ -187,9 +186,8 @@ void SendingPracticeWindow::takeEvents(const std::vector<keying::Event>& events)
 }
 
 std::optional<double> SendingPracticeWindow::accuracyPercent() const {
-    const std::u32string target = toolkit::codesFromUnicode(m_targetField->text().toStdU32String());
-    if (trainer::normalise(target).empty()) return std::nullopt;
-    return trainer::checkCopy(target, decodedText(), trainer::kMaxChecked, trainer::Sending::GoesOn).accuracyPercent;
+    return keying::accuracyAgainst(toolkit::codesFromUnicode(m_targetField->text().toStdU32String()), decodedText(),
+                                   keying::Keying::GoesOn);
 }
 
 QString SendingPracticeWindow::speedLine() const {
@@ -254,15 +252,9 @@ void SendingPracticeWindow::endSession() {
     // Whatever is still waiting for its gap ends with the session.
     m_key.finish();
     if (m_key.firstPressAt() && !decodedText().empty()) {
-        SendingSession session;
-        session.startedAt = *m_key.firstPressAt();
-        const std::u32string target = toolkit::codesFromUnicode(m_targetField->text().toStdU32String());
-        if (!trainer::normalise(target).empty()) session.target = target;
-        session.decoded = decodedText();
-        session.characterWpm = keying::summarise(m_key.decoder().elements()).wpm.value_or(m_key.decoder().wpm());
-        session.accuracyPercent = accuracyPercent();
-        session.elements = m_key.decoder().elements();
-        emit sessionEnded(session);
+        emit sessionEnded(keying::summariseSession(m_key.decoder(), *m_key.firstPressAt(),
+                                                   toolkit::codesFromUnicode(m_targetField->text().toStdU32String()),
+                                                   decodedText(), keying::Keying::GoesOn));
     }
     m_key.reset();
     m_text = {};

@@ -17,6 +17,7 @@
 
 #include "keying/decoded_text.h"
 #include "keying/decoder.h"
+#include "keying/sending_session.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/timer.h"
 #include "ui/session/learner_key.h"
@@ -29,16 +30,6 @@ class QPushButton;
 namespace ui {
 
 class KeyingHost;
-
-// A session of sending practice, as it ended.
-struct SendingSession {
-    std::chrono::system_clock::time_point startedAt;  // the first key-down
-    std::optional<toolkit::CodeText> target;          // nothing when the target field was empty
-    toolkit::CodeText decoded;
-    double characterWpm = 0;                // from the mean dot, or the decoder's estimate when no dot was keyed
-    std::optional<double> accuracyPercent;  // against the target, when there is one
-    std::vector<keying::TimedElement> elements;
-};
 
 class SendingPracticeWindow : public QWidget {
     Q_OBJECT
@@ -67,7 +58,7 @@ public:
 
 signals:
     // A session with something keyed ended.
-    void sessionEnded(const ui::SendingSession& session);
+    void sessionEnded(const keying::SendingSession& session);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,5 +87,3 @@ private:
 };
 
 }  // namespace ui
-
-Q_DECLARE_METATYPE(ui::SendingSession)

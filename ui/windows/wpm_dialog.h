@@ -18,7 +18,7 @@ namespace ui {
 class WpmDialog : public QDialog {
     Q_OBJECT
 public:
-    // `measure` says what a setting gives, in words ("Dot 67 ms, ... : 17.9 WPM characters, 10.0 WPM effective"),
+    // `describe` says what a setting gives, in words ("Dot 67 ms, ... : 17.9 WPM characters, 10.0 WPM effective"),
     // or why it gives nothing.
     WpmDialog(std::function<QString(const engine::WpmSetting&)> describe, QWidget* parent = nullptr);
 

@@ -9,13 +9,8 @@
 #include "toolkit/colors.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/colors.h"
-#include "ui/windows/control_panel.h"
-#include "ui/windows/copy_check_window.h"
-#include "ui/windows/drill_builder_window.h"
-#include "ui/widgets/fonts.h"
-#include "ui/widgets/lamp_shape.h"
-#include "ui/windows/lamp_window.h"
 #include "ui/session/training_session.h"
+#include "ui/widgets/fonts.h"
 
 namespace ui {
 
@@ -48,14 +43,8 @@ QString introductionHtml(int lesson) {
 
 }  // namespace
 
-LessonFlow::LessonFlow(toolkit::Scheduler& scheduler, TrainingSession& session, ControlPanel& panel,
-                       LampWindow& lampWindow, DrillBuilderWindow& drillBuilder, CopyCheckWindow& copyCheck)
-    : m_session(session),
-      m_panel(panel),
-      m_lampWindow(lampWindow),
-      m_drillBuilder(drillBuilder),
-      m_copyCheck(copyCheck),
-      m_pause(scheduler, [this] {
+LessonFlow::LessonFlow(toolkit::Scheduler& scheduler, TrainingSession& session, LessonViews views)
+    : m_session(session), m_views(std::move(views)), m_pause(scheduler, [this] {
           m_pause.setEnabled(false);
           toolkit::guarded([this] { startLesson(); });
       }) {
@@ -74,7 +63,7 @@ int LessonFlow::nextLesson() const {
     if (const auto next = training.nextLessonOffered()) return *next;
     if (const auto current = training.lesson()) return *current;
     if (const auto resumed = training.record().lessonToResume()) return *resumed;
-    return m_drillBuilder.lesson();
+    return m_views.builderLesson();
 }
 
 void LessonFlow::takeNextLesson() {
@@ -83,7 +72,7 @@ void LessonFlow::takeNextLesson() {
     m_session.stop();
     m_introducing = lesson;
     if (!m_label) {
-        m_label = new QLabel(m_lampWindow.clientArea());
+        m_label = new QLabel(m_views.lampArea);
         m_label->setObjectName(QStringLiteral("introductionLabel"));
         m_label->setAccessibleDescription(tr("The lesson's new characters and their flashes"));
         m_label->setTextFormat(Qt::RichText);
@@ -94,12 +83,12 @@ void LessonFlow::takeNextLesson() {
         toolkit::qt::setBackground(m_label, toolkit::qt::toQColor(toolkit::colors::navy));
         m_label->setMargin(8);
         m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_lampWindow.clientArea()->installEventFilter(this);
+        m_views.lampArea->installEventFilter(this);
     }
     m_label->setText(introductionHtml(lesson));
     placeLabel();
     m_label->show();
-    m_panel.setMemoText(drills::introductionText(lesson, kIntroductionRepeats));
+    m_views.setMemoText(drills::introductionText(lesson, kIntroductionRepeats));
     m_session.start();
 }
 
@@ -113,16 +102,9 @@ void LessonFlow::startLesson() {
     if (!lesson) return;
     endIntroduction();
     m_session.stop();
-    m_drillBuilder.setWeakCharacters({});
-    m_drillBuilder.setLesson(*lesson);
-    if (!m_drillBuilder.fillMemo()) return;  // the builder shows why
-    m_panel.hideTextUntilChecked();
-    if (m_lampWindow.isFullScreen()) {
-        m_copyCheck.setCopy({});  // the strip follows
-        m_lampWindow.showCopyStrip();
-    } else {
-        m_copyCheck.readyForCopy();
-    }
+    if (!m_views.fillWithLesson(*lesson)) return;  // the builder shows why
+    m_views.hideTextUntilChecked();
+    m_views.readyForCopy();
     m_session.start();
 }
 
@@ -135,9 +117,9 @@ void LessonFlow::endIntroduction() {
 // Below the lamp's circle when there is room, else over the bottom of the window.
 void LessonFlow::placeLabel() {
     if (!m_label) return;
-    const QRect area = m_lampWindow.clientArea()->rect();
+    const QRect area = m_views.lampArea->rect();
     const QSize size = m_label->sizeHint();
-    const QRect lamp = m_lampWindow.lamp()->isVisible() ? m_lampWindow.lamp()->geometry() : QRect();
+    const QRect lamp = m_views.lampCircle->isVisible() ? m_views.lampCircle->geometry() : QRect();
     int y = lamp.isNull() ? (area.height() - size.height()) / 2 : lamp.bottom() + 30;
     if (y + size.height() > area.height()) y = std::max(0, area.height() - size.height() - 20);
     m_label->setGeometry((area.width() - size.width()) / 2, y, size.width(), size.height());

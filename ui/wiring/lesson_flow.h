@@ -6,18 +6,34 @@
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/sending_interfaces.h"
 #include "toolkit/timer.h"
 
 namespace ui {
 
-class ControlPanel;
-class CopyCheckWindow;
-class DrillBuilderWindow;
-class LampWindow;
 class TrainingSession;
+
+// What Next lesson does to the windows, each a hook the program connects to the window it names: the flow knows no
+// window.
+struct LessonViews {
+    // The lamp window's client area, which the introduction is drawn over, and the lamp's circle in it.
+    QWidget* lampArea = nullptr;
+    QWidget* lampCircle = nullptr;
+    // The control panel: the memo's text put in, and the text hidden until Stop or a check.
+    std::function<void(std::u32string_view text)> setMemoText;
+    std::function<void()> hideTextUntilChecked;
+    // The drill builder: its lesson, and the memo filled with `lesson` (no weak characters); false when it could not
+    // fill it (the builder shows why).
+    std::function<int()> builderLesson;
+    std::function<bool(int lesson)> fillWithLesson;
+    // The copy ready for the lesson: emptied, with the keyboard focus, in the copy check window or in full screen the
+    // lamp window's copy strip.
+    std::function<void()> readyForCopy;
+};
 
 class LessonFlow : public QObject, public engine::SendingListener {
     Q_OBJECT
@@ -27,8 +43,7 @@ public:
     static constexpr std::uint32_t kPauseBeforeLesson = 2000;
 
     // Listens to the session's engine, which must send nothing once the flow is destroyed.
-    LessonFlow(toolkit::Scheduler& scheduler, TrainingSession& session, ControlPanel& panel, LampWindow& lampWindow,
-               DrillBuilderWindow& drillBuilder, CopyCheckWindow& copyCheck);
+    LessonFlow(toolkit::Scheduler& scheduler, TrainingSession& session, LessonViews views);
     ~LessonFlow() override;
 
     // The lesson Next lesson takes: the next one once the current lesson is passed, else the current one again,
@@ -51,10 +66,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TrainingSession& m_session;
-    ControlPanel& m_panel;
-    LampWindow& m_lampWindow;
-    DrillBuilderWindow& m_drillBuilder;
-    CopyCheckWindow& m_copyCheck;
+    LessonViews m_views;
     toolkit::Timer m_pause;  // from the introduction's end to the lesson's start
     std::optional<int> m_introducing;
     QPointer<QLabel> m_label;

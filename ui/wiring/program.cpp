@@ -15,13 +15,13 @@
 #include "engine/speed.h"
 #include "engine/wpm.h"
 #include "i18n/translations.h"
-#include "record/instant_copy_entry.h"
+#include "record/entries.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/guard.h"
+#include "ui/session/window_placement.h"
 #include "ui/widgets/copy_strip.h"
 #include "ui/widgets/lamp_shape.h"
 #include "ui/wiring/remembered_settings.h"
-#include "ui/session/window_placement.h"
 
 namespace ui {
 
@@ -57,7 +57,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       instantCopyWindow(scheduler, session.lampChannel().lampWithoutCaption()),
       sendingPracticeWindow(scheduler, session),
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
-      lessonFlow(scheduler, session, controlPanel, lampWindow, drillBuilderWindow, copyCheckWindow),
+      lessonFlow(scheduler, session, lessonViews()),
       tonePlayer(scheduler),
       m_exchangeHost(std::make_unique<SessionExchangeHost>(session)),
       exchangeWindow(scheduler, *m_exchangeHost, session) {
@@ -94,10 +94,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
                          showAndRaise(drillBuilderWindow);
                          toolkit::guarded([this] { drillBuilderWindow.fillMemo(); });
                      });
-    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::gettingStartedRequested, &lampWindow,
-                                [this] { lampWindow.showGettingStarted(); });
-    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::codeChartRequested, &lampWindow,
-                                [this] { lampWindow.showCodeChart(); });
+    connectHelp();
     toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::nextLessonRequested, &lessonFlow,
                                 [this] { lessonFlow.takeNextLesson(); });
     QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &controlPanel, &ControlPanel::revealText);
@@ -110,13 +107,62 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     if (!settings.remembering()) lampWindow.showFirstRunLine();
 }
 
+LessonViews Program::lessonViews() {
+    LessonViews views;
+    views.lampArea = lampWindow.clientArea();
+    views.lampCircle = lampWindow.lamp();
+    views.setMemoText = [this](std::u32string_view text) { controlPanel.setMemoText(text); };
+    views.hideTextUntilChecked = [this] { controlPanel.hideTextUntilChecked(); };
+    views.builderLesson = [this] { return drillBuilderWindow.lesson(); };
+    views.fillWithLesson = [this](int lesson) {
+        drillBuilderWindow.setWeakCharacters({});
+        drillBuilderWindow.setLesson(lesson);
+        return drillBuilderWindow.fillMemo();
+    };
+    views.readyForCopy = [this] {
+        if (lampWindow.isFullScreen()) {
+            copyCheckWindow.setCopy({});  // the strip follows
+            lampWindow.showCopyStrip();
+        } else {
+            copyCheckWindow.readyForCopy();
+        }
+    };
+    return views;
+}
+
+void Program::connectHelp() {
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::gettingStartedRequested, &lampWindow,
+                                [this] { lampWindow.showGettingStarted(); });
+    toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::codeChartRequested, &lampWindow,
+                                [this] { showCodeChart(); });
+    toolkit::qt::connectGuarded(&lampWindow, &LampWindow::gettingStartedRequested, &lampWindow,
+                                [this] { showGettingStarted(); });
+    toolkit::qt::connectGuarded(&lampWindow, &LampWindow::codeChartRequested, &lampWindow, [this] { showCodeChart(); });
+}
+
+void Program::showGettingStarted() {
+    if (!m_gettingStarted) {
+        m_gettingStarted = std::make_unique<GettingStartedWindow>();
+        toolkit::qt::connectGuarded(m_gettingStarted.get(), &GettingStartedWindow::codeChartRequested,
+                                    m_gettingStarted.get(), [this] { showCodeChart(); });
+    }
+    showAndRaise(*m_gettingStarted);
+    m_gettingStarted->activateWindow();
+}
+
+void Program::showCodeChart() {
+    if (!m_codeChart) m_codeChart = std::make_unique<CodeChartWindow>();
+    showAndRaise(*m_codeChart);
+    m_codeChart->activateWindow();
+}
+
 void Program::connectRecord() {
     toolkit::guarded([this] { session.training().setHistory(recordKeeper.history()); });
     if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
         menu->addSeparator();
         menu->addAction(recordKeeper.keepAction());
     }
-    progressWindow.setStore(recordKeeper.store());
+    progressWindow.setRecordSource([this] { return recordKeeper.keptRecord(); });
     toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::progressRequested, &progressWindow, [this] {
         progressWindow.refresh();
         showAndRaise(progressWindow);
@@ -127,22 +173,9 @@ void Program::connectRecord() {
     toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::checked, &copyCheckWindow,
                                 [this] { keepLastCheck(); });
     toolkit::qt::connectGuarded(&sendingPracticeWindow, &SendingPracticeWindow::sessionEnded, &sendingPracticeWindow,
-                                [this](const SendingSession& session) { keepSending(session, "practice"); });
-}
-
-// A session of sending as the record keeps it: `kind` "practice" or "exchange".
-void Program::keepSending(const SendingSession& session, const char* kind) {
-    record::SendingEntry entry;
-    entry.startedAt = record::isoUtc(session.startedAt);
-    entry.targetText = session.target;
-    entry.decodedText = session.decoded;
-    entry.characterWpm = session.characterWpm;
-    if (session.accuracyPercent) entry.accuracy = *session.accuracyPercent / 100.0;
-    entry.kind = kind;
-    for (const keying::TimedElement& element : session.elements) {
-        entry.elements.push_back({std::string(keying::nameOf(element.kind)), element.actualMs, element.idealMs});
-    }
-    recordKeeper.sendingMade(entry);
+                                [this](const keying::SendingSession& session) {
+                                    recordKeeper.sendingMade(record::sendingEntry(session, "practice"));
+                                });
 }
 
 // The check as the record keeps it, with the lesson and the speed of the timing in force.
@@ -150,28 +183,20 @@ void Program::keepLastCheck() {
     const trainer::TrainingState& training = session.training();
     const auto& check = training.lastCheck();
     if (!check || !check->accuracyPercent) return;
-    record::CheckEntry entry = entryFor(*check, m_sendingStartedAt, session.timing());
+    record::CheckEntry entry =
+        record::checkEntry(*check, m_sendingStartedAt, std::chrono::system_clock::now(), sentWith(session.timing()));
     entry.lesson = training.lesson();
     recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
 }
 
-record::CheckEntry Program::entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
-                                     const std::optional<SendingTiming>& timing) const {
-    record::CheckEntry entry = record::entryFromCheck(check);
-    entry.startedAt = record::isoUtc(
-        startedAt == std::chrono::system_clock::time_point() ? std::chrono::system_clock::now() : startedAt);
-    describeSending(entry, timing);
-    return entry;
-}
-
-void Program::describeSending(record::CheckEntry& entry, const std::optional<SendingTiming>& timing) const {
-    entry.rhythm = session.standardRhythm() ? "standard" : "own";
+record::SentWith Program::sentWith(const std::optional<SendingTiming>& timing) const {
+    record::SentWith sent;
+    sent.standardRhythm = session.standardRhythm();
     if (timing) {
-        if (const auto figures = engine::measureSpeed(timing->timing, timing->longIsFourShort)) {
-            entry.characterWpm = figures->characterWordsPerMinute;
-            entry.effectiveWpm = figures->effectiveWordsPerMinute;
-        }
+        sent.timing = timing->timing;
+        sent.longIsFourShort = timing->longIsFourShort;
     }
+    return sent;
 }
 
 void Program::connectInstantCopy() {
@@ -211,11 +236,7 @@ std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* pr
     for (const char32_t c : toolkit::unicodeFromCodes(setup.characters)) shown << QString::fromUcs4(&c, 1);
     setup.title = QCoreApplication::translate("ui::Program", "Lesson %1: %2")
                       .arg(QString::number(lesson), shown.join(QLatin1Char(' ')));
-    if (recordKeeper.store() && recordKeeper.consent() == RecordKeeper::Consent::Keep) {
-        for (const record::CharacterStats& stats : recordKeeper.store()->characterStats()) {
-            setup.record.push_back({stats.character, stats.sent, stats.correct, stats.medianRecognitionMs});
-        }
-    }
+    setup.record = recordKeeper.characterScores();
     const engine::SignalEngine& memoEngine = session.engine();
     setup.settings.timing = timing->timing;
     setup.settings.longIsFourShort = timing->longIsFourShort;
@@ -227,10 +248,7 @@ std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* pr
 
 void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                               std::chrono::system_clock::time_point startedAt) {
-    record::CheckEntry entry = record::entryFromInstantCopy(answers);
-    entry.startedAt = record::isoUtc(startedAt);
-    describeSending(entry, session.timing());
-    recordKeeper.checkMade(entry, false);
+    recordKeeper.checkMade(record::instantCopyEntry(answers, startedAt, sentWith(session.timing())), false);
 }
 
 // Training > Flashing-light exchange: the window, and each copy checked in it kept like any check.
@@ -242,13 +260,17 @@ void Program::connectExchange() {
         action->setObjectName(QStringLiteral("exchangeAction"));
         QObject::connect(action, &QAction::triggered, &exchangeWindow, [this] { showAndRaise(exchangeWindow); });
     }
-    toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
-                                [this](const trainer::CopyCheck& check, const SendingTiming& timing,
-                                       std::chrono::system_clock::time_point startedAt) {
-                                    recordKeeper.checkMade(entryFor(check, startedAt, timing), false);
-                                });
+    toolkit::qt::connectGuarded(
+        &exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
+        [this](const trainer::CopyCheck& check, const SendingTiming& timing,
+               std::chrono::system_clock::time_point startedAt) {
+            recordKeeper.checkMade(
+                record::checkEntry(check, startedAt, std::chrono::system_clock::now(), sentWith(timing)), false);
+        });
     toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
-                                [this](const SendingSession& session) { keepSending(session, "exchange"); });
+                                [this](const keying::SendingSession& session) {
+                                    recordKeeper.sendingMade(record::sendingEntry(session, "exchange"));
+                                });
 }
 
 QString Program::describeWpm(const engine::WpmSetting& setting) const {

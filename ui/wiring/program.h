@@ -7,13 +7,16 @@
 
 #include <chrono>
 
+#include "record/entries.h"
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
+#include "ui/windows/code_chart_window.h"
 #include "ui/windows/control_panel.h"
 #include "ui/windows/copy_check_window.h"
 #include "ui/windows/drill_builder_window.h"
 #include "ui/windows/instant_copy_window.h"
 #include "ui/windows/exchange_window.h"
+#include "ui/windows/getting_started_window.h"
 #include "ui/windows/lamp_window.h"
 #include "ui/wiring/lesson_flow.h"
 #include "ui/windows/progress_window.h"
@@ -62,6 +65,18 @@ public:
     ExchangeWindow exchangeWindow;  // Training > Flashing-light exchange
 
 private:
+    // Help > Getting started (F1) and Help > Code chart, from the lamp window, the control panel and Getting started:
+    // each window made at its first showing, then shown, raised and activated again. Windows of their own, not the
+    // lamp window's children: they are not held above the lamp, in full screen either.
+    void connectHelp();
+    void showGettingStarted();
+    void showCodeChart();
+    std::unique_ptr<GettingStartedWindow> m_gettingStarted;
+    std::unique_ptr<CodeChartWindow> m_codeChart;
+
+private:
+    // Next lesson's hooks into the panel, the lamp window, the drill builder and the copy check.
+    LessonViews lessonViews();
     void connectSession();
     // The record: earlier runs for the trainer, the menu item, and each check made.
     void connectRecord();
@@ -71,13 +86,9 @@ private:
     std::optional<InstantCopyWindow::RunSetup> instantCopySetup(QString* problem);
     void keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                          std::chrono::system_clock::time_point startedAt);
-    // A check as the record keeps it: its texts and characters, when its text began, and the speed of `timing`.
-    record::CheckEntry entryFor(const trainer::CopyCheck& check, std::chrono::system_clock::time_point startedAt,
-                                const std::optional<SendingTiming>& timing) const;
-    // The rhythm in force and the speed of `timing`, as a kept check names them.
-    void describeSending(record::CheckEntry& entry, const std::optional<SendingTiming>& timing) const;
+    // The rhythm in force and `timing`, as a kept check is described with them (record/entries.h).
+    record::SentWith sentWith(const std::optional<SendingTiming>& timing) const;
     void connectExchange();
-    void keepSending(const SendingSession& session, const char* kind);
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
