@@ -31,8 +31,8 @@ public:
                DrillBuilderWindow& drillBuilder, CopyCheckWindow& copyCheck);
     ~LessonFlow() override;
 
-    // The lesson Next lesson takes: the next one once the current lesson is passed, else the current one again,
-    // else the drill builder's.
+    // The lesson Next lesson takes: the learner's current lesson (trainer/learner_place.h): the latest lesson
+    // checked, or the next once it is passed; the first before any check.
     int nextLesson() const;
     // Next lesson: stops and begins the introduction of nextLesson().
     void takeNextLesson();

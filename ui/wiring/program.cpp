@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <algorithm>
 #include <cmath>
@@ -85,12 +86,13 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     QObject::connect(&controlPanel, &ControlPanel::sendingPracticeRequested, &sendingPracticeWindow,
                      [this] { showAndRaise(sendingPracticeWindow); });
 
-    // Lessons: the builder tells the check which lesson is drilled; the check asks the builder for the next lesson or
-    // for a drill of the learner's mistakes.
-    QObject::connect(&drillBuilderWindow, &DrillBuilderWindow::memoFilled, &copyCheckWindow,
-                     [this](std::optional<int> lesson) { copyCheckWindow.setLesson(lesson); });
+    // Lessons: the builder tells the check which drill it put in the memo; the check asks the builder for the next
+    // lesson or for a drill of the learner's mistakes, drawn from the lesson they are on.
+    connectDrills();
     QObject::connect(&copyCheckWindow, &CopyCheckWindow::mistakesDrillRequested, &drillBuilderWindow,
                      [this](const toolkit::CodeText& weak) {
+                         if (drillBuilderWindow.lessonChosen())
+                             drillBuilderWindow.setLesson(session.training().currentLesson());
                          drillBuilderWindow.setWeakCharacters(weak);
                          showAndRaise(drillBuilderWindow);
                          toolkit::guarded([this] { drillBuilderWindow.fillMemo(); });
@@ -109,6 +111,29 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     });
     rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session);
     if (!settings.remembering()) lampWindow.showFirstRunLine();
+}
+
+// What the memo holds, for the check: a lesson's drill only while the memo holds it as the lesson made it.
+void Program::connectDrills() {
+    session.training().setMemoText([this]() -> const toolkit::CodeText& { return controlPanel.memoText(); });
+    QObject::connect(&drillBuilderWindow, &DrillBuilderWindow::memoFilled, &copyCheckWindow,
+                     [this](const trainer::Drill& drill) { copyCheckWindow.setDrill(drill); });
+    // After the panel's own handlers, which fill the memo.
+    for (const char* name : {"charAZAction", "charAToAringAction", "numbersAction", "mixOfAllAction",
+                             "mixOfAllNordicAction", "charAZNumbersAction"}) {
+        if (auto* item = controlPanel.findChild<QAction*>(QString::fromLatin1(name))) {
+            QObject::connect(item, &QAction::triggered, &copyCheckWindow, [this] {
+                copyCheckWindow.setDrill({trainer::DrillKind::Random, std::nullopt, controlPanel.memoText()});
+            });
+        }
+    }
+    for (const char* name : {"readButton", "startButton"}) {
+        if (auto* button = transceiverWindow.findChild<QPushButton*>(QString::fromLatin1(name))) {
+            QObject::connect(button, &QPushButton::clicked, &copyCheckWindow, [this] {
+                copyCheckWindow.setDrill({trainer::DrillKind::Transceiver, std::nullopt, {}});
+            });
+        }
+    }
 }
 
 void Program::connectRecord() {
@@ -152,7 +177,8 @@ void Program::keepLastCheck() {
     const auto& check = training.lastCheck();
     if (!check || !check->accuracyPercent) return;
     record::CheckEntry entry = entryFor(*check, m_sendingStartedAt, session.timing());
-    entry.lesson = training.lesson();
+    entry.lesson = training.lastCheckDrill().lesson;
+    entry.drill = std::string(trainer::nameOf(training.lastCheckDrill().kind));
     recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
 }
 
@@ -245,7 +271,9 @@ void Program::connectExchange() {
     toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
                                 [this](const trainer::CopyCheck& check, const SendingTiming& timing,
                                        std::chrono::system_clock::time_point startedAt) {
-                                    recordKeeper.checkMade(entryFor(check, startedAt, timing), false);
+                                    record::CheckEntry entry = entryFor(check, startedAt, timing);
+                                    entry.drill = std::string(trainer::nameOf(trainer::DrillKind::Exchange));
+                                    recordKeeper.checkMade(entry, false);
                                 });
     toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
                                 [this](const SendingSession& session) { keepSending(session, "exchange"); });

@@ -63,6 +63,8 @@ public:
 
 private:
     void connectSession();
+    // The drill in the memo: the builder's, a Random item's, the transceiver's, for the copy check.
+    void connectDrills();
     // The record: earlier runs for the trainer, the menu item, and each check made.
     void connectRecord();
     void keepLastCheck();
