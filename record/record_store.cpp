@@ -579,19 +579,24 @@ std::vector<LessonCheckEntry> RecordStore::lessonChecks() {
                      "WHERE lesson IS NOT NULL ORDER BY started_at, id");
     Statement characters(m_db,
                          "SELECT sent, COUNT(*), SUM(correct) FROM sent_characters WHERE check_id = ? GROUP BY sent");
+    std::set<int> passed;
     while (checks.step()) {
         LessonCheckEntry entry{checks.text(1),
                                {static_cast<int>(checks.integer(2)),
                                 static_cast<std::size_t>(checks.integer(3)),
                                 static_cast<std::size_t>(checks.integer(4)),
                                 {}}};
-        // Only a check that could pass needs its characters counted.
-        if (entry.check.charactersSent >= trainer::kPassCharacters && entry.check.percent() >= trainer::kPassPercent) {
+        // Only a check that could pass a lesson not passed before it needs its characters counted: a passed lesson
+        // stays passed (trainer::placeOf), and reading every check's characters would double the Progress window's
+        // opening on a year's record.
+        if (entry.check.charactersSent >= trainer::kPassCharacters && entry.check.percent() >= trainer::kPassPercent &&
+            !passed.contains(entry.check.lesson)) {
             characters.bind(1, checks.integer(0));
             while (characters.step()) {
                 entry.check.characters[codeOf(characters.text(0))] = {characters.integer(1), characters.integer(2)};
             }
             characters.reset();
+            if (trainer::passes(entry.check)) passed.insert(entry.check.lesson);
         }
         entries.push_back(std::move(entry));
     }

@@ -91,7 +91,7 @@ std::string isoUtc(std::chrono::system_clock::time_point time);
 // A check made on a lesson's drill, as the learner's place is decided from it, and when it was made.
 struct LessonCheckEntry {
     std::string startedAt;
-    trainer::LessonCheck check;  // its characters counted only when it is long and accurate enough to pass
+    trainer::LessonCheck check;  // its characters counted only when it could pass a lesson not passed before it
 };
 
 // One row of the character_stats view.
