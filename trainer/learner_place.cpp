@@ -52,7 +52,8 @@ LearnerPlace placeOf(const std::vector<LessonCheck>& checks) {
         const LessonCheck& check = checks[i];
         LessonStanding& standing = place.lessons[check.lesson];
         if (!standing.passed()) {
-            standing.shown = i;
+            standing.shownIndex = i;
+            standing.shown = check;
             if (passes(check)) {
                 standing.passedBy = i;
                 place.passedInOrder.push_back(check.lesson);

@@ -56,7 +56,8 @@ bool passes(const LessonCheck& check);
 
 struct LessonStanding {
     std::optional<std::size_t> passedBy;  // the first check that passed the lesson (an index into placeOf's checks)
-    std::size_t shown = 0;                // the check its line shows: the one that passed it, else the latest
+    std::size_t shownIndex = 0;           // the check its line shows: the one that passed it, else the latest
+    LessonCheck shown;                    // that check
     bool passed() const { return passedBy.has_value(); }
 };
 

@@ -71,7 +71,8 @@ TEST(LearnerPlace, TheCurrentLessonIsTheLatestCheckedOrTheNextOnceItIsPassed) {
         }
         const int latest = c.checks.back().lesson;
         EXPECT_EQ(place.latestLesson, latest);
-        EXPECT_EQ(place.lessons.at(latest).shown, c.shownOfLatest);
+        EXPECT_EQ(place.lessons.at(latest).shownIndex, c.shownOfLatest);
+        EXPECT_EQ(place.lessons.at(latest).shown, c.checks[c.shownOfLatest]);
         EXPECT_EQ(place.nextLessonOffered(),
                   place.passed(latest) && latest < last ? std::optional<int>(latest + 1) : std::nullopt);
     }

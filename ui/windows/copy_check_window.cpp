@@ -173,15 +173,14 @@ void CopyCheckWindow::showProgress() {
                      : tr("A drill with more of: %1").arg(QString::fromStdU32String(toolkit::unicodeFromCodes(weak))));
     // The lesson drilled, as trainer::placeOf stands it: the check that passed it, else its latest check.
     const std::optional<int> lesson = m_training.lesson();
-    const std::vector<trainer::LessonCheck> checks = m_training.record().lessonChecks();
-    const trainer::LearnerPlace place = trainer::placeOf(checks);
+    const trainer::LearnerPlace place = m_training.place();
     const auto standing = lesson ? place.lessons.find(*lesson) : place.lessons.end();
     if (!lesson) {
         m_lessonLabel->clear();
     } else if (standing == place.lessons.end()) {
         m_lessonLabel->setText(tr("Lesson %1: not checked yet").arg(*lesson));
     } else {
-        const trainer::LessonCheck& shown = checks[standing->second.shown];
+        const trainer::LessonCheck& shown = standing->second.shown;
         const QString percent = i18n::localDecimal(QString::number(shown.percent(), 'f', 1));
         const QString characters = QString::number(shown.charactersSent);
         const QString passMark = QString::number(trainer::kPassPercent, 'f', 0);
