@@ -43,6 +43,7 @@ record::CheckEntry sessionCheck(int day, int check, std::mt19937& random) {
     const auto start = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20'000));  // 2024-10-04
     entry.startedAt = record::isoUtc(start + std::chrono::hours(24 * day + 18) + std::chrono::minutes(5 * check));
     entry.lesson = lesson;
+    entry.drill = "lesson";
     entry.characterWpm = 15;
     entry.effectiveWpm = 10;
     entry.rhythm = "own";

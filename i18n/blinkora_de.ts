@@ -1168,10 +1168,6 @@
         <translation>Die Fehler der letzten Prüfung, die häufigsten zuerst</translation>
     </message>
     <message>
-        <source>The lesson&apos;s accuracy over its checks, and its pass mark</source>
-        <translation>Die Genauigkeit der Lektion über ihre Prüfungen und ab wann sie bestanden ist</translation>
-    </message>
-    <message>
         <source>Takes the next lesson, which adds one character</source>
         <translation>Beginnt die nächste Lektion, die ein Zeichen hinzufügt</translation>
     </message>
@@ -1216,12 +1212,16 @@
         <translation>Lektion %1: %2 % bei %3 Zeichen – bestanden</translation>
     </message>
     <message>
-        <source>Lesson %1: %2 % over %3 characters (pass: %4 % over %5)</source>
-        <translation>Lektion %1: %2 % bei %3 Zeichen (bestanden ab %4 % bei %5)</translation>
-    </message>
-    <message>
         <source>&amp;Next lesson: %1, adds &quot;%2&quot;</source>
         <translation>&amp;Nächste Lektion: %1, neu „%2“</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s check that passed it, or its latest, and its pass mark</source>
+        <translation>Die Prüfung, mit der die Lektion bestanden wurde, sonst ihre letzte, und ab wann sie bestanden ist</translation>
+    </message>
+    <message>
+        <source>Lesson %1: %2 % over %3 characters in the last check (pass: one check of %4 % over %5, with %6 at %4 % too)</source>
+        <translation>Lektion %1: %2 % bei %3 Zeichen in der letzten Prüfung (bestanden mit einer Prüfung von %4 % bei %5, dabei %6 ebenfalls mit %4 %)</translation>
     </message>
 </context>
 <context>
@@ -1693,8 +1693,8 @@ Was das Kontrollkästchen unten beim Schließen dieses Hinweises zeigt, gilt als
         <translation>Schließt „Erste Schritte“ (Esc)</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Getting started&lt;/h2&gt;&lt;p&gt;Blinkora teaches you to read Morse code from a signal lamp. The lamp is the small striped circle in the main window: it lights up for every dot and dash.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Open the control panel&lt;/b&gt;: Tools &amp;gt; Control panel. It holds the text to send, Start and Stop, the lamp&apos;s size and colour, and the Training menu; the keys below work in the control panel.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Take lesson 1&lt;/b&gt;: Training &amp;gt; Next lesson (Ctrl+L). It stops any sending, introduces the lesson&apos;s new character, fills the memo with the lesson&apos;s groups (hidden, so you cannot read them there) and starts the lamp.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Read blind and write down what you see&lt;/b&gt;: watch the lamp, not the memo. Write each character as soon as you recognise it; when one escapes you, leave it out and go on with the next.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Check your copy&lt;/b&gt;: Ctrl+K opens Check copy. Type what you wrote down and press Ctrl+Return: it shows your score and your most frequent mistakes.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Go on to the next lesson&lt;/b&gt; when your score passes 90 %: Training &amp;gt; Next lesson adds one new character. Below 90 %, take the same lesson again.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Speed and the screen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Speed in words per minute&amp;hellip; (Ctrl+M) sets how fast the lamp sends.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 shows the lamp full screen; Escape or F11 again returns to the window.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The code&lt;/h3&gt;&lt;p&gt;Help &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Code chart&lt;/a&gt; shows every character the lamp sends with its dots and dashes, and the few it sends otherwise than standard Morse.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Erste Schritte&lt;/h2&gt;&lt;p&gt;Mit Blinkora lernen Sie, Morsezeichen von einer Signallampe abzulesen. Die Lampe ist der kleine gestreifte Kreis im Hauptfenster: Sie leuchtet bei jedem Punkt und Strich auf.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Bedienfeld öffnen&lt;/b&gt;: Extras &amp;gt; Bedienfeld. Dort sind der zu sendende Text, Start und Stopp, Größe und Farbe der Lampe und das Menü Training; die Tasten unten wirken im Bedienfeld.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Lektion 1 nehmen&lt;/b&gt;: Training &amp;gt; Nächste Lektion (Strg+L). Das beendet jedes Senden, stellt das neue Zeichen der Lektion vor, füllt das Textfeld mit ihren Gruppen (verdeckt, damit Sie sie dort nicht lesen) und startet die Lampe.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Blind lesen und mitschreiben&lt;/b&gt;: Schauen Sie auf die Lampe, nicht auf das Textfeld. Schreiben Sie jedes Zeichen auf, sobald Sie es erkennen; entgeht Ihnen eines, lassen Sie es aus und machen Sie mit dem nächsten weiter.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Mitschrift prüfen&lt;/b&gt;: Strg+K öffnet „Mitschrift prüfen“. Tippen Sie ein, was Sie aufgeschrieben haben, und drücken Sie Strg+Return: Sie sehen Ihr Ergebnis und Ihre häufigsten Fehler.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Weiter zur nächsten Lektion&lt;/b&gt;, sobald Ihr Ergebnis über 90 % liegt: Training &amp;gt; Nächste Lektion fügt ein neues Zeichen hinzu. Unter 90 % wiederholen Sie die Lektion.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Tempo und Bildschirm&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Tempo in Wörtern pro Minute&amp;hellip; (Strg+M) bestimmt, wie schnell die Lampe sendet.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 zeigt die Lampe im Vollbild; Esc oder erneut F11 kehrt zum Fenster zurück.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Der Code&lt;/h3&gt;&lt;p&gt;Hilfe &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Codetabelle&lt;/a&gt; zeigt jedes Zeichen, das die Lampe sendet, mit seinen Punkten und Strichen, und die wenigen, die sie anders als Standard-Morse sendet.&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Getting started&lt;/h2&gt;&lt;p&gt;Blinkora teaches you to read Morse code from a signal lamp. The lamp is the small striped circle in the main window: it lights up for every dot and dash.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Open the control panel&lt;/b&gt;: Tools &amp;gt; Control panel. It holds the text to send, Start and Stop, the lamp&apos;s size and colour, and the Training menu; the keys below work in the control panel.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Take lesson 1&lt;/b&gt;: Training &amp;gt; Next lesson (Ctrl+L). It stops any sending, introduces the lesson&apos;s new character, fills the memo with the lesson&apos;s groups (hidden, so you cannot read them there) and starts the lamp.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Read blind and write down what you see&lt;/b&gt;: watch the lamp, not the memo. Write each character as soon as you recognise it; when one escapes you, leave it out and go on with the next.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Check your copy&lt;/b&gt;: Ctrl+K opens Check copy. Type what you wrote down and press Ctrl+Return: it shows your score and your most frequent mistakes.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Go on to the next lesson&lt;/b&gt; when a check scores %1 % over %2: Training &amp;gt; Next lesson adds a new character. Below that, repeat the lesson.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Speed and the screen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Speed in words per minute&amp;hellip; (Ctrl+M) sets how fast the lamp sends.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 shows the lamp full screen; Escape or F11 again returns to the window.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The code&lt;/h3&gt;&lt;p&gt;Help &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Code chart&lt;/a&gt; shows every character the lamp sends with its dots and dashes, and the few it sends otherwise than standard Morse.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Erste Schritte&lt;/h2&gt;&lt;p&gt;Mit Blinkora lernen Sie, Morsezeichen von einer Signallampe abzulesen. Die Lampe ist der kleine gestreifte Kreis im Hauptfenster: Sie leuchtet bei jedem Punkt und Strich auf.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Bedienfeld öffnen&lt;/b&gt;: Extras &amp;gt; Bedienfeld. Dort sind der zu sendende Text, Start und Stopp, Größe und Farbe der Lampe und das Menü Training; die Tasten unten wirken im Bedienfeld.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Lektion 1 nehmen&lt;/b&gt;: Training &amp;gt; Nächste Lektion (Strg+L). Das beendet jedes Senden, stellt das neue Zeichen der Lektion vor, füllt das Textfeld mit ihren Gruppen (verdeckt, damit Sie sie dort nicht lesen) und startet die Lampe.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Blind lesen und mitschreiben&lt;/b&gt;: Schauen Sie auf die Lampe, nicht auf das Textfeld. Schreiben Sie jedes Zeichen auf, sobald Sie es erkennen; entgeht Ihnen eines, lassen Sie es aus und machen Sie mit dem nächsten weiter.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Mitschrift prüfen&lt;/b&gt;: Strg+K öffnet „Mitschrift prüfen“. Tippen Sie ein, was Sie aufgeschrieben haben, und drücken Sie Strg+Return: Sie sehen Ihr Ergebnis und Ihre häufigsten Fehler.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Weiter zur nächsten Lektion&lt;/b&gt;, sobald eine Prüfung %1 % bei %2 Zeichen erreicht: Training &amp;gt; Nächste Lektion fügt ein neues Zeichen hinzu. Darunter wiederholen Sie die Lektion.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Tempo und Bildschirm&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Tempo in Wörtern pro Minute&amp;hellip; (Strg+M) bestimmt, wie schnell die Lampe sendet.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 zeigt die Lampe im Vollbild; Esc oder erneut F11 kehrt zum Fenster zurück.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Der Code&lt;/h3&gt;&lt;p&gt;Hilfe &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Codetabelle&lt;/a&gt; zeigt jedes Zeichen, das die Lampe sendet, mit seinen Punkten und Strichen, und die wenigen, die sie anders als Standard-Morse sendet.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1960,28 +1960,12 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <translation>WpM</translation>
     </message>
     <message>
-        <source>below 70 %</source>
-        <translation>unter 70 %</translation>
-    </message>
-    <message>
-        <source>70 to 90 %</source>
-        <translation>70 bis 90 %</translation>
-    </message>
-    <message>
-        <source>90 % and above</source>
-        <translation>90 % und mehr</translation>
-    </message>
-    <message>
         <source>Copied right (%)</source>
         <translation>Richtig mitgeschrieben (%)</translation>
     </message>
     <message>
         <source>Lesson %1: passed on %2</source>
         <translation>Lektion %1: bestanden am %2</translation>
-    </message>
-    <message>
-        <source>None yet: a lesson is passed at 90 % over 100 characters or more.</source>
-        <translation>Noch keine: Eine Lektion ist mit 90 % über 100 Zeichen oder mehr bestanden.</translation>
     </message>
     <message>
         <source>Current lesson: %1</source>
@@ -2019,6 +2003,22 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <source>MMM d</source>
         <extracomment>The days&apos; labels along the axis, as QDateTime formats them (&quot;May 1&quot;).</extracomment>
         <translation>d.M.</translation>
+    </message>
+    <message>
+        <source>below %1 %</source>
+        <translation>unter %1 %</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %</source>
+        <translation>%1 bis %2 %</translation>
+    </message>
+    <message>
+        <source>%1 % and above</source>
+        <translation>%1 % und mehr</translation>
+    </message>
+    <message>
+        <source>None yet: a lesson is passed by one check of %2 characters or more at %1 % or more, its new characters at %1 % too.</source>
+        <translation>Noch keine: Eine Lektion ist mit einer Prüfung von %2 Zeichen oder mehr bei %1 % oder mehr bestanden, ihre neuen Zeichen ebenfalls mit %1 %.</translation>
     </message>
 </context>
 <context>

@@ -11,9 +11,8 @@ CheckEntry entryFromInstantCopy(const std::vector<trainer::InstantAnswer>& answe
         if (!answer.correct()) ++entry.editDistance;
     }
     entry.charactersSent = answers.size();
-    if (!answers.empty()) {
-        entry.accuracy = 1.0 - static_cast<double>(entry.editDistance) / static_cast<double>(entry.charactersSent);
-    }
+    entry.accuracy = trainer::accuracyPercent(entry.charactersSent, entry.editDistance) / 100.0;
+    entry.drill = std::string(trainer::nameOf(trainer::DrillKind::Instant));
     return entry;
 }
 

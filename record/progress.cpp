@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <tuple>
 
 #include "drills/custom_drill.h"
@@ -11,10 +10,11 @@ namespace record {
 
 namespace {
 
-// The accuracy of characters sent with so many edits, as a lesson's accuracy is counted.
+// The accuracy of characters sent with so many edits, as a check's accuracy is counted.
 double percentOf(std::int64_t sent, std::int64_t edits) {
     if (sent <= 0) return 0;
-    return std::max(0.0, 100.0 * (1.0 - static_cast<double>(edits) / static_cast<double>(sent)));
+    return trainer::accuracyPercent(static_cast<std::size_t>(sent),
+                                    static_cast<std::size_t>(std::max<std::int64_t>(0, edits)));
 }
 
 std::string dayOf(const std::string& startedAt) { return startedAt.substr(0, 10); }
@@ -77,8 +77,7 @@ namespace {
 std::vector<CharacterFigures> charactersOf(const std::vector<CharacterStats>& stats) {
     std::vector<CharacterFigures> figures;
     for (const CharacterStats& row : stats) {
-        const double percent = row.sent > 0 ? 100.0 * static_cast<double>(row.correct) / static_cast<double>(row.sent)
-                                            : 0.0;
+        const double percent = percentOf(row.sent, row.sent - row.correct);
         figures.push_back({row.character, row.sent, row.correct, percent, bandOf(percent), row.medianRecognitionMs});
     }
     std::stable_sort(figures.begin(), figures.end(), [](const CharacterFigures& a, const CharacterFigures& b) {
@@ -109,36 +108,31 @@ void sortConfusions(std::vector<Confusion>& confusions) {
               [&key](const Confusion& a, const Confusion& b) { return key(a) < key(b); });
 }
 
-// Each lesson's checks summed in the order they were made: the day of the first check that brings a lesson to the pass
-// mark is the day it was passed.
-trainer::LessonAccuracy accuracyOf(const trainer::LessonTotals& totals) {
-    return {percentOf(static_cast<std::int64_t>(totals.charactersSent), static_cast<std::int64_t>(totals.editDistance)),
-            totals.charactersSent};
+// The lessons passed, each with the day of the check that passed it, and the lesson the learner is on, as
+// trainer::placeOf decides from the record's lesson checks.
+void placeIn(Progress& progress, const std::vector<LessonCheckEntry>& checks) {
+    std::vector<trainer::LessonCheck> lessonChecks;
+    for (const LessonCheckEntry& entry : checks) lessonChecks.push_back(entry.check);
+    const trainer::LearnerPlace place = trainer::placeOf(lessonChecks);
+    for (const int lesson : place.passedInOrder) {
+        progress.passed.push_back({lesson, dayOf(checks[*place.lessons.at(lesson).passedBy].startedAt)});
+    }
+    if (place.latestLesson) progress.currentLesson = place.currentLesson;
 }
 
-std::vector<LessonPassed> lessonsPassedIn(const std::vector<CheckEntry>& checks) {
-    std::map<int, trainer::LessonTotals> totals;
-    std::set<int> passedAlready;  // a lesson that falls below the mark later stays passed
-    std::vector<LessonPassed> passed;
+std::vector<LessonCheckEntry> lessonChecksOf(const std::vector<CheckEntry>& checks) {
+    std::vector<LessonCheckEntry> lessonChecks;
     for (const CheckEntry& check : checks) {
         if (!check.lesson) continue;
-        trainer::LessonTotals& lesson = totals[*check.lesson];
-        lesson.charactersSent += check.charactersSent;
-        lesson.editDistance += check.editDistance;
-        if (accuracyOf(lesson).passed() && passedAlready.insert(*check.lesson).second) {
-            passed.push_back({*check.lesson, dayOf(check.startedAt)});
+        trainer::LessonCheck lesson{*check.lesson, check.charactersSent, check.editDistance, {}};
+        for (const SentCharacter& character : check.characters) {
+            trainer::CharacterCount& count = lesson.characters[character.sent];
+            ++count.sent;
+            if (character.correct) ++count.correct;
         }
+        lessonChecks.push_back({check.startedAt, std::move(lesson)});
     }
-    return passed;
-}
-
-std::optional<int> currentLessonOf(const std::vector<CheckEntry>& checks, const std::vector<LessonPassed>& passed) {
-    const auto last = std::find_if(checks.rbegin(), checks.rend(), [](const CheckEntry& c) { return c.lesson; });
-    if (last == checks.rend()) return std::nullopt;
-    const int lesson = *last->lesson;
-    const bool isPassed =
-        std::any_of(passed.begin(), passed.end(), [lesson](const LessonPassed& p) { return p.lesson == lesson; });
-    return isPassed ? std::min(lesson + 1, drills::lastLesson()) : lesson;
+    return lessonChecks;
 }
 
 }  // namespace
@@ -158,15 +152,14 @@ std::size_t kochRank(toolkit::Code character) {
 
 namespace {
 
-Progress progressFrom(const std::vector<CheckEntry>& checks, const std::vector<CharacterStats>& stats,
-                      std::vector<Confusion> confusions) {
+Progress progressFrom(const std::vector<CheckEntry>& checks, const std::vector<LessonCheckEntry>& lessonChecks,
+                      const std::vector<CharacterStats>& stats, std::vector<Confusion> confusions) {
     Progress progress;
     progress.days = daysOf(checks);
     progress.characters = charactersOf(stats);
     sortConfusions(confusions);
     progress.confusions = std::move(confusions);
-    progress.passed = lessonsPassedIn(checks);
-    progress.currentLesson = currentLessonOf(checks, progress.passed);
+    placeIn(progress, lessonChecks);
     progress.hasRecognitionTimes = std::any_of(progress.characters.begin(), progress.characters.end(),
                                                [](const CharacterFigures& c) { return c.medianRecognitionMs; });
     return progress;
@@ -175,12 +168,12 @@ Progress progressFrom(const std::vector<CheckEntry>& checks, const std::vector<C
 }  // namespace
 
 Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<CharacterStats>& stats) {
-    return progressFrom(checks, stats, confusionsOf(checks));
+    return progressFrom(checks, lessonChecksOf(checks), stats, confusionsOf(checks));
 }
 
 Progress progressOf(RecordStore& store) {
-    Progress progress =
-        progressFrom(store.checks(RecordStore::Characters::Left), store.characterStats(), store.confusions());
+    Progress progress = progressFrom(store.checks(RecordStore::Characters::Left), store.lessonChecks(),
+                                     store.characterStats(), store.confusions());
     progress.sendingDays = sendingDaysOf(store.sendings());
     return progress;
 }

@@ -14,8 +14,8 @@ namespace record {
 
 // One day of checks (days are UTC, as the record keeps its times).
 struct DayFigures {
-    std::string day;  // "2024-05-01"
-    double accuracyPercent = 0;  // over every character sent that day, as a lesson's accuracy is counted
+    std::string day;             // "2024-05-01"
+    double accuracyPercent = 0;  // over every character sent that day, as a check's accuracy is counted
     double effectiveWpm = 0;     // the checks' effective speeds, each weighed by the characters it sent
     std::int64_t charactersSent = 0;
     friend bool operator==(const DayFigures&, const DayFigures&) = default;
@@ -50,7 +50,7 @@ struct CharacterFigures {
 
 struct LessonPassed {
     int lesson = 0;
-    std::string day;  // the day of the check that brought it to the pass mark
+    std::string day;  // the day of the check that passed it
     friend bool operator==(const LessonPassed&, const LessonPassed&) = default;
 };
 
@@ -59,8 +59,8 @@ struct Progress {
     std::vector<SendingDayFigures> sendingDays;  // oldest first
     std::vector<CharacterFigures> characters;    // in Koch order, then any others by code
     std::vector<Confusion> confusions;           // by sent character in Koch order, then by copied (missed last)
-    std::vector<LessonPassed> passed;            // in the order they were passed
-    std::optional<int> currentLesson;            // the lesson last drilled, or the one after it once that is passed
+    std::vector<LessonPassed> passed;            // in the order they were passed (trainer::placeOf)
+    std::optional<int> currentLesson;            // trainer::placeOf's; nothing before the first lesson checked
     bool hasRecognitionTimes = false;            // some character has a median recognition time
     bool empty() const { return days.empty() && sendingDays.empty(); }
 };

@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "drills/custom_drill.h"
 #include "toolkit/utf8.h"
 #include "toolkit/errors.h"
 #include "toolkit/translation.h"
@@ -112,7 +113,21 @@ CREATE VIEW sending_summary AS
     SELECT started_at, target_text, decoded_text, char_wpm, accuracy
     FROM sending_sessions ORDER BY started_at, id;
 )sql",
+    // The drill each check was made on; redecideLessons then settles which of the earlier checks were a lesson's.
+    R"sql(
+ALTER TABLE checks ADD COLUMN drill TEXT NOT NULL DEFAULT 'other';
+)sql",
 };
+
+// Before version 5 every check made while the drill builder named a lesson was kept under it, a drill of mistakes
+// and text typed after a lesson too. What a check shows decides again: one kept under a lesson whose sent text holds
+// only that lesson's characters (and word breaks) stays the lesson's, drill "lesson"; any other loses its lesson and
+// is drill "other". A check without a lesson whose characters have recognition times is an instant-copy run (nothing
+// else times them), drill "instant"; the others stay "other". Every figure of every check stays as it was.
+void redecideLessons(sqlite3* db);
+
+// What runs after each step's SQL, or nothing.
+void (*const kAfterSteps[kCurrentVersion])(sqlite3*) = {nullptr, nullptr, nullptr, nullptr, redecideLessons};
 
 // What a file of each version holds, SQLite's own objects left out: "type name" pairs.
 std::set<std::string> objectsOf(int version) {
@@ -221,6 +236,32 @@ public:
 private:
     sqlite3* m_db;
 };
+
+void redecideLessons(sqlite3* db) {
+    std::vector<std::int64_t> lessons;
+    std::vector<std::int64_t> others;
+    {
+        Statement rows(db, "SELECT id, lesson, sent_text FROM checks WHERE lesson IS NOT NULL");
+        while (rows.step()) {
+            const auto lesson = rows.integer(1);
+            bool fromLesson = lesson >= drills::kFirstLesson && lesson <= drills::lastLesson();
+            if (fromLesson) {
+                const toolkit::CodeText set = drills::kochLessonSet(static_cast<int>(lesson));
+                for (const toolkit::Code c : codesFromUtf8(rows.text(2))) {
+                    if (c != ' ' && set.find(c) == toolkit::CodeText::npos) fromLesson = false;
+                }
+            }
+            (fromLesson ? lessons : others).push_back(rows.integer(0));
+        }
+    }
+    Statement lesson(db, "UPDATE checks SET drill = 'lesson' WHERE id = ?");
+    for (const std::int64_t id : lessons) lesson.bind(1, id).run();
+    Statement other(db, "UPDATE checks SET lesson = NULL, drill = 'other' WHERE id = ?");
+    for (const std::int64_t id : others) other.bind(1, id).run();
+    execute(db,
+            "UPDATE checks SET drill = 'instant' WHERE lesson IS NULL AND id IN "
+            "(SELECT check_id FROM sent_characters WHERE recognition_ms IS NOT NULL)");
+}
 
 std::string utf8Of(toolkit::Code code) { return utf8FromCodes(toolkit::CodeText(1, code)); }
 
@@ -335,7 +376,10 @@ void RecordStore::open(bool create) {
     if (version == kCurrentVersion) return;
 
     Transaction transaction(m_db);
-    for (int step = version; step < kCurrentVersion; ++step) execute(m_db, kSteps[step]);
+    for (int step = version; step < kCurrentVersion; ++step) {
+        execute(m_db, kSteps[step]);
+        if (kAfterSteps[step]) kAfterSteps[step](m_db);
+    }
     execute(m_db, ("PRAGMA user_version = " + std::to_string(kCurrentVersion)).c_str());
     transaction.commit();
 }
@@ -379,7 +423,7 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
     Statement check(
         m_db,
         "INSERT INTO checks(id, started_at, lesson, char_wpm, effective_wpm, rhythm, sent_text, copied_text,"
-        " characters_sent, edit_distance, accuracy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        " characters_sent, edit_distance, accuracy, drill) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     check.bind(1, id)
         .bind(2, entry.startedAt)
         .bind(3, entry.lesson ? std::optional<std::int64_t>(*entry.lesson) : std::nullopt)
@@ -391,6 +435,7 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
         .bind(9, static_cast<std::int64_t>(entry.charactersSent))
         .bind(10, static_cast<std::int64_t>(entry.editDistance))
         .bind(11, entry.accuracy)
+        .bind(12, entry.drill)
         .run();
     const std::int64_t checkId = sqlite3_last_insert_rowid(m_db);
     Statement character(m_db,
@@ -468,7 +513,7 @@ std::vector<CheckEntry> RecordStore::checks(Characters withCharacters) {
     if (!database(false)) return entries;
     Statement checks(m_db,
                      "SELECT id, started_at, lesson, char_wpm, effective_wpm, rhythm, sent_text, copied_text, "
-                     "characters_sent, edit_distance, accuracy FROM checks ORDER BY started_at, id");
+                     "characters_sent, edit_distance, accuracy, drill FROM checks ORDER BY started_at, id");
     Statement characters(m_db,
                          "SELECT sent, copied, correct, recognition_ms FROM sent_characters WHERE check_id = ? "
                          "ORDER BY position");
@@ -484,6 +529,7 @@ std::vector<CheckEntry> RecordStore::checks(Characters withCharacters) {
         entry.charactersSent = static_cast<std::size_t>(checks.integer(8));
         entry.editDistance = static_cast<std::size_t>(checks.integer(9));
         entry.accuracy = checks.real(10);
+        entry.drill = checks.text(11);
         if (withCharacters == Characters::Left) {
             entries.push_back(std::move(entry));
             continue;
@@ -525,17 +571,36 @@ std::vector<Confusion> RecordStore::confusions() {
     return counts;
 }
 
-std::map<int, LessonTotals> RecordStore::lessonTotals() {
-    std::map<int, LessonTotals> totals;
-    if (!database(false)) return totals;
-    Statement query(m_db,
-                    "SELECT lesson, SUM(characters_sent), SUM(edit_distance) FROM checks WHERE lesson IS NOT NULL "
-                    "GROUP BY lesson");
-    while (query.step()) {
-        totals[static_cast<int>(query.integer(0))] = {static_cast<std::size_t>(query.integer(1)),
-                                                      static_cast<std::size_t>(query.integer(2))};
+std::vector<LessonCheckEntry> RecordStore::lessonChecks() {
+    std::vector<LessonCheckEntry> entries;
+    if (!database(false)) return entries;
+    Statement checks(m_db,
+                     "SELECT id, started_at, lesson, characters_sent, edit_distance FROM checks "
+                     "WHERE lesson IS NOT NULL ORDER BY started_at, id");
+    Statement characters(m_db,
+                         "SELECT sent, COUNT(*), SUM(correct) FROM sent_characters WHERE check_id = ? GROUP BY sent");
+    std::set<int> passed;
+    while (checks.step()) {
+        LessonCheckEntry entry{checks.text(1),
+                               {static_cast<int>(checks.integer(2)),
+                                static_cast<std::size_t>(checks.integer(3)),
+                                static_cast<std::size_t>(checks.integer(4)),
+                                {}}};
+        // Only a check that could pass a lesson not passed before it needs its characters counted: a passed lesson
+        // stays passed (trainer::placeOf), and reading every check's characters would double the Progress window's
+        // opening on a year's record.
+        if (entry.check.charactersSent >= trainer::kPassCharacters && entry.check.percent() >= trainer::kPassPercent &&
+            !passed.contains(entry.check.lesson)) {
+            characters.bind(1, checks.integer(0));
+            while (characters.step()) {
+                entry.check.characters[codeOf(characters.text(0))] = {characters.integer(1), characters.integer(2)};
+            }
+            characters.reset();
+            if (trainer::passes(entry.check)) passed.insert(entry.check.lesson);
+        }
+        entries.push_back(std::move(entry));
     }
-    return totals;
+    return entries;
 }
 
 std::map<toolkit::Code, std::int64_t> RecordStore::misses(const std::string& since) {
@@ -550,10 +615,9 @@ std::map<toolkit::Code, std::int64_t> RecordStore::misses(const std::string& sin
 }
 
 trainer::History RecordStore::history(const std::string& since) {
-    trainer::History history{lessonTotals(), misses(since), std::nullopt};
-    if (!database(false)) return history;
-    Statement last(m_db, "SELECT lesson FROM checks WHERE lesson IS NOT NULL ORDER BY started_at DESC, id DESC LIMIT 1");
-    if (last.step()) history.lastLesson = static_cast<int>(last.integer(0));
+    trainer::History history;
+    for (LessonCheckEntry& entry : lessonChecks()) history.lessonChecks.push_back(std::move(entry.check));
+    history.recentMisses = misses(since);
     return history;
 }
 

@@ -34,7 +34,7 @@ struct sqlite3;
 namespace record {
 
 // The version this program writes (PRAGMA user_version).
-inline constexpr int kCurrentVersion = 4;
+inline constexpr int kCurrentVersion = 5;
 
 // One character sent in a check, in the order sent. Word breaks are kept too: they count in the accuracy.
 struct SentCharacter {
@@ -46,8 +46,9 @@ struct SentCharacter {
 };
 
 struct CheckEntry {
-    std::string startedAt;  // ISO-8601 UTC, "2024-05-01T12:34:56Z"
-    std::optional<int> lesson;
+    std::string startedAt;        // ISO-8601 UTC, "2024-05-01T12:34:56Z"
+    std::optional<int> lesson;    // only on a lesson's drill as the lesson made it (drill "lesson")
+    std::string drill = "other";  // the drill checked: trainer::nameOf(trainer::DrillKind)
     double characterWpm = 0;
     double effectiveWpm = 0;
     std::string rhythm;            // "own" or "standard"
@@ -87,7 +88,11 @@ CheckEntry entryFromCheck(const trainer::CopyCheck& check);
 // `time` as ISO-8601 UTC to the second: "2024-05-01T12:34:56Z".
 std::string isoUtc(std::chrono::system_clock::time_point time);
 
-using trainer::LessonTotals;
+// A check made on a lesson's drill, as the learner's place is decided from it, and when it was made.
+struct LessonCheckEntry {
+    std::string startedAt;
+    trainer::LessonCheck check;  // its characters counted only when it could pass a lesson not passed before it
+};
 
 // One row of the character_stats view.
 struct CharacterStats {
@@ -136,14 +141,14 @@ public:
     std::vector<Confusion> confusions();
     // The character_stats view.
     std::vector<CharacterStats> characterStats();
-    // Each lesson's checks summed, over the whole record.
-    std::map<int, LessonTotals> lessonTotals();
+    // Every check made on a lesson's drill, oldest first.
+    std::vector<LessonCheckEntry> lessonChecks();
     // How often each character was sent and not copied right in the checks started at or after `since` (ISO-8601
     // UTC); word breaks are left out.
     std::map<toolkit::Code, std::int64_t> misses(const std::string& since);
 
-    // What the trainer counts from the record: every lesson's totals, the misses of the checks started at or after
-    // `since`, and the lesson of the latest check made on one.
+    // What the trainer counts from the record: every check made on a lesson's drill, and the misses of the checks
+    // started at or after `since`.
     trainer::History history(const std::string& since);
 
     // Closes the file and deletes it with its journal. The folder stays.

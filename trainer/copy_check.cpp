@@ -188,6 +188,12 @@ toolkit::CodeText normalise(std::u32string_view text) {
 
 bool sameSign(toolkit::Code a, toolkit::Code b) { return signOf(a) == signOf(b); }
 
+double accuracyPercent(std::size_t charactersSent, std::size_t editDistance) {
+    if (charactersSent == 0) return 0;
+    const double right = static_cast<double>(charactersSent) - static_cast<double>(editDistance);
+    return std::max(0.0, 100.0 * right / static_cast<double>(charactersSent));
+}
+
 CopyCheck checkCopy(std::u32string_view sentText, std::u32string_view typedText, std::size_t limit, Sending sending) {
     CopyCheck check;
     const toolkit::CodeText sentAll = normalise(sentText);
@@ -203,11 +209,7 @@ CopyCheck checkCopy(std::u32string_view sentText, std::u32string_view typedText,
     check.notYetCopied = sentChecked.size() - sent.size();
     for (const toolkit::Code code : sentChecked.substr(sent.size())) check.alignment.push_back({code, 0, Mark::NotYet});
     check.charactersSent = sent.size();
-    if (!sent.empty()) {
-        // 100 x (sent - distance) / sent: one rounding, so whole and exact shares come out exact.
-        const double right = static_cast<double>(sent.size()) - static_cast<double>(check.editDistance);
-        check.accuracyPercent = std::max(0.0, 100.0 * right / static_cast<double>(sent.size()));
-    }
+    if (!sent.empty()) check.accuracyPercent = accuracyPercent(sent.size(), check.editDistance);
     check.mistakes = countMistakes(check.alignment);
     return check;
 }

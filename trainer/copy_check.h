@@ -79,6 +79,11 @@ struct CopyCheck {
     std::size_t typedSkipped = 0;
 };
 
+// The accuracy of so many characters sent with so many edits, the one formula every check, lesson and day is counted
+// with: 100 x (sent - edits) / sent, at least 0, and 0 when nothing was sent. One rounding, so whole and exact shares
+// come out exact (90 right of 100 is 90 %, never a hair below).
+double accuracyPercent(std::size_t charactersSent, std::size_t editDistance);
+
 // Whether the lamp has finished sending what is checked, or is still sending.
 enum class Sending { Done, GoesOn };
 

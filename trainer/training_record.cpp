@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-#include "drills/custom_drill.h"
-
 namespace trainer {
 
-bool TrainingRecord::add(const toolkit::CodeText& sent, const CopyCheck& check, std::optional<int> lesson) {
+bool TrainingRecord::add(const toolkit::CodeText& sent, const CopyCheck& check, const CheckedDrill& drill) {
     // The same text still being sent: the new check covers the old one.
-    if (!m_checks.empty() && m_checks.back().lesson == lesson && !m_checks.back().sent.empty() &&
+    if (!m_checks.empty() && m_checks.back().drill == drill && !m_checks.back().sent.empty() &&
         sent.starts_with(m_checks.back().sent)) {
-        m_checks.back() = {sent, check, lesson};
+        m_checks.back() = {sent, check, drill};
         return true;
     }
-    m_checks.push_back({sent, check, lesson});
+    m_checks.push_back({sent, check, drill});
     return false;
 }
 
@@ -38,38 +36,14 @@ toolkit::CodeText TrainingRecord::weakCharacters(std::size_t most) const {
     return toolkit::CodeText(firstSeen.begin(), firstSeen.end());
 }
 
-std::optional<LessonAccuracy> TrainingRecord::lessonAccuracy(int lesson) const {
-    std::size_t sent = 0;
-    std::size_t edits = 0;
-    bool any = false;
-    if (const auto past = m_history.lessons.find(lesson); past != m_history.lessons.end()) {
-        any = true;
-        sent = past->second.charactersSent;
-        edits = past->second.editDistance;
-    }
+std::vector<LessonCheck> TrainingRecord::lessonChecks() const {
+    std::vector<LessonCheck> checks = m_history.lessonChecks;
     for (const Entry& entry : m_checks) {
-        if (entry.lesson != lesson || !entry.check.accuracyPercent) continue;
-        any = true;
-        sent += entry.check.charactersSent;
-        edits += entry.check.editDistance;
+        if (!entry.drill.lesson || !entry.check.accuracyPercent) continue;
+        checks.push_back({*entry.drill.lesson, entry.check.charactersSent, entry.check.editDistance,
+                          characterCountsOf(entry.check)});
     }
-    if (!any || sent == 0) return std::nullopt;
-    const double percent = std::max(0.0, 100.0 * (1.0 - static_cast<double>(edits) / static_cast<double>(sent)));
-    return LessonAccuracy{percent, sent};
-}
-
-std::optional<int> TrainingRecord::latestLesson() const {
-    for (auto entry = m_checks.rbegin(); entry != m_checks.rend(); ++entry) {
-        if (entry->lesson) return entry->lesson;
-    }
-    return m_history.lastLesson;
-}
-
-std::optional<int> TrainingRecord::lessonToResume() const {
-    const std::optional<int> latest = latestLesson();
-    if (!latest) return std::nullopt;
-    const std::optional<LessonAccuracy> accuracy = lessonAccuracy(*latest);
-    return accuracy && accuracy->passed() ? std::min(*latest + 1, drills::lastLesson()) : *latest;
+    return checks;
 }
 
 }  // namespace trainer

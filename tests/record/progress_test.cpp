@@ -81,21 +81,44 @@ TEST(Progress, ConfusionsCountEachCopyWithoutWordBreaks) {
     EXPECT_EQ(record::progressOf(fixtureChecks(), {}).confusions, expected);
 }
 
-TEST(Progress, ALessonIsPassedOnceOnTheDayItReachedTheMark) {
-    std::vector<CheckEntry> checks = fixtureChecks();
-    // Lesson 1 again, badly: it falls below the mark but stays passed on its first day.
-    checks.push_back(checkOf("2024-05-03T08:00:00Z", 1, 15, 100, 100));
-    const record::Progress progress = record::progressOf(checks, {});
-    EXPECT_EQ(progress.passed, (std::vector<record::LessonPassed>{{1, "2024-05-01"}}));
+// A check of lesson 1 whose "k" and "m" were each sent ten times and copied right `right` times of them.
+CheckEntry lessonOneCheck(const char* startedAt, std::size_t sent, std::size_t edits, int right = 10) {
+    std::vector<SentCharacter> characters;
+    for (int i = 0; i < 10; ++i) {
+        characters.push_back(copied(U'k', i < right ? U'k' : U'm'));
+        characters.push_back(copied(U'm', i < right ? U'm' : U'k'));
+    }
+    return checkOf(startedAt, 1, 15, sent, edits, characters);
 }
 
-TEST(Progress, TheCurrentLessonIsTheLastDrilledOrTheOneAfterItOncePassed) {
-    const std::vector<CheckEntry> all = fixtureChecks();
-    EXPECT_EQ(record::progressOf(all, {}).currentLesson, 2);
-    EXPECT_EQ(record::progressOf({all[0], all[1]}, {}).currentLesson, 2);
-    EXPECT_EQ(record::progressOf({all[0]}, {}).currentLesson, 1);
-    EXPECT_EQ(record::progressOf({checkOf("2024-05-01T09:00:00Z", std::nullopt, 10, 5, 0)}, {}).currentLesson,
-              std::nullopt);
+// A lesson is passed by one check, on that check's day, and stays passed; the current lesson is the latest checked,
+// or the one after it once passed.
+TEST(Progress, ALessonIsPassedByOneCheckOnItsDayAndTheCurrentLessonFollows) {
+    struct Case {
+        const char* name;
+        std::vector<CheckEntry> checks;
+        std::vector<record::LessonPassed> passed;
+        std::optional<int> current;
+    };
+    const std::vector<Case> cases = {
+        {"two short checks, never pooled", fixtureChecks(), {}, 2},
+        {"passed, then a poor check",
+         {lessonOneCheck("2024-05-01T09:00:00Z", 100, 8), lessonOneCheck("2024-05-03T09:00:00Z", 100, 100)},
+         {{1, "2024-05-01"}},
+         2},
+        {"a poor check, then passed",
+         {lessonOneCheck("2024-05-01T09:00:00Z", 100, 50), lessonOneCheck("2024-05-02T09:00:00Z", 120, 10)},
+         {{1, "2024-05-02"}},
+         2},
+        {"92 %, but its new characters at 80 %", {lessonOneCheck("2024-05-01T09:00:00Z", 100, 8, 8)}, {}, 1},
+        {"no lesson checked", {checkOf("2024-05-01T09:00:00Z", std::nullopt, 10, 5, 0)}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const record::Progress progress = record::progressOf(c.checks, {});
+        EXPECT_EQ(progress.passed, c.passed);
+        EXPECT_EQ(progress.currentLesson, c.current);
+    }
 }
 
 // The record counts the copies and leaves the characters out of the checks it reads for the window: the figures must
@@ -105,6 +128,7 @@ TEST(Progress, TheRecordGivesTheFiguresWorkedOutFromEveryCharacter) {
     record::RecordStore store(folder.filePath(QStringLiteral("record.sqlite")).toStdString());
     std::vector<CheckEntry> checks = fixtureChecks();
     checks[2].characters.push_back(copied(U'k', std::nullopt));
+    checks.push_back(lessonOneCheck("2024-05-03T09:00:00Z", 100, 4));
     for (const CheckEntry& check : checks) store.add(check);
 
     const record::Progress fromRecord = record::progressOf(store);
@@ -112,6 +136,7 @@ TEST(Progress, TheRecordGivesTheFiguresWorkedOutFromEveryCharacter) {
     EXPECT_EQ(fromRecord.days, fromCharacters.days);
     EXPECT_EQ(fromRecord.characters, fromCharacters.characters);
     EXPECT_EQ(fromRecord.confusions, fromCharacters.confusions);
+    EXPECT_EQ(fromRecord.passed, (std::vector<record::LessonPassed>{{1, "2024-05-03"}}));
     EXPECT_EQ(fromRecord.passed, fromCharacters.passed);
     EXPECT_EQ(fromRecord.currentLesson, fromCharacters.currentLesson);
     EXPECT_EQ(fromRecord.confusions.size(), 7u);

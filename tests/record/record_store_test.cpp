@@ -22,6 +22,7 @@ CheckEntry entryOf(std::u32string_view sent, std::u32string_view typed, std::opt
     CheckEntry entry = record::entryFromCheck(trainer::checkCopy(sent, typed));
     entry.startedAt = startedAt;
     entry.lesson = lesson;
+    entry.drill = lesson ? "lesson" : "typed";
     entry.characterWpm = 20;
     entry.effectiveWpm = 12.5;
     entry.rhythm = "own";
@@ -146,6 +147,69 @@ TEST_F(RecordStoreTest, AVersionOneFileIsBroughtUpToDate) {
     EXPECT_EQ(rowsOf(path(), "SELECT started_at, lesson, sent_text, copied_text, accuracy FROM check_summary"),
               (std::vector<std::string>{"2024-01-02T10:00:00Z|2|km|kk|0.5", "2024-01-03T10:00:00Z|2|m|m|1.0"}));
     EXPECT_EQ(rowsOf(path(), "SELECT * FROM character_stats"), (std::vector<std::string>{"k|1|1|null", "m|2|1|null"}));
+    EXPECT_TRUE(m_errors.empty());
+}
+
+// A version-4 file as the record wrote it before it kept the drill of each check: a check made while the drill
+// builder named a lesson was kept under it, whatever was sent.
+constexpr const char* kVersionFourObjects = R"sql(
+        ALTER TABLE sent_characters ADD COLUMN recognition_ms INTEGER;
+        CREATE INDEX checks_by_start ON checks(started_at);
+        CREATE VIEW check_summary AS SELECT started_at, lesson, char_wpm, effective_wpm, sent_text, copied_text, accuracy
+            FROM checks ORDER BY started_at, id;
+        CREATE INDEX characters_by_sent ON sent_characters(sent, copied, correct);
+        CREATE INDEX timed_characters ON sent_characters(sent, recognition_ms) WHERE recognition_ms IS NOT NULL;
+        CREATE VIEW character_stats AS SELECT sent AS character, COUNT(*) AS sent, SUM(correct) AS correct,
+            NULL AS median_recognition_ms FROM sent_characters GROUP BY sent;
+        CREATE TABLE sending_sessions(id INTEGER PRIMARY KEY, started_at TEXT NOT NULL, target_text TEXT,
+            decoded_text TEXT NOT NULL, char_wpm REAL NOT NULL, accuracy REAL, kind TEXT NOT NULL);
+        CREATE TABLE sending_elements(session_id INTEGER NOT NULL, position INTEGER NOT NULL, kind TEXT NOT NULL,
+            actual_ms INTEGER NOT NULL, ideal_ms REAL NOT NULL, PRIMARY KEY(session_id, position));
+        CREATE INDEX sending_by_start ON sending_sessions(started_at);
+        CREATE VIEW sending_summary AS SELECT started_at, target_text, decoded_text, char_wpm, accuracy
+            FROM sending_sessions ORDER BY started_at, id;
+)sql";
+
+// A check of lesson 12's drill ("kmuresnaptlwi"): 20 groups "kmiai ", 120 characters, the "i" of the first six
+// groups miscopied: 95 % over 120 characters, but its new character "i" right 34 times of 40.
+std::string lessonTwelveRows() {
+    std::string sent;
+    for (int group = 0; group < 20; ++group) sent += "kmiai ";
+    std::string rows = "INSERT INTO checks VALUES (1, '2024-01-01T10:00:00Z', 12, 18, 10, 'own', '" + sent + "', '" +
+                       sent + "', 120, 6, 0.95);\nINSERT INTO sent_characters VALUES ";
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const bool wrong = i % 6 == 2 && i / 6 < 6;
+        rows += std::string(i > 0 ? ", " : "") + "(1, " + std::to_string(i) + ", '" + sent[i] + "', '" +
+                (wrong ? 'l' : sent[i]) + "', " + (wrong ? "0" : "1") + ", NULL)";
+    }
+    return rows + ";";
+}
+
+// The checks kept under a lesson are decided again by what they show; every figure stays.
+TEST_F(RecordStoreTest, AVersionFourFilesLessonsAreDecidedAgainByWhatWasSent) {
+    QDir().mkpath(m_folder.filePath(QStringLiteral("blinkora")));
+    executeOn(path(), kVersionOneTables);
+    executeOn(path(), kVersionFourObjects);
+    executeOn(path(), lessonTwelveRows().c_str());
+    executeOn(path(), R"sql(
+        INSERT INTO checks VALUES (2, '2024-01-02T10:00:00Z', 1, 18, 10, 'own', 'kx mk', 'kx mk', 5, 0, 1.0);
+        INSERT INTO checks VALUES (3, '2024-01-03T10:00:00Z', NULL, 18, 10, 'own', 'k', 'k', 1, 0, 1.0);
+        INSERT INTO sent_characters VALUES (3, 0, 'k', 'k', 1, 300);
+        INSERT INTO checks VALUES (4, '2024-01-04T10:00:00Z', NULL, 18, 10, 'own', 'abc', 'abd', 3, 1, 0.667);
+        INSERT INTO checks VALUES (5, '2024-01-05T10:00:00Z', 99, 18, 10, 'own', 'k', 'k', 1, 0, 1.0);
+        PRAGMA user_version = 4;
+    )sql");
+    RecordStore store(path());
+    const std::vector<trainer::LessonCheck> lessons = store.history("2024-01-01T00:00:00Z").lessonChecks;
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{std::to_string(record::kCurrentVersion)});
+    EXPECT_EQ(rowsOf(path(), "SELECT id, lesson, drill, characters_sent, edit_distance, accuracy FROM checks"),
+              (std::vector<std::string>{"1|12|lesson|120|6|0.95", "2|null|other|5|0|1.0", "3|null|instant|1|0|1.0",
+                                        "4|null|other|3|1|0.667", "5|null|other|1|0|1.0"}));
+    EXPECT_EQ(rowsOf(path(), "SELECT COUNT(*) FROM sent_characters"), std::vector<std::string>{"121"});
+    ASSERT_EQ(lessons.size(), 1u);
+    EXPECT_EQ(lessons[0].lesson, 12);
+    EXPECT_EQ(lessons[0].characters.at(U'i'), (trainer::CharacterCount{40, 34}));
+    EXPECT_EQ(trainer::placeOf(lessons).currentLesson, 12) << "the i was copied right 85 % of the times";
     EXPECT_TRUE(m_errors.empty());
 }
 
@@ -326,8 +390,8 @@ TEST_F(RecordStoreTest, TheViewsAddUpAsByHand) {
               (std::vector<std::string>{"a|3|3|200.0", "i|1|0|null", "p|3|2|400.0", "r|1|1|null", "s|1|1|null"}));
     EXPECT_EQ(columns, (std::vector<std::string>{"character", "sent", "correct", "median_recognition_ms"}));
     EXPECT_EQ(store.characterStats()[0], (record::CharacterStats{U'a', 3, 3, 200.0}));
-    EXPECT_EQ(store.lessonTotals(), (std::map<int, record::LessonTotals>{{2, {5, 1}}}));
-    EXPECT_EQ(store.history("2024-05-01T00:00:00Z").lastLesson, 2) << "the latest check drilled no lesson";
+    // Too short to pass: its characters are not counted for the lesson.
+    EXPECT_EQ(store.history("2024-05-01T00:00:00Z").lessonChecks, (std::vector<trainer::LessonCheck>{{2, 5, 1, {}}}));
     EXPECT_EQ(store.misses("2024-05-01T10:30:00Z"), (std::map<toolkit::Code, std::int64_t>{{U'p', 1}}));
     EXPECT_EQ(store.misses("2024-05-01T00:00:00Z"), (std::map<toolkit::Code, std::int64_t>{{U'i', 1}, {U'p', 1}}));
 }

@@ -1,4 +1,4 @@
-// What the copy checks since start-up add up to: weak characters and a lesson's accuracy.
+// What the copy checks since start-up add up to: weak characters, the lesson checks, and the drill each was made on.
 #include "trainer/training_record.h"
 
 #include <gtest/gtest.h>
@@ -9,157 +9,105 @@
 
 namespace {
 
+using trainer::CheckedDrill;
+using trainer::DrillKind;
 using trainer::TrainingRecord;
 
+CheckedDrill lesson(int n) { return {DrillKind::Lesson, n}; }
+const CheckedDrill kTyped{DrillKind::Typed, std::nullopt};
+
 void addCheck(TrainingRecord& record, const toolkit::CodeText& sent, const toolkit::CodeText& typed,
-              std::optional<int> lesson) {
-    record.add(sent, trainer::checkCopy(sent, typed), lesson);
+              const CheckedDrill& drill) {
+    record.add(sent, trainer::checkCopy(sent, typed), drill);
 }
 
 TEST(TrainingRecord, WeakCharactersAreThoseMissedOrConfusedMostOften) {
     TrainingRecord record;
     EXPECT_TRUE(record.weakCharacters().empty());
-    addCheck(record, U"sss kkk", U"shs kkk", 1);     // s -> h
-    addCheck(record, U"mmm uuu", U"mm uuuu x", 2);   // m missed; u and x extra: not weak
-    addCheck(record, U"sas", U"hah", std::nullopt);  // s -> h twice
+    addCheck(record, U"sss kkk", U"shs kkk", lesson(1));    // s -> h
+    addCheck(record, U"mmm uuu", U"mm uuuu x", lesson(2));  // m missed; u and x extra: not weak
+    addCheck(record, U"sas", U"hah", kTyped);               // s -> h twice
     EXPECT_EQ(record.weakCharacters(), U"sm");
     EXPECT_EQ(record.weakCharacters(1), U"s");
 }
 
 TEST(TrainingRecord, CheckingTheSameTextAgainCountsItOnce) {
     TrainingRecord record;
-    addCheck(record, U"kmkmk", U"kmkmk", 1);
-    addCheck(record, U"kmkmk mkkm", U"kmkmk mkkk", 1);  // the same drill, further on
-    const auto accuracy = record.lessonAccuracy(1);
-    ASSERT_TRUE(accuracy.has_value());
-    EXPECT_EQ(accuracy->charactersSent, 10u);
-    EXPECT_DOUBLE_EQ(accuracy->percent, 90.0);
-    addCheck(record, U"mm", U"mm", 1);  // another text: added
-    EXPECT_EQ(record.lessonAccuracy(1)->charactersSent, 12u);
-    EXPECT_FALSE(record.lessonAccuracy(2).has_value());
+    addCheck(record, U"kmkmk", U"kmkmk", lesson(1));
+    addCheck(record, U"kmkmk mkkm", U"kmkmk mkkk", lesson(1));  // the same drill, further on
+    ASSERT_EQ(record.lessonChecks().size(), 1u);
+    EXPECT_EQ(record.lessonChecks()[0].charactersSent, 10u);
+    EXPECT_EQ(record.lessonChecks()[0].editDistance, 1u);
+    EXPECT_EQ(record.lessonChecks()[0].characters.at(U'm'), (trainer::CharacterCount{4, 3}));
+    addCheck(record, U"mm", U"mm", lesson(1));     // another text: added
+    addCheck(record, U"mm km", U"mm km", kTyped);  // the same text on another drill: added, not a lesson's
+    ASSERT_EQ(record.lessonChecks().size(), 2u);
+    EXPECT_EQ(record.lessonChecks()[1].charactersSent, 2u);
 }
-
-TEST(TrainingRecord, ALessonIsPassedAtNinetyPercentOverAHundredCharacters) {
-    struct Case {
-        const char* name;
-        int groups;
-        int wrongGroups;
-        bool passed;
-    };
-    // groups of five with their word breaks: six characters each, a wrong group holds one wrong character
-    const std::vector<Case> cases = {
-        {"all right, too few", 15, 0, false},  // 89 characters
-        {"all right, enough", 17, 0, true},    // 101
-        {"just above 90 %", 20, 11, true},     // 119 characters, 11 wrong: 90.8 %
-        {"just below 90 %", 20, 12, false},    // 12 wrong: 89.9 %
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        toolkit::CodeText sent;
-        toolkit::CodeText typed;
-        for (int i = 0; i < c.groups; ++i) {
-            if (i > 0) sent += U" ", typed += U" ";
-            sent += U"kmkmk";
-            typed += i < c.wrongGroups ? U"kmkmm" : U"kmkmk";
-        }
-        TrainingRecord record;
-        addCheck(record, sent, typed, 1);
-        const auto accuracy = record.lessonAccuracy(1);
-        ASSERT_TRUE(accuracy.has_value());
-        EXPECT_EQ(accuracy->charactersSent, static_cast<std::size_t>(c.groups * 6 - 1));
-        EXPECT_DOUBLE_EQ(accuracy->percent, 100.0 * (1.0 - c.wrongGroups / (c.groups * 6.0 - 1)));
-        EXPECT_EQ(accuracy->passed(), c.passed);
-    }
-}
-
-}  // namespace
 
 TEST(TrainingRecord, EarlierRunsCountWithThisOne) {
-    struct Case {
-        const char* name;
-        trainer::History history;
-        toolkit::CodeText weak;
-        std::size_t lessonSent;
-        bool passed;
-    };
-    // This run: lesson 1, "kmkmk mkkm" copied with one m as k (10 characters, 1 edit).
-    const std::vector<Case> cases = {
-        {"no history", {}, U"m", 10u, false},
-        {"lesson passed yesterday", {{{1, {200, 10}}}, {}, std::nullopt}, U"m", 210u, true},
-        {"another lesson's history", {{{2, {200, 0}}}, {}, std::nullopt}, U"m", 10u, false},
-        {"recent misses first", {{}, {{U'r', 3}, {U'm', 1}}, std::nullopt}, U"rm", 10u, false},
-        {"a word break is not weak", {{}, {{U' ', 9}}, std::nullopt}, U"m", 10u, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TrainingRecord record;
-        record.setHistory(c.history);
-        addCheck(record, U"kmkmk mkkm", U"kmkmk mkkk", 1);
-        EXPECT_EQ(record.weakCharacters(), c.weak);
-        const auto accuracy = record.lessonAccuracy(1);
-        ASSERT_TRUE(accuracy.has_value());
-        EXPECT_EQ(accuracy->charactersSent, c.lessonSent);
-        EXPECT_EQ(accuracy->passed(), c.passed);
-    }
-    TrainingRecord fresh;
-    fresh.setHistory({{{3, {120, 6}}}, {}, std::nullopt});
-    ASSERT_TRUE(fresh.lessonAccuracy(3).has_value()) << "a lesson checked only in earlier runs has its accuracy";
-    EXPECT_DOUBLE_EQ(fresh.lessonAccuracy(3)->percent, 95.0);
+    TrainingRecord record;
+    trainer::History history;
+    history.lessonChecks.push_back({3, 120, 6, {{U'r', {20, 20}}}});
+    history.recentMisses = {{U'r', 3}, {U'm', 1}, {U' ', 9}};
+    record.setHistory(history);
+    addCheck(record, U"kmkmk mkkm", U"kmkmk mkkk", lesson(1));
+    EXPECT_EQ(record.weakCharacters(), U"rm") << "recent misses first; a word break is not weak";
+    const std::vector<trainer::LessonCheck> checks = record.lessonChecks();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0], history.lessonChecks[0]);
+    EXPECT_EQ(checks[1].lesson, 1);
+    EXPECT_TRUE(record.place().passed(3)) << "a lesson passed in an earlier run stays passed";
+    EXPECT_EQ(record.place().currentLesson, 1) << "the latest lesson checked is this run's";
 }
 
-TEST(TrainingRecord, ALaterRunResumesAtTheLessonTheRecordLeftOff) {
-    const int last = drills::lastLesson();
+// The lesson a check is kept under: the drill the memo holds, only while the memo holds it as it was made and what
+// the lamp sent came from it.
+TEST(TrainingState, AChecksLessonIsTheDrillsOnlyWhileItWasSentAsMade) {
+    const toolkit::CodeText drill = U"kmkmk mkkm ";
     struct Case {
         const char* name;
-        trainer::History history;
-        std::optional<int> resumed;
+        DrillKind kind;  // what was put in the memo, with `lesson` and `put`
+        std::optional<int> lesson;
+        toolkit::CodeText put;
+        toolkit::CodeText memo;  // what the memo holds when the check is made
+        toolkit::CodeText sent;  // what the lamp sent
+        CheckedDrill kept;
     };
     const std::vector<Case> cases = {
-        {"nothing kept", {}, std::nullopt},
-        {"no lesson drilled", {{}, {{U'k', 2}}, std::nullopt}, std::nullopt},
-        {"last lesson not yet passed", {{{7, {200, 10}}, {8, {150, 30}}}, {}, 8}, 8},
-        {"last lesson passed", {{{7, {200, 10}}, {8, {150, 3}}}, {}, 8}, 9},
-        {"passed on too few characters", {{{8, {60, 0}}}, {}, 8}, 8},
-        {"the last lesson of all passed", {{{last, {200, 0}}}, {}, last}, last},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TrainingRecord record;
-        record.setHistory(c.history);
-        EXPECT_EQ(record.lessonToResume(), c.resumed);
-    }
-}
-
-TEST(TrainingState, TheCurrentLessonIsTheOneDrilledElseWhereToTakeUp) {
-    struct Case {
-        const char* name;
-        std::optional<int> drilled;
-        trainer::History history;
-        std::optional<int> checkedNow;  // a check of this lesson in this run, 10 characters, 1 edit
-        int current;
-    };
-    const int last = drills::lastLesson();
-    const std::vector<Case> cases = {
-        {"nothing yet", std::nullopt, {}, std::nullopt, drills::kFirstLesson},
-        {"the latest lesson not passed", std::nullopt, {{{2, {200, 0}}, {5, {50, 0}}}, {}, 5}, std::nullopt, 5},
-        {"the latest lesson passed: the next", std::nullopt, {{{5, {200, 10}}}, {}, 5}, std::nullopt, 6},
-        {"a lesson checked in this run", std::nullopt, {{{2, {200, 0}}}, {}, 2}, 4, 4},
-        {"the last lesson stays", std::nullopt, {{{last, {200, 0}}}, {}, last}, std::nullopt, last},
-        {"the lesson being drilled", 3, {{{5, {200, 10}}}, {}, 5}, std::nullopt, 3},
+        {"the lesson's drill", DrillKind::Lesson, 2, drill, drill, drill, lesson(2)},
+        {"part of it, from the middle", DrillKind::Lesson, 2, drill, drill, U"mk mkkm", lesson(2)},
+        {"round again, as Loop sends it", DrillKind::Lesson, 2, drill, drill, drill + drill + U"km", lesson(2)},
+        {"the memo edited", DrillKind::Lesson, 2, drill, drill + U"x", drill, kTyped},
+        {"sent before the drill came back", DrillKind::Lesson, 2, drill, drill, U"hello ", kTyped},
+        {"a mistakes drill", DrillKind::Mistakes, std::nullopt, drill, drill, drill, {DrillKind::Mistakes, {}}},
+        {"a Random item", DrillKind::Random, std::nullopt, drill, drill, drill, {DrillKind::Random, {}}},
+        {"a Random item, then typed over", DrillKind::Random, std::nullopt, drill, U"abc", U"abc", kTyped},
+        {"the transceiver's growing text",
+         DrillKind::Transceiver,
+         std::nullopt,
+         {},
+         U"abc",
+         U"abc",
+         {DrillKind::Transceiver, {}}},
+        {"nothing put in", DrillKind::Typed, std::nullopt, {}, U"kmk", U"kmk", kTyped},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::EngineFixture sending;
         trainer::TrainingState state(sending.engine);
-        state.setHistory(c.history);
-        if (c.checkedNow) {
-            state.setLesson(c.checkedNow);
-            sending.host.memo = U"kmkmk mkkm";
-            sending.start(10, 100);
-            sending.runUntilHalt();
-            ASSERT_TRUE(state.check(U"kmkmk mkkk").accuracyPercent.has_value());
-        }
-        state.setLesson(c.drilled);
-        EXPECT_EQ(state.currentLesson(), c.current);
+        toolkit::CodeText memo = c.put;
+        state.setMemoText([&memo]() -> const toolkit::CodeText& { return memo; });
+        state.setDrill({c.kind, c.lesson, c.put});
+        sending.host.memo = c.sent;
+        sending.start(10, 100);
+        sending.runUntilHalt();
+        memo = c.memo;
+        ASSERT_TRUE(state.check(c.sent).accuracyPercent.has_value());
+        EXPECT_EQ(state.lastCheckDrill(), c.kept);
+        EXPECT_EQ(state.record().lessonChecks().size(), c.kept.lesson ? 1u : 0u);
+        EXPECT_EQ(state.lesson(), c.memo == c.put ? c.lesson : std::nullopt);
     }
 }
+
+}  // namespace

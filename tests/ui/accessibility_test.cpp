@@ -273,7 +273,7 @@ TEST_F(Accessibility, StateTextsReadAtFourAndAHalfToOne) {
              typeInMemo(QStringLiteral("km"));
              click("startButton");
              runUntilHalt();
-             windows.copyCheckWindow.setLesson(1);
+             windows.copyCheckWindow.setDrill({trainer::DrillKind::Lesson, 1, U"km"});
              windows.copyCheckWindow.setCopy(QStringLiteral("mm"));
              windows.copyCheckWindow.check();
              return checkLabel("accuracyLabel");

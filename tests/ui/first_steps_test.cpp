@@ -65,10 +65,10 @@ class LongerPage : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
         if (QLatin1String(context) != QLatin1String("ui::GettingStartedWindow") ||
-            QString::fromUtf8(source) != ui::GettingStartedWindow::text) {
+            QString::fromUtf8(source) != ui::GettingStartedWindow::source) {
             return {};
         }
-        QString page = ui::GettingStartedWindow::text;
+        QString page = ui::GettingStartedWindow::source;
         const qsizetype from = page.indexOf(QLatin1String("<ul>"));
         const qsizetype to = page.indexOf(QLatin1String("</ul>")) + 5;
         return page.insert(to, page.mid(from, to - from));

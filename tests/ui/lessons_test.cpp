@@ -4,7 +4,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <memory>
 
+#include "record/progress.h"
 #include "ui/widgets/copy_strip.h"
 #include "windows_fixture.h"
 
@@ -37,14 +40,19 @@ protected:
     QPushButton* nextLesson() { return childOf<QPushButton>(windows.copyCheckWindow, "nextLessonButton"); }
 };
 
-TEST_F(Lessons, NinetyPercentOverAHundredCharactersOffersTheNextLesson) {
+// One check of 100 characters or more at 90 %, never two short ones pooled, passes the lesson and offers the next.
+TEST_F(Lessons, NinetyPercentOverAHundredCharactersInOneCheckOffersTheNextLesson) {
     windows.copyCheckWindow.show();
+    const QString notPassed = "(pass: one check of 90 % over 100, with k, m at 90 % too)";
     drillAndCheck(1, 10, [](QString sent) { return sent; });  // 59 characters: too few
-    EXPECT_EQ(lessonText(), "Lesson 1: 100.0 % over 59 characters (pass: 90 % over 100)");
+    EXPECT_EQ(lessonText(), "Lesson 1: 100.0 % over 59 characters in the last check " + notPassed);
+    EXPECT_FALSE(nextLesson()->isVisibleTo(&windows.copyCheckWindow));
+    drillAndCheck(1, 10, [](QString sent) { return sent; });  // another 59: not added to the first
+    EXPECT_EQ(lessonText(), "Lesson 1: 100.0 % over 59 characters in the last check " + notPassed);
     EXPECT_FALSE(nextLesson()->isVisibleTo(&windows.copyCheckWindow));
 
-    drillAndCheck(1, 10, [](QString sent) { return sent; });  // another drill: 118 characters in all
-    EXPECT_EQ(lessonText(), "Lesson 1: 100.0 % over 118 characters - passed");
+    drillAndCheck(1, 20, [](QString sent) { return sent; });  // 119 characters
+    EXPECT_EQ(lessonText(), "Lesson 1: 100.0 % over 119 characters - passed");
     ASSERT_TRUE(nextLesson()->isVisibleTo(&windows.copyCheckWindow));
     EXPECT_EQ(nextLesson()->text(), "&Next lesson: 2, adds \"u\"");
     QTest::mouseClick(nextLesson(), Qt::LeftButton);
@@ -53,8 +61,27 @@ TEST_F(Lessons, NinetyPercentOverAHundredCharactersOffersTheNextLesson) {
 
     drillAndCheck(2, 20, [](QString sent) { return sent.replace('u', 'k'); });  // every "u" wrong: below 90 %
     EXPECT_TRUE(lessonText().startsWith("Lesson 2: "));
-    EXPECT_TRUE(lessonText().endsWith("(pass: 90 % over 100)"));
+    EXPECT_TRUE(lessonText().endsWith("(pass: one check of 90 % over 100, with u at 90 % too)"));
     EXPECT_FALSE(nextLesson()->isVisibleTo(&windows.copyCheckWindow));
+}
+
+// The lesson the memo's drill was made for holds only while the memo holds it: text typed over it is checked as
+// typed text, with no lesson.
+TEST_F(Lessons, TextTypedAfterALessonIsNotTheLessons) {
+    windows.copyCheckWindow.show();
+    drillAndCheck(2, 20, [](QString sent) { return sent; });
+    EXPECT_EQ(windows.session.training().lastCheckDrill(), (trainer::CheckedDrill{trainer::DrillKind::Lesson, 2}));
+    typeInMemo("paris london ");
+    EXPECT_FALSE(windows.session.training().lesson().has_value());
+    click("startButton");
+    runUntilHalt();
+    childOf<QPlainTextEdit>(windows.copyCheckWindow, "copyField")->setPlainText("paris london");
+    QTest::mouseClick(childOf<QPushButton>(windows.copyCheckWindow, "checkButton"), Qt::LeftButton);
+    EXPECT_EQ(windows.session.training().lastCheckDrill(), (trainer::CheckedDrill{trainer::DrillKind::Typed, {}}));
+    EXPECT_EQ(windows.session.training().record().lessonChecks().size(), 1u);
+    EXPECT_TRUE(lessonText().isEmpty());
+    panelChild<QAction>("charAZAction")->trigger();
+    EXPECT_EQ(windows.session.training().drill(), (trainer::CheckedDrill{trainer::DrillKind::Random, {}}));
 }
 
 // Next lesson by its key from the lamp window: the new characters shown and sent, then the lesson sent hidden.
@@ -120,8 +147,7 @@ TEST_F(Lessons, StopDuringTheIntroductionEndsIt) {
 // A later run's Next lesson takes up where the record left off, not at the builder's lesson 1.
 TEST_F(Lessons, NextLessonResumesWhereTheRecordLeftOff) {
     trainer::History history;
-    history.lessons[5] = {200, 4};  // passed
-    history.lastLesson = 5;
+    history.lessonChecks.push_back({5, 200, 4, {{U's', {20, 20}}}});  // passed, its new "s" too
     windows.session.training().setHistory(history);
     panelChild<QAction>("nextLessonAction")->trigger();
     EXPECT_EQ(windows.lessonFlow.introducing(), 6);
@@ -153,6 +179,117 @@ TEST_F(Lessons, DrillMyMistakesWeightsTheDrillTowardsThem) {
     EXPECT_EQ(drill.size(), 20 * 6);
     const auto count = [&](QChar c) { return drill.count(c); };
     EXPECT_GT(count('r'), (count('k') + count('m') + count('u')) / 3);
+}
+
+// The program on a kept record, started again as the learner would: the same record file, agreed to keep.
+class KeptLessons : public ::testing::Test {
+protected:
+    KeptLessons() {
+        QDir().mkpath(m_folder.path());
+        QFile consent(m_folder.filePath(QStringLiteral("consent")));
+        EXPECT_TRUE(consent.open(QIODevice::WriteOnly));
+        consent.write("keep\n");
+    }
+    std::string recordPath() const { return m_folder.filePath(QStringLiteral("record.sqlite")).toStdString(); }
+    ui::Program& start() {
+        m_program.reset();
+        m_program = std::make_unique<ui::Program>(m_scheduler, toolkit::inlineWorker(), QString(),
+                                                  QString::fromStdString(recordPath()));
+        QTest::mouseClick(childOf<QAbstractButton>(m_program->controlPanel, "slowBox"), Qt::LeftButton);
+        childOf<QLineEdit>(m_program->controlPanel, "speedField")->setText("1");  // u = 10 ms
+        m_program->drillBuilderWindow.seedRandom(9);
+        return *m_program;
+    }
+    // Sends the memo from Stop and checks `copy(sent)`.
+    void sendAndCheck(const std::function<QString(QString)>& copy) {
+        ui::Program& program = *m_program;
+        QTest::mouseClick(childOf<QAbstractButton>(program.controlPanel, "stopButton"), Qt::LeftButton);
+        QTest::mouseClick(childOf<QAbstractButton>(program.controlPanel, "startButton"), Qt::LeftButton);
+        while (!program.session.engine().isIdle() && m_scheduler.advanceToNext(10'000'000)) {
+        }
+        const QString sent = QString::fromStdU32String(toolkit::unicodeFromCodes(program.session.engine().sentText()));
+        childOf<QPlainTextEdit>(program.copyCheckWindow, "copyField")->setPlainText(copy(sent));
+        QTest::mouseClick(childOf<QPushButton>(program.copyCheckWindow, "checkButton"), Qt::LeftButton);
+    }
+    void drillLesson(int lesson, int groups) {
+        DrillBuilderWindow& builder = m_program->drillBuilderWindow;
+        childOf<QSpinBox>(builder, "lessonField")->setValue(lesson);
+        childOf<QSpinBox>(builder, "groupsField")->setValue(groups);
+        ASSERT_TRUE(builder.fillMemo());
+    }
+    // What each reader of the learner's place says: Next lesson, Instant copy's lesson, Progress.
+    void expectEveryReaderSays(int lesson) {
+        EXPECT_EQ(m_program->lessonFlow.nextLesson(), lesson);
+        EXPECT_EQ(m_program->session.training().currentLesson(), lesson);
+        record::RecordStore store(recordPath());
+        EXPECT_EQ(record::progressOf(store).currentLesson, lesson);
+    }
+
+    QTemporaryDir m_folder;
+    toolkit::VirtualScheduler m_scheduler;
+    std::unique_ptr<ui::Program> m_program;
+};
+
+// A record at lesson 12; Drill my mistakes is drawn from lesson 12, kept with no lesson, and a restart still offers
+// lesson 12.
+TEST_F(KeptLessons, DrillMyMistakesLeavesTheLearnerAtTheirLesson) {
+    {
+        record::CheckEntry twelve = record::entryFromCheck(trainer::checkCopy(U"kmiai kmiai", U"kmlai kmiai"));
+        twelve.startedAt = record::isoUtc(std::chrono::system_clock::now());
+        twelve.lesson = 12;
+        twelve.drill = "lesson";
+        record::RecordStore(recordPath()).add(twelve);
+    }
+    ui::Program& program = start();
+    expectEveryReaderSays(12);
+    auto* drillMistakes = childOf<QPushButton>(program.copyCheckWindow, "mistakesDrillButton");
+    program.copyCheckWindow.show();
+    ASSERT_TRUE(drillMistakes->isEnabled()) << "the record's miss of \"i\"";
+    QTest::mouseClick(drillMistakes, Qt::LeftButton);
+    EXPECT_EQ(program.drillBuilderWindow.lesson(), 12) << "drawn from the learner's lesson, not from lesson 1";
+    EXPECT_EQ(program.drillBuilderWindow.drill().weakCharacters, U"i");
+    EXPECT_EQ(program.session.training().drill(), (trainer::CheckedDrill{trainer::DrillKind::Mistakes, {}}));
+    sendAndCheck([](QString sent) { return sent; });
+    const std::vector<record::CheckEntry> kept = record::RecordStore(recordPath()).checks();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].lesson, std::nullopt);
+    EXPECT_EQ(kept[1].drill, "mistakes");
+    expectEveryReaderSays(12);
+
+    start();
+    expectEveryReaderSays(12);
+}
+
+// Lesson 3 checked at 95 % over 101 characters, its "r" right every time, then at 70 %: passed by the first check,
+// and every reader takes lesson 4.
+TEST_F(KeptLessons, APassedLessonStaysPassedForEveryReader) {
+    ui::Program& program = start();
+    program.copyCheckWindow.show();
+    drillLesson(3, 17);
+    sendAndCheck([](QString sent) {
+        for (int i = 0, wrong = 0; i < sent.size() && wrong < 5; ++i) {
+            if (sent[i] == QLatin1Char('k')) sent[i] = QLatin1Char('e'), ++wrong;
+        }
+        return sent;
+    });
+    ASSERT_EQ(program.copyCheckWindow.lastCheck()->charactersSent, 101u);
+    EXPECT_NEAR(*program.copyCheckWindow.lastCheck()->accuracyPercent, 95.0, 0.1);
+    drillLesson(3, 17);
+    sendAndCheck([](QString sent) {
+        for (int i = 0, wrong = 0; i < sent.size() && wrong < 30; ++i) {
+            if (sent[i] != QLatin1Char(' ')) sent[i] = QLatin1Char('e'), ++wrong;
+        }
+        return sent;
+    });
+    EXPECT_NEAR(*program.copyCheckWindow.lastCheck()->accuracyPercent, 70.3, 0.1);
+    EXPECT_EQ(childOf<QLabel>(program.copyCheckWindow, "lessonLabel")->text(),
+              "Lesson 3: 95.0 % over 101 characters - passed");
+    EXPECT_EQ(childOf<QPushButton>(program.copyCheckWindow, "nextLessonButton")->text(), "&Next lesson: 4, adds \"e\"");
+    expectEveryReaderSays(4);
+    record::RecordStore store(recordPath());
+    EXPECT_EQ(record::progressOf(store).passed.size(), 1u);
+    start();
+    expectEveryReaderSays(4);
 }
 
 }  // namespace

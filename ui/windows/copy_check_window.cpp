@@ -105,12 +105,12 @@ CopyCheckWindow::CopyCheckWindow(trainer::TrainingState& training, QWidget* pare
     layout->addWidget(m_alignmentView, 3);
     layout->addWidget(legend);
     layout->addWidget(m_mistakesLabel);
-    // Lessons: the lesson's accuracy over its checks, the next lesson once it is passed, and a drill of the
+    // Lessons: the lesson's standing (trainer/learner_place.h), the next lesson once it is passed, and a drill of the
     // characters missed or confused in the checks since start-up.
     m_lessonLabel = new QLabel(this);
     m_lessonLabel->setObjectName(QStringLiteral("lessonLabel"));
     m_lessonLabel->setWordWrap(true);
-    m_lessonLabel->setAccessibleDescription(tr("The lesson's accuracy over its checks, and its pass mark"));
+    m_lessonLabel->setAccessibleDescription(tr("The lesson's check that passed it, or its latest, and its pass mark"));
     m_nextLessonButton = new QPushButton(this);
     m_nextLessonButton->setObjectName(QStringLiteral("nextLessonButton"));
     m_nextLessonButton->setAccessibleDescription(tr("Takes the next lesson, which adds one character"));
@@ -155,8 +155,8 @@ void CopyCheckWindow::check() {
     emit checked();
 }
 
-void CopyCheckWindow::setLesson(std::optional<int> lesson) {
-    m_training.setLesson(lesson);
+void CopyCheckWindow::setDrill(const trainer::Drill& drill) {
+    m_training.setDrill(drill);
     showProgress();
 }
 
@@ -171,23 +171,31 @@ void CopyCheckWindow::showProgress() {
     m_mistakesDrillButton->setToolTip(
         weak.empty() ? tr("No mistakes yet")
                      : tr("A drill with more of: %1").arg(QString::fromStdU32String(toolkit::unicodeFromCodes(weak))));
+    // The lesson drilled, as trainer::placeOf stands it: the check that passed it, else its latest check.
     const std::optional<int> lesson = m_training.lesson();
-    const auto accuracy = m_training.lessonAccuracy();
+    const trainer::LearnerPlace place = m_training.place();
+    const auto standing = lesson ? place.lessons.find(*lesson) : place.lessons.end();
     if (!lesson) {
         m_lessonLabel->clear();
-    } else if (!accuracy) {
+    } else if (standing == place.lessons.end()) {
         m_lessonLabel->setText(tr("Lesson %1: not checked yet").arg(*lesson));
     } else {
-        const QString percent = i18n::localDecimal(QString::number(accuracy->percent, 'f', 1));
-        const QString characters = QString::number(accuracy->charactersSent);
+        const trainer::LessonCheck& shown = standing->second.shown;
+        const QString percent = i18n::localDecimal(QString::number(shown.percent(), 'f', 1));
+        const QString characters = QString::number(shown.charactersSent);
+        const QString passMark = QString::number(trainer::kPassPercent, 'f', 0);
+        QStringList newCharacters;
+        for (const toolkit::Code c : drills::newCharacters(*lesson))
+            newCharacters << QString::fromStdU32String(toolkit::unicodeFromCodes(toolkit::CodeText(1, c)));
         m_lessonLabel->setText(
-            accuracy->passed()
+            standing->second.passed()
                 ? tr("Lesson %1: %2 % over %3 characters - passed").arg(QString::number(*lesson), percent, characters)
-                : tr("Lesson %1: %2 % over %3 characters (pass: %4 % over %5)")
-                      .arg(QString::number(*lesson), percent, characters,
-                           QString::number(trainer::kPassPercent, 'f', 0), QString::number(trainer::kPassCharacters)));
+                : tr("Lesson %1: %2 % over %3 characters in the last check (pass: one check of %4 % over %5, "
+                     "with %6 at %4 % too)")
+                      .arg(QString::number(*lesson), percent, characters, passMark,
+                           QString::number(trainer::kPassCharacters), newCharacters.join(QStringLiteral(", "))));
     }
-    const auto next = m_training.nextLessonOffered();
+    const auto next = place.nextLessonOffered();
     if (next) {
         const toolkit::Code added = drills::kochLessonSet(*next).back();
         const QString addedText = QString::fromStdU32String(toolkit::unicodeFromCodes(toolkit::CodeText(1, added)));

@@ -49,8 +49,9 @@ public:
     // The figures of the last check, or nothing before the first.
     const std::optional<trainer::CopyCheck>& lastCheck() const { return m_training.lastCheck(); }
 
-    // The Koch lesson being drilled (the drill builder says when it fills the memo), or nothing.
-    void setLesson(std::optional<int> lesson);
+    // The program put `drill` in the memo (the drill builder, Next lesson, a Random item, the transceiver): the lesson
+    // line follows the lesson it drills, if any.
+    void setDrill(const trainer::Drill& drill);
     const trainer::TrainingRecord& record() const { return m_training.record(); }
 
 signals:

@@ -160,7 +160,14 @@ bool DrillBuilderWindow::fillMemo() {
     // Counted as files and pastes are.
     toolkit::checkMemoRoom(tr("The drill").toStdString(), toolkit::memoCodeCount(text));
     m_target.fillMemo(text);
-    emit memoFilled(m_lessonOption->isChecked() ? std::optional<int>(m_lessonField->value()) : std::nullopt);
+    trainer::Drill filled{trainer::DrillKind::Picked, std::nullopt, std::move(text)};
+    if (!m_weak.empty()) {
+        filled.kind = trainer::DrillKind::Mistakes;
+    } else if (m_lessonOption->isChecked()) {
+        filled.kind = trainer::DrillKind::Lesson;
+        filled.lesson = m_lessonField->value();
+    }
+    emit memoFilled(filled);
     return true;
 }
 
@@ -171,6 +178,8 @@ void DrillBuilderWindow::setWeakCharacters(const toolkit::CodeText& characters) 
 }
 
 int DrillBuilderWindow::lesson() const { return m_lessonField->value(); }
+
+bool DrillBuilderWindow::lessonChosen() const { return m_lessonOption->isChecked(); }
 
 void DrillBuilderWindow::setLesson(int lesson) {
     m_lessonField->setValue(lesson);

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "drills/custom_drill.h"
+#include "trainer/drill_kind.h"
 #include "ui/session/training_session.h"
 
 class QLabel;
@@ -36,11 +37,14 @@ public:
     void setWeakCharacters(const toolkit::CodeText& characters);
     // The Koch lesson in the fields, and setting it (the copy check offers the next one).
     int lesson() const;
+    // The drill is of the Koch lesson in the fields, not of picked characters.
+    bool lessonChosen() const;
     void setLesson(int lesson);
 
 signals:
-    // The memo was filled with a drill of Koch lesson `lesson`, or of picked characters (nothing).
-    void memoFilled(std::optional<int> lesson);
+    // The memo was filled with `drill`: a Koch lesson's (its lesson given), picked characters', or either weighted
+    // towards the weak characters (Drill my mistakes, no lesson).
+    void memoFilled(const trainer::Drill& drill);
 
 private:
     void updateLessonSet();

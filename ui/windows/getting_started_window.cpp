@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "toolkit/qt/accessible.h"
+#include "trainer/learner_place.h"
 #include "ui/widgets/fonts.h"
 
 namespace ui {
@@ -19,8 +20,8 @@ namespace {
 
 const QString kCodeChartLink = QStringLiteral("#code-chart");
 
-// The page in English; the window shows it in the language installed. A translation keeps its markup and the link's
-// target.
+// The page in English; the window shows it in the language installed, the pass mark filled in (%1 the percent, %2
+// the characters). A translation keeps its markup, the link's target and the two figures.
 constexpr const char* kPage = QT_TRANSLATE_NOOP(
     "ui::GettingStartedWindow",
     "<h2>Getting started</h2>"
@@ -36,8 +37,8 @@ constexpr const char* kPage = QT_TRANSLATE_NOOP(
     "soon as you recognise it; when one escapes you, leave it out and go on with the next.</p></li>"
     "<li><p><b>Check your copy</b>: Ctrl+K opens Check copy. Type what you wrote down and press Ctrl+Return: it "
     "shows your score and your most frequent mistakes.</p></li>"
-    "<li><p><b>Go on to the next lesson</b> when your score passes 90 %: Training &gt; Next lesson adds one new "
-    "character. Below 90 %, take the same lesson again.</p></li>"
+    "<li><p><b>Go on to the next lesson</b> when a check scores %1 % over %2: Training &gt; Next lesson adds a new "
+    "character. Below that, repeat the lesson.</p></li>"
     "</ol>"
     "<h3>Speed and the screen</h3>"
     "<ul>"
@@ -48,9 +49,14 @@ constexpr const char* kPage = QT_TRANSLATE_NOOP(
     "<p>Help &gt; <a href=\"#code-chart\">Code chart</a> shows every character the lamp sends with its dots and "
     "dashes, and the few it sends otherwise than standard Morse.</p>");
 
+QString withPassMark(const QString& page) {
+    return page.arg(QString::number(trainer::kPassPercent, 'f', 0), QString::number(trainer::kPassCharacters));
+}
+
 }  // namespace
 
-const QString GettingStartedWindow::text = QString::fromUtf8(kPage);
+const QString GettingStartedWindow::source = QString::fromUtf8(kPage);
+const QString GettingStartedWindow::text = withPassMark(QString::fromUtf8(kPage));
 
 GettingStartedWindow::GettingStartedWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GettingStartedWindow"));
@@ -60,7 +66,7 @@ GettingStartedWindow::GettingStartedWindow(QWidget* parent) : QDialog(parent) {
     view->setObjectName(QStringLiteral("gettingStartedText"));
     view->setOpenLinks(false);
     view->setFont(sansSerif(15));
-    view->setHtml(tr(kPage));
+    view->setHtml(withPassMark(tr(kPage)));
     toolkit::qt::setAccessibleText(view, tr("Getting started"),
                                    tr("How to take the first lesson and go on from there; Tab reaches the link to "
                                       "the code chart"));

@@ -13,7 +13,10 @@ class GettingStartedWindow : public QDialog {
 public:
     explicit GettingStartedWindow(QWidget* parent = nullptr);
 
-    // The page in English, as the manual page gives it.
+    // The page's source, as a translation is looked up by: the pass mark's figures stand as %1 (the percent) and %2
+    // (the characters).
+    static const QString source;
+    // The page in English with the pass mark filled in, as the manual page gives it.
     static const QString text;
 
 signals:

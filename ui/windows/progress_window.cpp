@@ -357,9 +357,11 @@ void ProgressWindow::showCharacters(const record::Progress& progress) {
         QString name;
         QColor color;
     };
-    const BandSet bands[] = {{record::Band::Weak, tr("below 70 %"), kWeakColor},
-                             {record::Band::Near, tr("70 to 90 %"), kNearColor},
-                             {record::Band::Passed, tr("90 % and above"), kPassedColor}};
+    const QString weak = QString::number(record::kWeakBelowPercent, 'f', 0);
+    const QString passMark = QString::number(trainer::kPassPercent, 'f', 0);
+    const BandSet bands[] = {{record::Band::Weak, tr("below %1 %").arg(weak), kWeakColor},
+                             {record::Band::Near, tr("%1 to %2 %").arg(weak, passMark), kNearColor},
+                             {record::Band::Passed, tr("%1 % and above").arg(passMark), kPassedColor}};
     auto* series = new QStackedBarSeries;
     QStringList categories;
     for (const record::CharacterFigures& character : progress.characters) categories << textOf(character.character);
@@ -379,7 +381,10 @@ void ProgressWindow::showLessons(const record::Progress& progress) {
         m_lessons->addItem(tr("Lesson %1: passed on %2").arg(passed.lesson).arg(QString::fromStdString(passed.day)));
     }
     if (progress.passed.empty() && !progress.empty()) {
-        m_lessons->addItem(tr("None yet: a lesson is passed at 90 % over 100 characters or more."));
+        m_lessons->addItem(
+            tr("None yet: a lesson is passed by one check of %2 characters or more at %1 % or more, "
+               "its new characters at %1 % too.")
+                .arg(QString::number(trainer::kPassPercent, 'f', 0), QString::number(trainer::kPassCharacters)));
     }
     m_currentLesson->setText(progress.currentLesson ? tr("Current lesson: %1").arg(*progress.currentLesson)
                                                     : tr("No lesson taken yet (Ctrl+L takes the next)."));

@@ -58,13 +58,7 @@ LessonFlow::LessonFlow(toolkit::Scheduler& scheduler, TrainingSession& session, 
 
 LessonFlow::~LessonFlow() { delete m_label; }
 
-int LessonFlow::nextLesson() const {
-    const trainer::TrainingState& training = m_session.training();
-    if (const auto next = training.nextLessonOffered()) return *next;
-    if (const auto current = training.lesson()) return *current;
-    if (const auto resumed = training.record().lessonToResume()) return *resumed;
-    return m_views.builderLesson();
-}
+int LessonFlow::nextLesson() const { return m_session.training().currentLesson(); }
 
 void LessonFlow::takeNextLesson() {
     const int lesson = nextLesson();
@@ -88,7 +82,9 @@ void LessonFlow::takeNextLesson() {
     m_label->setText(introductionHtml(lesson));
     placeLabel();
     m_label->show();
-    m_views.setMemoText(drills::introductionText(lesson, kIntroductionRepeats));
+    const toolkit::CodeText introduction = drills::introductionText(lesson, kIntroductionRepeats);
+    m_views.setMemoText(introduction);
+    m_session.training().setDrill({trainer::DrillKind::Introduction, std::nullopt, introduction});
     m_session.start();
 }
 

@@ -26,9 +26,8 @@ struct LessonViews {
     // The control panel: the memo's text put in, and the text hidden until Stop or a check.
     std::function<void(std::u32string_view text)> setMemoText;
     std::function<void()> hideTextUntilChecked;
-    // The drill builder: its lesson, and the memo filled with `lesson` (no weak characters); false when it could not
-    // fill it (the builder shows why).
-    std::function<int()> builderLesson;
+    // The drill builder: the memo filled with `lesson` (no weak characters); false when it could not fill it (the
+    // builder shows why).
     std::function<bool(int lesson)> fillWithLesson;
     // The copy ready for the lesson: emptied, with the keyboard focus, in the copy check window or in full screen the
     // lamp window's copy strip.
@@ -46,8 +45,8 @@ public:
     LessonFlow(toolkit::Scheduler& scheduler, TrainingSession& session, LessonViews views);
     ~LessonFlow() override;
 
-    // The lesson Next lesson takes: the next one once the current lesson is passed, else the current one again,
-    // else the drill builder's.
+    // The lesson Next lesson takes: the learner's current lesson (trainer/learner_place.h): the latest lesson
+    // checked, or the next once it is passed; the first before any check.
     int nextLesson() const;
     // Next lesson: stops and begins the introduction of nextLesson().
     void takeNextLesson();

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <algorithm>
 #include <array>
@@ -84,12 +85,13 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     QObject::connect(&controlPanel, &ControlPanel::sendingPracticeRequested, &sendingPracticeWindow,
                      [this] { showAndRaise(sendingPracticeWindow); });
 
-    // Lessons: the builder tells the check which lesson is drilled; the check asks the builder for the next lesson or
-    // for a drill of the learner's mistakes.
-    QObject::connect(&drillBuilderWindow, &DrillBuilderWindow::memoFilled, &copyCheckWindow,
-                     [this](std::optional<int> lesson) { copyCheckWindow.setLesson(lesson); });
+    // Lessons: the builder tells the check which drill it put in the memo; the check asks the builder for the next
+    // lesson or for a drill of the learner's mistakes, drawn from the lesson they are on.
+    connectDrills();
     QObject::connect(&copyCheckWindow, &CopyCheckWindow::mistakesDrillRequested, &drillBuilderWindow,
                      [this](const toolkit::CodeText& weak) {
+                         if (drillBuilderWindow.lessonChosen())
+                             drillBuilderWindow.setLesson(session.training().currentLesson());
                          drillBuilderWindow.setWeakCharacters(weak);
                          showAndRaise(drillBuilderWindow);
                          toolkit::guarded([this] { drillBuilderWindow.fillMemo(); });
@@ -113,7 +115,6 @@ LessonViews Program::lessonViews() {
     views.lampCircle = lampWindow.lamp();
     views.setMemoText = [this](std::u32string_view text) { controlPanel.setMemoText(text); };
     views.hideTextUntilChecked = [this] { controlPanel.hideTextUntilChecked(); };
-    views.builderLesson = [this] { return drillBuilderWindow.lesson(); };
     views.fillWithLesson = [this](int lesson) {
         drillBuilderWindow.setWeakCharacters({});
         drillBuilderWindow.setLesson(lesson);
@@ -156,6 +157,29 @@ void Program::showCodeChart() {
     m_codeChart->activateWindow();
 }
 
+// What the memo holds, for the check: a lesson's drill only while the memo holds it as the lesson made it.
+void Program::connectDrills() {
+    session.training().setMemoText([this]() -> const toolkit::CodeText& { return controlPanel.memoText(); });
+    QObject::connect(&drillBuilderWindow, &DrillBuilderWindow::memoFilled, &copyCheckWindow,
+                     [this](const trainer::Drill& drill) { copyCheckWindow.setDrill(drill); });
+    // After the panel's own handlers, which fill the memo.
+    for (const char* name : {"charAZAction", "charAToAringAction", "numbersAction", "mixOfAllAction",
+                             "mixOfAllNordicAction", "charAZNumbersAction"}) {
+        if (auto* item = controlPanel.findChild<QAction*>(QString::fromLatin1(name))) {
+            QObject::connect(item, &QAction::triggered, &copyCheckWindow, [this] {
+                copyCheckWindow.setDrill({trainer::DrillKind::Random, std::nullopt, controlPanel.memoText()});
+            });
+        }
+    }
+    for (const char* name : {"readButton", "startButton"}) {
+        if (auto* button = transceiverWindow.findChild<QPushButton*>(QString::fromLatin1(name))) {
+            QObject::connect(button, &QPushButton::clicked, &copyCheckWindow, [this] {
+                copyCheckWindow.setDrill({trainer::DrillKind::Transceiver, std::nullopt, {}});
+            });
+        }
+    }
+}
+
 void Program::connectRecord() {
     toolkit::guarded([this] { session.training().setHistory(recordKeeper.history()); });
     if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
@@ -185,7 +209,8 @@ void Program::keepLastCheck() {
     if (!check || !check->accuracyPercent) return;
     record::CheckEntry entry =
         record::checkEntry(*check, m_sendingStartedAt, std::chrono::system_clock::now(), sentWith(session.timing()));
-    entry.lesson = training.lesson();
+    entry.lesson = training.lastCheckDrill().lesson;
+    entry.drill = std::string(trainer::nameOf(training.lastCheckDrill().kind));
     recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
 }
 
@@ -264,8 +289,10 @@ void Program::connectExchange() {
         &exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
         [this](const trainer::CopyCheck& check, const SendingTiming& timing,
                std::chrono::system_clock::time_point startedAt) {
-            recordKeeper.checkMade(
-                record::checkEntry(check, startedAt, std::chrono::system_clock::now(), sentWith(timing)), false);
+            record::CheckEntry entry =
+                record::checkEntry(check, startedAt, std::chrono::system_clock::now(), sentWith(timing));
+            entry.drill = std::string(trainer::nameOf(trainer::DrillKind::Exchange));
+            recordKeeper.checkMade(entry, false);
         });
     toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
                                 [this](const keying::SendingSession& session) {

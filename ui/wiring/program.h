@@ -78,6 +78,8 @@ private:
     // Next lesson's hooks into the panel, the lamp window, the drill builder and the copy check.
     LessonViews lessonViews();
     void connectSession();
+    // The drill in the memo: the builder's, a Random item's, the transceiver's, for the copy check.
+    void connectDrills();
     // The record: earlier runs for the trainer, the menu item, and each check made.
     void connectRecord();
     void keepLastCheck();
