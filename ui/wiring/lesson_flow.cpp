@@ -95,6 +95,7 @@ void LessonFlow::takeNextLesson() {
         m_label->setMargin(8);
         m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_lampWindow.clientArea()->installEventFilter(this);
+        m_lampWindow.installEventFilter(this);
     }
     m_label->setText(introductionHtml(lesson));
     placeLabel();
@@ -132,19 +133,26 @@ void LessonFlow::endIntroduction() {
     if (m_label) m_label->hide();
 }
 
-// Below the lamp's circle when there is room, else over the bottom of the window.
+// Below the lamp's circle, inside the lamp window, clear of the panel and the open windows (ui::placeFrame).
 void LessonFlow::placeLabel() {
     if (!m_label) return;
-    const QRect area = m_lampWindow.clientArea()->rect();
+    QWidget& client = *m_lampWindow.clientArea();
+    Surroundings around = m_surroundings ? m_surroundings() : Surroundings{};
+    const QRect inside(client.mapToGlobal(QPoint(0, 0)), client.size());
+    around.workArea = around.workArea.isEmpty() ? inside : around.workArea.intersected(inside);
+    if (around.workArea.isEmpty()) around.workArea = inside;  // the lamp window off the screen: inside it
+    const LampShape& lamp = *m_lampWindow.lamp();
+    around.lampCircle = lamp.isVisible() ? QRect(lamp.mapToGlobal(QPoint(0, 0)), lamp.size()) : QRect();
+    around.card = QRect();
     const QSize size = m_label->sizeHint();
-    const QRect lamp = m_lampWindow.lamp()->isVisible() ? m_lampWindow.lamp()->geometry() : QRect();
-    int y = lamp.isNull() ? (area.height() - size.height()) / 2 : lamp.bottom() + 30;
-    if (y + size.height() > area.height()) y = std::max(0, area.height() - size.height() - 20);
-    m_label->setGeometry((area.width() - size.width()) / 2, y, size.width(), size.height());
+    const QRect place = placeFrame(around, size, size, Beside::Circle);
+    m_label->setGeometry(QRect(client.mapFromGlobal(place.topLeft()), place.size()));
 }
 
 bool LessonFlow::eventFilter(QObject* watched, QEvent* event) {
-    if (m_label && watched == m_label->parent() && event->type() == QEvent::Resize) placeLabel();
+    if (m_label && ((watched == m_label->parent() && event->type() == QEvent::Resize) ||
+                    (watched == &m_lampWindow && event->type() == QEvent::Move)))
+        placeLabel();
     return QObject::eventFilter(watched, event);
 }
 

@@ -24,6 +24,7 @@
 #include "ui/session/training_session.h"
 #include "ui/windows/transceiver_window.h"
 #include "ui/windows/wpm_dialog.h"
+#include "ui/wiring/window_placer.h"
 
 namespace ui {
 
@@ -60,8 +61,15 @@ private:
 
 public:
     ExchangeWindow exchangeWindow;  // Training > Flashing-light exchange
+    WindowPlacer windowPlacer;      // where each window opens (ui::placeFrame), the lamp window's and panel's aside
 
 private:
+    // Windows and the card are placed among these: the panel (where it is or will open), the lamp's circle, the card.
+    Surroundings surroundingsOf(const QWidget& window) const;
+    Surroundings cardSurroundings() const;
+    // The windows the placer places (all the program opens but the lamp window, the panel and the message boxes),
+    // and whether one may shrink.
+    static WindowPlacer::Sizing sizingOf(const QWidget& window);
     void connectSession();
     // The record: earlier runs for the trainer, the menu item, and each check made.
     void connectRecord();
