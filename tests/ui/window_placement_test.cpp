@@ -1,13 +1,17 @@
-// Where the windows go: the copy check beside the control panel (the rule as a table, then the windows on a 1366 x
-// 768 screen), and the panel placed before its window is made.
+// Where the windows go: the one rule as tables (the copy check beside the control panel, a small screen, the program's
+// windows on two screens, the lesson's card), the panel placed before its window is made, and the windows and the card
+// as the program places them on a 1366 x 768 screen.
 #include "ui/session/window_placement.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QWindow>
+#include <functional>
 
 #include "windows_fixture.h"
 
@@ -215,3 +219,105 @@ TEST_F(SmallScreen, CheckCopyOpensBesideThePanelWithEveryControlInSight) {
 }
 
 }  // namespace
+
+namespace {
+
+QRect onScreen(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); }
+
+QWidget* shownWindow(const char* className) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits(className)) return window;
+    return nullptr;
+}
+
+}  // namespace
+
+// Each window the program opens, opened as the learner opens it, lies inside the work area, off the panel and the
+// lamp's circle, at least at its smallest laid-out size. The help pages keep their own size, which leaves them no
+// place off both on this screen: they lie inside it where they cover the least.
+TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
+    lampWindow.move(286, 37);  // where openbox put the lamp window
+    lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
+    const QRect area = lampWindow.screen()->availableGeometry();
+    const QRect panelFrame = panel.frameGeometry();
+    const QRect circle = onScreen(*lampWindow.lamp());
+    struct Opening {
+        const char* className;
+        std::function<void()> open;
+        bool keepsItsSize = false;
+    };
+    const std::vector<Opening> openings = {
+        {"ui::TransceiverWindow", [&] { emit panel.transceiverRequested(); }},
+        {"ui::DrillBuilderWindow", [&] { emit panel.customDrillRequested(); }},
+        {"ui::CopyCheckWindow", [&] { panelChild<QAction>("checkCopyAction")->trigger(); }},
+        {"ui::ProgressWindow", [&] { panelChild<QAction>("progressAction")->trigger(); }},
+        {"ui::InstantCopyWindow", [&] { panelChild<QAction>("instantCopyAction")->trigger(); }},
+        {"ui::SendingPracticeWindow", [&] { panelChild<QAction>("sendingPracticeAction")->trigger(); }},
+        {"ui::ExchangeWindow", [&] { panelChild<QAction>("exchangeAction")->trigger(); }},
+        {"ui::WpmDialog", [&] { panelChild<QAction>("wpmAction")->trigger(); }},
+        {"ui::GettingStartedWindow", [&] { emit panel.gettingStartedRequested(); }, true},
+        {"ui::CodeChartWindow", [&] { emit panel.codeChartRequested(); }, true},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.className);
+        opening.open();
+        QWidget* window = shownWindow(opening.className);
+        ASSERT_NE(window, nullptr);
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(area.contains(frame));
+        if (!opening.keepsItsSize) {
+            EXPECT_FALSE(frame.intersects(panelFrame));
+            EXPECT_FALSE(frame.intersects(circle));
+            EXPECT_GE(window->width(), window->minimumSizeHint().width());
+            EXPECT_GE(window->height(), window->minimumSizeHint().height());
+        }
+        window->close();
+    }
+}
+
+// A window the learner has not moved is placed again at each showing; one they moved opens where they left it.
+TEST_F(SmallScreen, AWindowIsPlacedAtEachShowingUntilTheLearnerMovesIt) {
+    lampWindow.move(286, 37);
+    lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
+    QAction* checkCopy = panelChild<QAction>("checkCopyAction");
+    CopyCheckWindow& copyCheck = windows.copyCheckWindow;
+    checkCopy->trigger();
+    const QRect first = copyCheck.frameGeometry();
+    copyCheck.close();
+
+    // The lamp window moved over the copy check's place: it opens off the circle again.
+    lampWindow.move(first.topLeft() + QPoint(20, 20));
+    const QRect circle = onScreen(*lampWindow.lamp());
+    ASSERT_TRUE(first.intersects(circle));
+    checkCopy->trigger();
+    EXPECT_NE(copyCheck.frameGeometry(), first);
+    EXPECT_FALSE(copyCheck.frameGeometry().intersects(circle));
+    copyCheck.close();
+
+    // Moved by the learner, over the circle even: there it opens from then on.
+    const QRect put(QPoint(circle.left(), 100), copyCheck.size());
+    checkCopy->trigger();
+    copyCheck.setGeometry(put);
+    copyCheck.close();
+    lampWindow.move(0, 0);
+    checkCopy->trigger();
+    EXPECT_EQ(copyCheck.geometry(), put);
+    EXPECT_TRUE(windows.windowPlacer.learnerPlaced(copyCheck));
+}
+
+// The lesson's card on the lamp window lies off the panel and the circle; a window opened while it shows keeps clear
+// of it.
+TEST_F(SmallScreen, TheLessonCardLiesOffThePanelAndWindowsKeepClearOfIt) {
+    lampWindow.move(286, 37);
+    lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
+    panelChild<QAction>("nextLessonAction")->trigger();
+    QLabel* card = windows.lessonFlow.introductionLabel();
+    ASSERT_TRUE(card && card->isVisible());
+    const QRect cardOnScreen = onScreen(*card);
+    EXPECT_TRUE(onScreen(*lampWindow.clientArea()).contains(cardOnScreen));
+    EXPECT_FALSE(cardOnScreen.intersects(panel.frameGeometry()));
+    EXPECT_FALSE(cardOnScreen.intersects(onScreen(*lampWindow.lamp())));
+
+    panelChild<QAction>("sendingPracticeAction")->trigger();
+    EXPECT_FALSE(windows.sendingPracticeWindow.frameGeometry().intersects(cardOnScreen));
+}
