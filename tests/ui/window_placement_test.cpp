@@ -305,19 +305,29 @@ TEST_F(SmallScreen, AWindowIsPlacedAtEachShowingUntilTheLearnerMovesIt) {
     EXPECT_TRUE(windows.windowPlacer.learnerPlaced(copyCheck));
 }
 
-// The lesson's card on the lamp window lies off the panel and the circle; a window opened while it shows keeps clear
-// of it.
+// The lesson's card on the lamp window lies off the panel and the circle; where no place in the lamp window is clear
+// of the open windows (the copy check below the circle), it takes its place all the same and the lamp window comes
+// over them. A window opened while it shows keeps clear of it.
 TEST_F(SmallScreen, TheLessonCardLiesOffThePanelAndWindowsKeepClearOfIt) {
     lampWindow.move(286, 37);
     lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
-    panelChild<QAction>("nextLessonAction")->trigger();
+    QAction* nextLesson = panelChild<QAction>("nextLessonAction");
+    nextLesson->trigger();
     QLabel* card = windows.lessonFlow.introductionLabel();
     ASSERT_TRUE(card && card->isVisible());
-    const QRect cardOnScreen = onScreen(*card);
-    EXPECT_TRUE(onScreen(*lampWindow.clientArea()).contains(cardOnScreen));
-    EXPECT_FALSE(cardOnScreen.intersects(panel.frameGeometry()));
-    EXPECT_FALSE(cardOnScreen.intersects(onScreen(*lampWindow.lamp())));
+    const QRect alone = onScreen(*card);
+    EXPECT_TRUE(onScreen(*lampWindow.clientArea()).contains(alone));
+    EXPECT_FALSE(alone.intersects(panel.frameGeometry()));
+    EXPECT_FALSE(alone.intersects(onScreen(*lampWindow.lamp())));
+
+    click("stopButton");
+    panelChild<QAction>("checkCopyAction")->trigger();
+    ASSERT_TRUE(windows.copyCheckWindow.frameGeometry().intersects(alone));
+    nextLesson->trigger();
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_EQ(onScreen(*card), alone);
+    windows.copyCheckWindow.close();
 
     panelChild<QAction>("sendingPracticeAction")->trigger();
-    EXPECT_FALSE(windows.sendingPracticeWindow.frameGeometry().intersects(cardOnScreen));
+    EXPECT_FALSE(windows.sendingPracticeWindow.frameGeometry().intersects(alone));
 }

@@ -3,19 +3,20 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <algorithm>
 
 #include "drills/custom_drill.h"
 #include "engine/programmes.h"
 #include "toolkit/colors.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/colors.h"
+#include "ui/session/training_session.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/lamp_shape.h"
 #include "ui/windows/control_panel.h"
 #include "ui/windows/copy_check_window.h"
 #include "ui/windows/drill_builder_window.h"
-#include "ui/widgets/fonts.h"
-#include "ui/widgets/lamp_shape.h"
 #include "ui/windows/lamp_window.h"
-#include "ui/session/training_session.h"
 
 namespace ui {
 
@@ -98,7 +99,9 @@ void LessonFlow::takeNextLesson() {
         m_lampWindow.installEventFilter(this);
     }
     m_label->setText(introductionHtml(lesson));
-    placeLabel();
+    // Where no place inside the lamp window is clear of the open windows, the lamp window comes over them for the
+    // introduction (the panel stays above, and the card off it); the copy check comes up again with the lesson.
+    if (placeLabel()) m_lampWindow.raise();
     m_label->show();
     m_panel.setMemoText(drills::introductionText(lesson, kIntroductionRepeats));
     m_session.start();
@@ -134,8 +137,8 @@ void LessonFlow::endIntroduction() {
 }
 
 // Below the lamp's circle, inside the lamp window, clear of the panel and the open windows (ui::placeFrame).
-void LessonFlow::placeLabel() {
-    if (!m_label) return;
+bool LessonFlow::placeLabel() {
+    if (!m_label) return false;
     QWidget& client = *m_lampWindow.clientArea();
     Surroundings around = m_surroundings ? m_surroundings() : Surroundings{};
     const QRect inside(client.mapToGlobal(QPoint(0, 0)), client.size());
@@ -145,8 +148,16 @@ void LessonFlow::placeLabel() {
     around.lampCircle = lamp.isVisible() ? QRect(lamp.mapToGlobal(QPoint(0, 0)), lamp.size()) : QRect();
     around.card = QRect();
     const QSize size = m_label->sizeHint();
-    const QRect place = placeFrame(around, size, size, Beside::Circle);
+    QRect place = placeFrame(around, size, size, Beside::Circle);
+    const bool overWindows = std::any_of(around.windows.begin(), around.windows.end(),
+                                         [&place](const QRect& window) { return window.intersects(place); });
+    if (overWindows) {
+        // The lamp window comes over the windows: the card goes where it would were they closed.
+        around.windows.clear();
+        place = placeFrame(around, size, size, Beside::Circle);
+    }
     m_label->setGeometry(QRect(client.mapFromGlobal(place.topLeft()), place.size()));
+    return overWindows;
 }
 
 bool LessonFlow::eventFilter(QObject* watched, QEvent* event) {

@@ -52,7 +52,8 @@ public:
 private:
     void startLesson();
     void endIntroduction();
-    void placeLabel();
+    // Places the card; whether it lies over an open window.
+    bool placeLabel();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TrainingSession& m_session;
