@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 #include "windows_fixture.h"
@@ -84,6 +85,15 @@ TEST(PlaceFrame, OnASmallScreenCoversTheLeastOfTheCircleThenThePanel) {
         EXPECT_EQ(place, c.expected);
         EXPECT_TRUE(c.workArea.contains(place));
     }
+}
+
+// Getting started at its own size finds no clear place on 1366 x 768: a window used while the lamp sends leaves the
+// circle in sight and lies partly under the panel; a help page stays out from under the panel and covers the circle.
+TEST(PlaceFrame, WhereNothingIsClearAHelpPageStaysOutFromUnderThePanel) {
+    const ui::Surroundings around{QRect(0, 0, 1366, 768), QRect(822, 0, 544, 455), QRect(321, 120, 40, 40), {}, {}};
+    const QSize page(642, 685);
+    EXPECT_EQ(ui::placeFrame(around, page, page), QRect(361, 83, 642, 685));
+    EXPECT_EQ(ui::placeFrame(around, page, page, ui::Beside::Panel, ui::InSight::Window), QRect(180, 83, 642, 685));
 }
 
 // The program's windows at their own sizes, framed as openbox frames them, on the two screens the program was tried
@@ -234,7 +244,7 @@ QWidget* shownWindow(const char* className) {
 
 // Each window the program opens, opened as the learner opens it, lies inside the work area, off the panel and the
 // lamp's circle, at least at its smallest laid-out size. The help pages keep their own size, which leaves them no
-// place off both on this screen: they lie inside it where they cover the least.
+// place off both on this screen: they lie inside it, out from under the panel.
 TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
     lampWindow.move(286, 37);  // where openbox put the lamp window
     lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
@@ -265,6 +275,9 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
         ASSERT_NE(window, nullptr);
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(area.contains(frame));
+        // Under the panel no further than the page's width makes it (the code chart is wider than the room left).
+        const int roomLeft = panelFrame.left() - area.left();
+        EXPECT_LE(frame.intersected(panelFrame).width(), std::max(0, frame.width() - roomLeft));
         if (!opening.keepsItsSize) {
             EXPECT_FALSE(frame.intersects(panelFrame));
             EXPECT_FALSE(frame.intersects(circle));

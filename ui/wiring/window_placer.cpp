@@ -48,7 +48,8 @@ void WindowPlacer::place(QWidget& window, Sizing sizing) {
     const QSize usable = sizing == Sizing::WholeSize
                              ? it->wanted
                              : window.minimumSizeHint().expandedTo(window.minimumSize()).boundedTo(it->wanted);
-    const QRect place = placeFrame(m_surroundings(window), it->wanted.grownBy(frame), usable.grownBy(frame));
+    const QRect place = placeFrame(m_surroundings(window), it->wanted.grownBy(frame), usable.grownBy(frame),
+                                   Beside::Panel, sizing == Sizing::WholeSize ? InSight::Window : InSight::Lamp);
     if (place.isEmpty()) return;
     // The window's own geometry, inside the frame: the window manager keeps it there and frames it around.
     window.setGeometry(place.marginsRemoved(frame));

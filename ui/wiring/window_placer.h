@@ -20,7 +20,8 @@ public:
     enum class Sizing {
         NotPlaced,  // left to the window manager or to its own code
         MayShrink,  // down to its smallest laid-out size where there is no room for its own
-        WholeSize,  // at its own size always (a page sized to read without scrolling)
+        WholeSize,  // at its own size always, and out from under the panel before off the circle (a page sized to
+                    // read without scrolling)
     };
     // `sizing` says how each window is placed; `surroundings` what it is placed among at that moment.
     WindowPlacer(std::function<Sizing(const QWidget&)> sizing,
