@@ -251,6 +251,7 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
     const QRect area = lampWindow.screen()->availableGeometry();
     const QRect panelFrame = panel.frameGeometry();
     const QRect circle = onScreen(*lampWindow.lamp());
+    const QSize transceiverSize = windows.transceiverWindow.size();  // its controls have fixed places: no smaller
     struct Opening {
         const char* className;
         std::function<void()> open;
@@ -283,6 +284,9 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
             EXPECT_FALSE(frame.intersects(circle));
             EXPECT_GE(window->width(), window->minimumSizeHint().width());
             EXPECT_GE(window->height(), window->minimumSizeHint().height());
+        }
+        if (window == &windows.transceiverWindow) {
+            EXPECT_EQ(window->size(), transceiverSize);
         }
         window->close();
     }

@@ -45,9 +45,11 @@ void WindowPlacer::place(QWidget& window, Sizing sizing) {
         connect(&window, &QObject::destroyed, this, [this, key = &window] { m_placings.remove(key); });
     }
     const QMargins frame = expectedFrameOf(window);
-    const QSize usable = sizing == Sizing::WholeSize
+    // A window without a layout (the transceiver's controls have fixed places) has no smaller size that shows them.
+    const QSize laidOut = window.minimumSizeHint();
+    const QSize usable = sizing == Sizing::WholeSize || !laidOut.isValid()
                              ? it->wanted
-                             : window.minimumSizeHint().expandedTo(window.minimumSize()).boundedTo(it->wanted);
+                             : laidOut.expandedTo(window.minimumSize()).boundedTo(it->wanted);
     const QRect place = placeFrame(m_surroundings(window), it->wanted.grownBy(frame), usable.grownBy(frame),
                                    Beside::Panel, sizing == Sizing::WholeSize ? InSight::Window : InSight::Lamp);
     if (place.isEmpty()) return;

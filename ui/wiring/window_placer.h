@@ -19,7 +19,7 @@ public:
     // Which windows it places, and how far.
     enum class Sizing {
         NotPlaced,  // left to the window manager or to its own code
-        MayShrink,  // down to its smallest laid-out size where there is no room for its own
+        MayShrink,  // down to its smallest laid-out size where there is no room for its own (none without a layout)
         WholeSize,  // at its own size always, and out from under the panel before off the circle (a page sized to
                     // read without scrolling)
     };
