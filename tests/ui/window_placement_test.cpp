@@ -1,13 +1,18 @@
-// Where the windows go: the copy check beside the control panel (the rule as a table, then the windows on a 1366 x
-// 768 screen), and the panel placed before its window is made.
+// Where the windows go: the one rule as tables (the copy check beside the control panel, a small screen, the program's
+// windows on two screens, the lesson's card), the panel placed before its window is made, and the windows and the card
+// as the program places them on a 1366 x 768 screen.
 #include "ui/session/window_placement.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QWindow>
+#include <algorithm>
+#include <functional>
 
 #include "windows_fixture.h"
 
@@ -30,7 +35,7 @@ struct PlaceCase {
     QRect expected;
 };
 
-TEST(CopyCheckPlace, BesideThePanelInsideTheWorkAreaAndOffTheCircle) {
+TEST(PlaceFrame, BesideThePanelInsideTheWorkAreaAndOffTheCircle) {
     const std::vector<PlaceCase> cases = {
         {"room below the panel: below it, right-aligned with it, as tall as the room", QRect(0, 0, 1600, 1000),
          QRect(1056, 0, 544, 455), kCircle, QRect(958, 455, 642, 545)},
@@ -48,17 +53,114 @@ TEST(CopyCheckPlace, BesideThePanelInsideTheWorkAreaAndOffTheCircle) {
          QRect(322, 300, 40, 40), QRect(362, 0, 460, 585)},
         {"a panel moved to the left: below it, inside the work area", QRect(0, 0, 1600, 1000), QRect(0, 0, 544, 455),
          kCircle, QRect(0, 455, 642, 545)},
-        {"no usable room beside the panel: the larger side at the usable width", QRect(0, 0, 800, 600),
-         QRect(256, 0, 544, 455), kCircle, QRect(0, 0, 400, 585)},
-        {"a work area smaller than the window", QRect(0, 0, 640, 480), QRect(96, 0, 544, 455), QRect(),
-         QRect(0, 0, 400, 480)},
+        {"no panel shown or to come: the work area's top right", QRect(0, 0, 1366, 768), QRect(), kCircle,
+         QRect(724, 0, 642, 585)},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const QRect place = ui::copyCheckPlace(c.workArea, c.panelFrame, kWanted, kUsable, c.keepClear);
+        const QRect place = ui::placeFrame({c.workArea, c.panelFrame, c.keepClear, {}, {}}, kWanted, kUsable);
+        EXPECT_EQ(place, c.expected);
+        EXPECT_TRUE(c.workArea.contains(place));
+        EXPECT_FALSE(place.intersects(c.panelFrame));
+        EXPECT_FALSE(place.intersects(c.keepClear));
+    }
+}
+
+// Where nothing leaves room for the usable size, the window takes it where it covers the least: none of the circle,
+// then as little of the panel as it can.
+TEST(PlaceFrame, OnASmallScreenCoversTheLeastOfTheCircleThenThePanel) {
+    const std::vector<PlaceCase> cases = {
+        {"no usable room beside the panel: below the circle, the bottom left", QRect(0, 0, 800, 600),
+         QRect(256, 0, 544, 455), kCircle, QRect(0, 270, 400, 330)},
+        {"a work area smaller than the window: the usable size, the least under the panel", QRect(0, 0, 640, 480),
+         QRect(96, 0, 544, 455), QRect(), QRect(0, 150, 400, 330)},
+        {"a circle in every place: off the circle, the least under the panel", QRect(0, 0, 800, 600),
+         QRect(256, 0, 544, 455), QRect(200, 200, 200, 200), QRect(400, 270, 400, 330)},
+        {"a work area smaller than the usable size: all of it", QRect(0, 0, 300, 200), QRect(100, 0, 200, 150), QRect(),
+         QRect(0, 0, 300, 200)},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect place = ui::placeFrame({c.workArea, c.panelFrame, c.keepClear, {}, {}}, kWanted, kUsable);
         EXPECT_EQ(place, c.expected);
         EXPECT_TRUE(c.workArea.contains(place));
     }
+}
+
+// Getting started at its own size finds no clear place on 1366 x 768: a window used while the lamp sends leaves the
+// circle in sight and lies partly under the panel; a help page stays out from under the panel and covers the circle.
+TEST(PlaceFrame, WhereNothingIsClearAHelpPageStaysOutFromUnderThePanel) {
+    const ui::Surroundings around{QRect(0, 0, 1366, 768), QRect(822, 0, 544, 455), QRect(321, 120, 40, 40), {}, {}};
+    const QSize page(642, 685);
+    EXPECT_EQ(ui::placeFrame(around, page, page), QRect(361, 83, 642, 685));
+    EXPECT_EQ(ui::placeFrame(around, page, page, ui::Beside::Panel, ui::InSight::Window), QRect(180, 83, 642, 685));
+}
+
+// The program's windows at their own sizes, framed as openbox frames them, on the two screens the program was tried
+// on, the lamp window where openbox put it.
+TEST(PlaceFrame, TheProgramsWindowsOnTwoScreens) {
+    struct Window {
+        const char* name;
+        QSize wanted;  // its own size and frame
+        QSize usable;  // its smallest laid-out size and frame
+        QRect at1366;
+        QRect at1600;
+    };
+    const std::vector<Window> windows = {
+        {"copy check", {642, 585}, {500, 375}, {180, 160, 642, 585}, {958, 455, 642, 545}},
+        {"sending practice", {722, 545}, {282, 402}, {100, 160, 722, 545}, {878, 455, 722, 545}},
+        {"exchange", {622, 545}, {263, 253}, {744, 455, 622, 313}, {978, 455, 622, 545}},
+        {"progress", {1102, 705}, {768, 450}, {0, 160, 822, 608}, {498, 455, 1102, 545}},
+        {"instant copy", {382, 325}, {276, 267}, {984, 455, 382, 313}, {1218, 455, 382, 325}},
+        {"speed dialog", {384, 209}, {384, 181}, {982, 455, 384, 209}, {1216, 455, 384, 209}},
+    };
+    const QRect circle(321, 120, 40, 40);
+    const ui::Surroundings small{QRect(0, 0, 1366, 768), QRect(822, 0, 544, 455), circle, {}, {}};
+    const ui::Surroundings large{QRect(0, 0, 1600, 1000), QRect(1056, 0, 544, 455), circle, {}, {}};
+    for (const Window& window : windows) {
+        for (const auto& [around, expected] : {std::pair{small, window.at1366}, std::pair{large, window.at1600}}) {
+            SCOPED_TRACE(std::string(window.name) + " at " + std::to_string(around.workArea.width()));
+            const QRect place = ui::placeFrame(around, window.wanted, window.usable);
+            EXPECT_EQ(place, expected);
+            EXPECT_TRUE(around.workArea.contains(place));
+            EXPECT_FALSE(place.intersects(around.panelFrame));
+            EXPECT_FALSE(place.intersects(circle));
+            EXPECT_GE(place.width(), window.usable.width());
+            EXPECT_GE(place.height(), window.usable.height());
+        }
+    }
+    // With the lesson's card on the lamp window, a window keeps clear of it too.
+    ui::Surroundings withCard = small;
+    withCard.card = QRect(288, 189, 399, 242);
+    EXPECT_EQ(ui::placeFrame(withCard, {722, 545}, {282, 402}), QRect(0, 0, 288, 545));
+}
+
+// The card: below the circle, inside the lamp window, clear of the panel and of the open windows.
+TEST(PlaceFrame, TheCardBelowTheCircleInsideTheLampWindow) {
+    const QSize card(399, 242);
+    const QRect lampInside(288, 95, 790, 612);  // the lamp window's inside where openbox put it on 1366 x 768
+    const QRect circle(321, 120, 40, 40);
+    const std::vector<PlaceCase> cases = {
+        {"no panel: centred below the circle as far as the window allows", lampInside, QRect(), circle,
+         QRect(288, 189, 399, 242)},
+        {"a circle near the panel: below it, as near its centre as the panel allows", lampInside,
+         QRect(822, 0, 544, 455), QRect(663, 300, 40, 40), QRect(423, 369, 399, 242)},
+        {"no room below the circle: beside it, off the panel, low as it goes", QRect(288, 95, 1000, 612),
+         QRect(822, 0, 544, 455), QRect(900, 460, 40, 40), QRect(501, 465, 399, 242)},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect place =
+            ui::placeFrame({c.workArea, c.panelFrame, c.keepClear, {}, {}}, card, card, ui::Beside::Circle);
+        EXPECT_EQ(place, c.expected);
+        EXPECT_TRUE(c.workArea.contains(place));
+        EXPECT_FALSE(place.intersects(c.panelFrame));
+        EXPECT_FALSE(place.intersects(c.keepClear));
+    }
+    // The open copy check where it opened: the card takes the room left beside it.
+    const ui::Surroundings around{
+        QRect(0, 95, 1366, 612), QRect(822, 0, 544, 455), circle, {}, {QRect(0, 160, 280, 545)}};
+    EXPECT_EQ(ui::placeFrame(around, card, card, ui::Beside::Circle), QRect(280, 189, 399, 242));
 }
 
 // The panel's window is made at the panel's place: the window manager is asked for the frame's place with the
@@ -127,3 +229,122 @@ TEST_F(SmallScreen, CheckCopyOpensBesideThePanelWithEveryControlInSight) {
 }
 
 }  // namespace
+
+namespace {
+
+QRect onScreen(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); }
+
+QWidget* shownWindow(const char* className) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits(className)) return window;
+    return nullptr;
+}
+
+}  // namespace
+
+// Each window the program opens, opened as the learner opens it, lies inside the work area, off the panel and the
+// lamp's circle, at least at its smallest laid-out size. The help pages keep their own size, which leaves them no
+// place off both on this screen: they lie inside it, out from under the panel.
+TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
+    lampWindow.move(286, 37);  // where openbox put the lamp window
+    lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
+    const QRect area = lampWindow.screen()->availableGeometry();
+    const QRect panelFrame = panel.frameGeometry();
+    const QRect circle = onScreen(*lampWindow.lamp());
+    const QSize transceiverSize = windows.transceiverWindow.size();  // its controls have fixed places: no smaller
+    struct Opening {
+        const char* className;
+        std::function<void()> open;
+        bool keepsItsSize = false;
+    };
+    const std::vector<Opening> openings = {
+        {"ui::TransceiverWindow", [&] { emit panel.transceiverRequested(); }},
+        {"ui::DrillBuilderWindow", [&] { emit panel.customDrillRequested(); }},
+        {"ui::CopyCheckWindow", [&] { panelChild<QAction>("checkCopyAction")->trigger(); }},
+        {"ui::ProgressWindow", [&] { panelChild<QAction>("progressAction")->trigger(); }},
+        {"ui::InstantCopyWindow", [&] { panelChild<QAction>("instantCopyAction")->trigger(); }},
+        {"ui::SendingPracticeWindow", [&] { panelChild<QAction>("sendingPracticeAction")->trigger(); }},
+        {"ui::ExchangeWindow", [&] { panelChild<QAction>("exchangeAction")->trigger(); }},
+        {"ui::WpmDialog", [&] { panelChild<QAction>("wpmAction")->trigger(); }},
+        {"ui::GettingStartedWindow", [&] { emit panel.gettingStartedRequested(); }, true},
+        {"ui::CodeChartWindow", [&] { emit panel.codeChartRequested(); }, true},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.className);
+        opening.open();
+        QWidget* window = shownWindow(opening.className);
+        ASSERT_NE(window, nullptr);
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(area.contains(frame));
+        // Under the panel no further than the page's width makes it (the code chart is wider than the room left).
+        const int roomLeft = panelFrame.left() - area.left();
+        EXPECT_LE(frame.intersected(panelFrame).width(), std::max(0, frame.width() - roomLeft));
+        if (!opening.keepsItsSize) {
+            EXPECT_FALSE(frame.intersects(panelFrame));
+            EXPECT_FALSE(frame.intersects(circle));
+            EXPECT_GE(window->width(), window->minimumSizeHint().width());
+            EXPECT_GE(window->height(), window->minimumSizeHint().height());
+        }
+        if (window == &windows.transceiverWindow) {
+            EXPECT_EQ(window->size(), transceiverSize);
+        }
+        window->close();
+    }
+}
+
+// A window the learner has not moved is placed again at each showing; one they moved opens where they left it.
+TEST_F(SmallScreen, AWindowIsPlacedAtEachShowingUntilTheLearnerMovesIt) {
+    lampWindow.move(286, 37);
+    lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
+    QAction* checkCopy = panelChild<QAction>("checkCopyAction");
+    CopyCheckWindow& copyCheck = windows.copyCheckWindow;
+    checkCopy->trigger();
+    const QRect first = copyCheck.frameGeometry();
+    copyCheck.close();
+
+    // The lamp window moved over the copy check's place: it opens off the circle again.
+    lampWindow.move(first.topLeft() + QPoint(20, 20));
+    const QRect circle = onScreen(*lampWindow.lamp());
+    ASSERT_TRUE(first.intersects(circle));
+    checkCopy->trigger();
+    EXPECT_NE(copyCheck.frameGeometry(), first);
+    EXPECT_FALSE(copyCheck.frameGeometry().intersects(circle));
+    copyCheck.close();
+
+    // Moved by the learner, over the circle even: there it opens from then on.
+    const QRect put(QPoint(circle.left(), 100), copyCheck.size());
+    checkCopy->trigger();
+    copyCheck.setGeometry(put);
+    copyCheck.close();
+    lampWindow.move(0, 0);
+    checkCopy->trigger();
+    EXPECT_EQ(copyCheck.geometry(), put);
+    EXPECT_TRUE(windows.windowPlacer.learnerPlaced(copyCheck));
+}
+
+// The lesson's card on the lamp window lies off the panel and the circle; where no place in the lamp window is clear
+// of the open windows (the copy check below the circle), it takes its place all the same and the lamp window comes
+// over them. A window opened while it shows keeps clear of it.
+TEST_F(SmallScreen, TheLessonCardLiesOffThePanelAndWindowsKeepClearOfIt) {
+    lampWindow.move(286, 37);
+    lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
+    QAction* nextLesson = panelChild<QAction>("nextLessonAction");
+    nextLesson->trigger();
+    QLabel* card = windows.lessonFlow.introductionLabel();
+    ASSERT_TRUE(card && card->isVisible());
+    const QRect alone = onScreen(*card);
+    EXPECT_TRUE(onScreen(*lampWindow.clientArea()).contains(alone));
+    EXPECT_FALSE(alone.intersects(panel.frameGeometry()));
+    EXPECT_FALSE(alone.intersects(onScreen(*lampWindow.lamp())));
+
+    click("stopButton");
+    panelChild<QAction>("checkCopyAction")->trigger();
+    ASSERT_TRUE(windows.copyCheckWindow.frameGeometry().intersects(alone));
+    nextLesson->trigger();
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_EQ(onScreen(*card), alone);
+    windows.copyCheckWindow.close();
+
+    panelChild<QAction>("sendingPracticeAction")->trigger();
+    EXPECT_FALSE(windows.sendingPracticeWindow.frameGeometry().intersects(alone));
+}

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <utility>
 
 namespace ui {
 
@@ -23,35 +25,122 @@ QMargins expectedFrameOf(const QWidget& window) {
     return frame;
 }
 
-namespace {
-
-bool fits(const QRect& place, const QSize& usable) {
-    return place.width() >= usable.width() && place.height() >= usable.height();
+QRect panelPlace(const QRect& workArea, const QSize& frameSize) {
+    const int height = std::min(workArea.height(), frameSize.height());
+    return {workArea.right() + 1 - frameSize.width(), workArea.top(), frameSize.width(), height};
 }
 
-// `place` kept clear of `keepClear`: moved below or above it, or cut back to its right or left, whichever leaves the
-// most of it, inside the work area, off the panel and at least usable; `place` itself when none does.
-QRect keptClearOf(const QRect& place, const QRect& keepClear, const QRect& workArea, const QRect& panelFrame,
-                  const QSize& usable) {
-    if (!place.intersects(keepClear)) return place;
-    QRect below = place;
-    below.moveTop(keepClear.bottom() + 1);
-    below.setBottom(std::min(below.bottom(), workArea.bottom()));
-    QRect above = place;
-    above.moveBottom(keepClear.top() - 1);
-    above.setTop(std::max(above.top(), workArea.top()));
-    const std::array candidates = {below, above, place.adjusted(keepClear.right() + 1 - place.left(), 0, 0, 0),
-                                   place.adjusted(0, 0, keepClear.left() - 1 - place.right(), 0)};
-    QRect best = place;
-    long long bestArea = -1;
-    for (const QRect& candidate : candidates) {
-        if (!fits(candidate, usable) || !workArea.contains(candidate) || candidate.intersects(panelFrame) ||
-            candidate.intersects(keepClear))
-            continue;
-        const long long area = 1LL * candidate.width() * candidate.height();
-        if (area > bestArea) {
-            best = candidate;
-            bestArea = area;
+namespace {
+
+// A place the window is wished in: the region it must lie in, and the spot its top edge's right end (or centre)
+// goes to as near as the region allows.
+struct Spot {
+    QRect region;
+    QPoint anchor;
+    bool centred = false;
+};
+
+std::vector<Spot> spotsFor(const Surroundings& around, const QSize& size, Beside beside) {
+    const QRect& area = around.workArea;
+    std::vector<Spot> spots;
+    if (beside == Beside::Panel) {
+        const QRect& panel = around.panelFrame;
+        if (panel.intersects(area)) {
+            spots.push_back({QRect(QPoint(area.left(), panel.bottom() + 1), area.bottomRight()),
+                             QPoint(panel.right(), panel.bottom() + 1)});
+            spots.push_back(
+                {QRect(area.topLeft(), QPoint(panel.left() - 1, area.bottom())), QPoint(panel.left() - 1, area.top())});
+        }
+        spots.push_back({area, area.topRight()});
+    } else if (const QRect& circle = around.lampCircle; circle.intersects(area)) {
+        constexpr int kGap = 30;  // between the circle and the card, where there is room
+        spots.push_back({QRect(QPoint(area.left(), circle.bottom() + 1), area.bottomRight()),
+                         QPoint(circle.center().x(), circle.bottom() + kGap), true});
+        spots.push_back({area, QPoint(circle.center().x(), area.bottom()), true});
+    } else {
+        spots.push_back({area, QPoint(area.center().x(), area.top() + (area.height() - size.height()) / 2), true});
+    }
+    for (Spot& spot : spots) spot.region = spot.region.intersected(area);
+    return spots;
+}
+
+// The largest rectangles inside `region` that meet none of `obstacles`.
+std::vector<QRect> freeRects(const QRect& region, const std::vector<QRect>& obstacles) {
+    std::vector<QRect> rects;
+    if (!region.isEmpty()) rects.push_back(region);
+    for (const QRect& obstacle : obstacles) {
+        std::vector<QRect> pieces;
+        for (const QRect& r : rects) {
+            if (!r.intersects(obstacle)) {
+                pieces.push_back(r);
+                continue;
+            }
+            if (obstacle.left() > r.left()) pieces.emplace_back(r.topLeft(), QPoint(obstacle.left() - 1, r.bottom()));
+            if (obstacle.right() < r.right())
+                pieces.emplace_back(QPoint(obstacle.right() + 1, r.top()), r.bottomRight());
+            if (obstacle.top() > r.top()) pieces.emplace_back(r.topLeft(), QPoint(r.right(), obstacle.top() - 1));
+            if (obstacle.bottom() < r.bottom())
+                pieces.emplace_back(QPoint(r.left(), obstacle.bottom() + 1), r.bottomRight());
+        }
+        rects.clear();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            bool inAnother = false;
+            for (std::size_t j = 0; j < pieces.size() && !inAnother; ++j)
+                inAnother = j != i && pieces[j].contains(pieces[i]) && (pieces[j] != pieces[i] || j < i);
+            if (!inAnother) rects.push_back(pieces[i]);
+        }
+    }
+    return rects;
+}
+
+// The top left corner `size` would take at `spot`, were nothing in the way.
+QPoint wishedCorner(const Spot& spot, const QSize& size) {
+    return {spot.centred ? spot.anchor.x() - size.width() / 2 : spot.anchor.x() - size.width() + 1, spot.anchor.y()};
+}
+
+QRect nearSpot(const QRect& room, const QSize& size, const Spot& spot) {
+    const QPoint wished = wishedCorner(spot, size);
+    return {QPoint(std::clamp(wished.x(), room.left(), room.right() - size.width() + 1),
+                   std::clamp(wished.y(), room.top(), room.bottom() - size.height() + 1)),
+            size};
+}
+
+long long distanceFrom(const QRect& place, const Spot& spot) {
+    const QPoint wished = wishedCorner(spot, place.size());
+    return std::abs(place.left() - wished.x()) + std::abs(place.top() - wished.y());
+}
+
+long long overlap(const QRect& a, const QRect& b) {
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : 1LL * common.width() * common.height();
+}
+
+// Nothing leaves room: `size` inside the work area where it covers the least of the circle, then of the panel (the
+// other way round for a window kept in sight itself), the card and the windows, and then is nearest `spot`.
+QRect leastCovering(const Surroundings& around, const std::vector<QRect>& obstacles, const QSize& size,
+                    const Spot& spot, InSight inSight) {
+    const QRect& area = around.workArea;
+    std::vector<int> xs = {area.left(), area.right() - size.width() + 1, wishedCorner(spot, size).x()};
+    std::vector<int> ys = {area.top(), area.bottom() - size.height() + 1, wishedCorner(spot, size).y()};
+    for (const QRect& obstacle : obstacles) {
+        xs.insert(xs.end(), {obstacle.left() - size.width(), obstacle.right() + 1});
+        ys.insert(ys.end(), {obstacle.top() - size.height(), obstacle.bottom() + 1});
+    }
+    QRect best;
+    std::array<long long, 5> bestCost{};
+    for (const int x : xs) {
+        for (const int y : ys) {
+            const QRect place(QPoint(std::clamp(x, area.left(), area.right() - size.width() + 1),
+                                     std::clamp(y, area.top(), area.bottom() - size.height() + 1)),
+                              size);
+            std::array<long long, 5> cost = {overlap(place, around.lampCircle), overlap(place, around.panelFrame),
+                                             overlap(place, around.card), 0, distanceFrom(place, spot)};
+            for (const QRect& window : around.windows) cost[3] += overlap(place, window);
+            if (inSight == InSight::Window) std::swap(cost[0], cost[1]);
+            if (best.isNull() || cost < bestCost) {
+                best = place;
+                bestCost = cost;
+            }
         }
     }
     return best;
@@ -59,28 +148,37 @@ QRect keptClearOf(const QRect& place, const QRect& keepClear, const QRect& workA
 
 }  // namespace
 
-QRect copyCheckPlace(const QRect& workArea, const QRect& panelFrame, const QSize& wanted, const QSize& usable,
-                     const QRect& keepClear) {
-    const QSize least = usable.boundedTo(workArea.size());
-    const QSize most = wanted.expandedTo(least).boundedTo(workArea.size());
-    const int roomBelow = workArea.bottom() - panelFrame.bottom();
-    const int roomLeft = panelFrame.left() - workArea.left();
-    QRect place;
-    if (roomBelow >= least.height()) {
-        place = QRect(0, panelFrame.bottom() + 1, most.width(), std::min(most.height(), roomBelow));
-        place.moveRight(std::min(panelFrame.right(), workArea.right()));
-    } else if (roomLeft >= least.width()) {
-        place = QRect(0, workArea.top(), std::min(most.width(), roomLeft), most.height());
-        place.moveRight(panelFrame.left() - 1);
-    } else if (1LL * roomBelow * workArea.width() >= 1LL * roomLeft * workArea.height()) {
-        // Neither place is large enough: the larger one, grown to the usable size from the work area's edge.
-        place = QRect(0, 0, most.width(), least.height());
-        place.moveBottomRight(workArea.bottomRight());
-    } else {
-        place = QRect(workArea.topLeft(), QSize(least.width(), most.height()));
+QRect placeFrame(const Surroundings& around, const QSize& wanted, const QSize& usable, Beside beside, InSight inSight) {
+    const QRect& area = around.workArea;
+    if (area.isEmpty()) return {};
+    const QSize least = usable.boundedTo(area.size());
+    const QSize most = wanted.expandedTo(least).boundedTo(area.size());
+    std::vector<QRect> obstacles;
+    for (const QRect& kept : {around.panelFrame, around.lampCircle, around.card})
+        if (kept.intersects(area)) obstacles.push_back(kept);
+    for (const QRect& window : around.windows)
+        if (window.intersects(area)) obstacles.push_back(window);
+
+    const std::vector<Spot> spots = spotsFor(around, most, beside);
+    for (const Spot& spot : spots) {
+        // In the first place with room for the usable size: the largest size there, nearest the spot.
+        QRect best;
+        long long bestArea = -1;
+        long long bestDistance = 0;
+        for (const QRect& room : freeRects(spot.region, obstacles)) {
+            if (room.width() < least.width() || room.height() < least.height()) continue;
+            const QRect place = nearSpot(room, most.boundedTo(room.size()), spot);
+            const long long size = 1LL * place.width() * place.height();
+            const long long distance = distanceFrom(place, spot);
+            if (size > bestArea || (size == bestArea && distance < bestDistance)) {
+                best = place;
+                bestArea = size;
+                bestDistance = distance;
+            }
+        }
+        if (bestArea >= 0) return best;
     }
-    if (place.left() < workArea.left()) place.moveLeft(workArea.left());
-    return keptClearOf(place, keepClear, workArea, panelFrame, least);
+    return leastCovering(around, obstacles, least, spots.front(), inSight);
 }
 
 }  // namespace ui

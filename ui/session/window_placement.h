@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 class QWidget;
 
@@ -16,12 +17,38 @@ QMargins frameMarginsOf(const QWidget& window);
 // windows (one window manager frames them alike), else nothing.
 QMargins expectedFrameOf(const QWidget& window);
 
-// The copy check's frame beside the control panel's, inside the work area and never over the panel: below the panel
-// when the work area leaves at least `usable` height there, else to the left of the panel, top-aligned; at most
-// `wanted`, at least `usable` where there is room for it. Where it would cover `keepClear` (the lamp's circle) it is
-// cut back to one side of it, when what is left is still usable. Where neither place leaves the usable size, it takes
-// the larger place, grown to the usable size from the work area's edge, and covers the panel as little as it can.
-QRect copyCheckPlace(const QRect& workArea, const QRect& panelFrame, const QSize& wanted, const QSize& usable,
-                     const QRect& keepClear);
+// The control panel's frame: flush with the work area's top and right edges, `frameSize` as far as the work area's
+// height allows.
+QRect panelPlace(const QRect& workArea, const QSize& frameSize);
+
+// What a window is placed among, in screen coordinates. Each rectangle may be null (not shown).
+struct Surroundings {
+    QRect workArea;    // where it may go: the screen's work area, or for the card the lamp window's inside on it
+    QRect panelFrame;  // the control panel's frame, always on top: where it is, or where it will open
+    QRect lampCircle;  // the lamp's lit area
+    QRect card;        // the lesson's introduction card
+    std::vector<QRect> windows;  // other windows to keep clear of (the card keeps clear of the open windows)
+};
+
+// What a window's first place is beside.
+enum class Beside {
+    Panel,   // below the panel, right-aligned with it; else to its left, top-aligned; else anywhere
+    Circle,  // below the lamp's circle, centred on it (the card); else anywhere
+};
+
+// What a window keeps in sight first where no place is clear of everything.
+enum class InSight {
+    Lamp,    // the lamp's circle: the windows the learner uses while the lamp sends
+    Window,  // the window itself, out from under the panel: the help pages, read whole
+};
+
+// The one rule every window and the card are placed by: the frame of at most `wanted`, at least `usable`, inside the
+// work area and clear of the panel, the circle, the card and `windows`. The places beside `beside` are tried in turn,
+// then the whole work area; in the first with room for `usable`, the window takes the largest size it can there, as
+// near the preferred spot as it can. Where nothing leaves room for `usable` (a small screen), the window takes its
+// usable size, inside the work area where it covers the least: of the circle first, then of the panel, the card and
+// the windows, in that order; a window kept in sight itself covers the least of the panel first, then of the circle.
+QRect placeFrame(const Surroundings& around, const QSize& wanted, const QSize& usable, Beside beside = Beside::Panel,
+                 InSight inSight = InSight::Lamp);
 
 }  // namespace ui

@@ -346,9 +346,8 @@ QRect ControlPanel::alignedFrame() const {
     if (!screen) return {};
     const QRect area = screen->availableGeometry();
     const QMargins frame = expectedFrameOf(*this);
-    const int outerWidth = std::min(width() + frame.left() + frame.right(), kMaxWidth);
-    const int outerHeight = std::min(area.height(), kMaxHeight + statusBar()->sizeHint().height());
-    return {area.right() + 1 - outerWidth, area.top(), outerWidth, outerHeight};
+    return panelPlace(area, QSize(std::min(width() + frame.left() + frame.right(), kMaxWidth),
+                                  kMaxHeight + statusBar()->sizeHint().height()));
 }
 
 void ControlPanel::alignToWorkArea() {

@@ -1,6 +1,5 @@
 #include "ui/windows/copy_check_window.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -8,7 +7,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -21,7 +19,6 @@
 #include "ui/widgets/copy_strip.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/keep_on_top_box.h"
-#include "ui/session/window_placement.h"
 
 namespace ui {
 
@@ -218,29 +215,6 @@ void CopyCheckWindow::readyForCopy() {
     raise();
     activateWindow();
     m_copyField->setFocus();
-}
-
-void CopyCheckWindow::setSurroundings(std::function<Surroundings()> surroundings) {
-    m_surroundings = std::move(surroundings);
-}
-
-void CopyCheckWindow::setVisible(bool visible) {
-    if (visible && !m_placed) {
-        m_placed = true;
-        placeBesidePanel();
-    }
-    QWidget::setVisible(visible);
-}
-
-void CopyCheckWindow::placeBesidePanel() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const Surroundings around = m_surroundings ? m_surroundings() : Surroundings{};
-    const QMargins frame = expectedFrameOf(*this);
-    const QRect place = copyCheckPlace(screen->availableGeometry(), around.panelFrame, size().grownBy(frame),
-                                       minimumSizeHint().grownBy(frame), around.lampCircle);
-    resize(place.size().shrunkBy(frame));
-    move(place.topLeft());  // the frame's place, title bar included
 }
 
 }  // namespace ui

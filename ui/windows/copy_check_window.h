@@ -4,9 +4,7 @@
 // learner agrees (ui::RecordKeeper). Escape closes it.
 #pragma once
 
-#include <QRect>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "trainer/training_state.h"
@@ -35,17 +33,6 @@ public:
     // The last check's accuracy and counts on one line, or nothing before the first check.
     QString accuracyLine() const;
 
-    // What the window keeps clear of when it first shows, in screen coordinates: the control panel's frame, where it
-    // is or will be, and the lamp's circle.
-    struct Surroundings {
-        QRect panelFrame;
-        QRect lampCircle;
-    };
-    void setSurroundings(std::function<Surroundings()> surroundings);
-    // The first showing places the window beside the panel (ui::copyCheckPlace) before its window is made, so the
-    // window manager puts its frame there.
-    void setVisible(bool visible) override;
-
     // The figures of the last check, or nothing before the first.
     const std::optional<trainer::CopyCheck>& lastCheck() const { return m_training.lastCheck(); }
 
@@ -71,7 +58,6 @@ protected:
 private:
     void showResult(const trainer::CopyCheck& check);
     void showProgress();
-    void placeBesidePanel();
 
     trainer::TrainingState& m_training;
     QPlainTextEdit* m_copyField;
@@ -80,8 +66,6 @@ private:
     QLabel* m_countsLabel;
     QTextEdit* m_alignmentView;
     QLabel* m_mistakesLabel;
-    std::function<Surroundings()> m_surroundings;
-    bool m_placed = false;  // once, at the first showing: later the window is where the learner put it
     QLabel* m_lessonLabel = nullptr;
     QPushButton* m_nextLessonButton = nullptr;
     QPushButton* m_mistakesDrillButton = nullptr;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <algorithm>
 
 #include "drills/custom_drill.h"
 #include "engine/programmes.h"
@@ -78,9 +79,12 @@ void LessonFlow::takeNextLesson() {
         m_label->setMargin(8);
         m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_views.lampArea->installEventFilter(this);
+        m_views.lampArea->window()->installEventFilter(this);
     }
     m_label->setText(introductionHtml(lesson));
-    placeLabel();
+    // Where no place inside the lamp window is clear of the open windows, the lamp window comes over them for the
+    // introduction (the panel stays above, and the card off it); the copy check comes up again with the lesson.
+    if (placeLabel()) m_views.lampArea->window()->raise();
     m_label->show();
     const toolkit::CodeText introduction = drills::introductionText(lesson, kIntroductionRepeats);
     m_views.setMemoText(introduction);
@@ -110,19 +114,34 @@ void LessonFlow::endIntroduction() {
     if (m_label) m_label->hide();
 }
 
-// Below the lamp's circle when there is room, else over the bottom of the window.
-void LessonFlow::placeLabel() {
-    if (!m_label) return;
-    const QRect area = m_views.lampArea->rect();
+// Below the lamp's circle, inside the lamp window, clear of the panel and the open windows (ui::placeFrame).
+bool LessonFlow::placeLabel() {
+    if (!m_label) return false;
+    QWidget& client = *m_views.lampArea;
+    Surroundings around = m_surroundings ? m_surroundings() : Surroundings{};
+    const QRect inside(client.mapToGlobal(QPoint(0, 0)), client.size());
+    around.workArea = around.workArea.isEmpty() ? inside : around.workArea.intersected(inside);
+    if (around.workArea.isEmpty()) around.workArea = inside;  // the lamp window off the screen: inside it
+    const QWidget& lamp = *m_views.lampCircle;
+    around.lampCircle = lamp.isVisible() ? QRect(lamp.mapToGlobal(QPoint(0, 0)), lamp.size()) : QRect();
+    around.card = QRect();
     const QSize size = m_label->sizeHint();
-    const QRect lamp = m_views.lampCircle->isVisible() ? m_views.lampCircle->geometry() : QRect();
-    int y = lamp.isNull() ? (area.height() - size.height()) / 2 : lamp.bottom() + 30;
-    if (y + size.height() > area.height()) y = std::max(0, area.height() - size.height() - 20);
-    m_label->setGeometry((area.width() - size.width()) / 2, y, size.width(), size.height());
+    QRect place = placeFrame(around, size, size, Beside::Circle);
+    const bool overWindows = std::any_of(around.windows.begin(), around.windows.end(),
+                                         [&place](const QRect& window) { return window.intersects(place); });
+    if (overWindows) {
+        // The lamp window comes over the windows: the card goes where it would were they closed.
+        around.windows.clear();
+        place = placeFrame(around, size, size, Beside::Circle);
+    }
+    m_label->setGeometry(QRect(client.mapFromGlobal(place.topLeft()), place.size()));
+    return overWindows;
 }
 
 bool LessonFlow::eventFilter(QObject* watched, QEvent* event) {
-    if (m_label && watched == m_label->parent() && event->type() == QEvent::Resize) placeLabel();
+    if (m_label && ((watched == m_label->parent() && event->type() == QEvent::Resize) ||
+                    (watched == m_views.lampArea->window() && event->type() == QEvent::Move)))
+        placeLabel();
     return QObject::eventFilter(watched, event);
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/sending_interfaces.h"
 #include "toolkit/timer.h"
+#include "ui/session/window_placement.h"
 
 namespace ui {
 
@@ -54,6 +55,9 @@ public:
     std::optional<int> introducing() const { return m_introducing; }
     // The introduction's text on the lamp window while it is shown.
     QLabel* introductionLabel() const { return m_label; }
+    // What the card keeps clear of besides the lamp's circle (ui::placeFrame beside the circle, inside the lamp
+    // window): the panel and the open windows, in screen coordinates.
+    void placeCardAmong(std::function<Surroundings()> surroundings) { m_surroundings = std::move(surroundings); }
 
     // engine::SendingListener
     void characterTaken(std::int32_t position, toolkit::Code code) override;
@@ -61,7 +65,8 @@ public:
 private:
     void startLesson();
     void endIntroduction();
-    void placeLabel();
+    // Places the card; whether it lies over an open window.
+    bool placeLabel();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TrainingSession& m_session;
@@ -69,6 +74,7 @@ private:
     toolkit::Timer m_pause;  // from the introduction's end to the lesson's start
     std::optional<int> m_introducing;
     QPointer<QLabel> m_label;
+    std::function<Surroundings()> m_surroundings;
 };
 
 }  // namespace ui

@@ -1,11 +1,13 @@
 #include "ui/wiring/program.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
 #include <array>
@@ -23,6 +25,7 @@
 #include "ui/widgets/copy_strip.h"
 #include "ui/widgets/lamp_shape.h"
 #include "ui/wiring/remembered_settings.h"
+#include "ui/session/window_placement.h"
 
 namespace ui {
 
@@ -61,7 +64,10 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       lessonFlow(scheduler, session, lessonViews()),
       tonePlayer(scheduler),
       m_exchangeHost(std::make_unique<SessionExchangeHost>(session)),
-      exchangeWindow(scheduler, *m_exchangeHost, session) {
+      exchangeWindow(scheduler, *m_exchangeHost, session),
+      windowPlacer([](const QWidget& window) { return sizingOf(window); },
+                   [this](const QWidget& window) { return surroundingsOf(window); }) {
+    lessonFlow.placeCardAmong([this] { return cardSurroundings(); });
     connectSession();
     connectExchange();
     connectRecord();
@@ -338,18 +344,47 @@ void Program::connectCopyCheck() {
                                 [this] { copyCheckWindow.check(); });
     QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &strip,
                      [this, &strip] { strip.showResult(copyCheckWindow.accuracyLine()); });
+}
 
-    // The copy check's first place: beside the panel (where it is, or where it will go), clear of the lamp's circle.
-    copyCheckWindow.setSurroundings([this] {
-        CopyCheckWindow::Surroundings around;
-        around.panelFrame = controlPanel.isVisible()
-                                ? controlPanel.geometry().marginsAdded(expectedFrameOf(controlPanel))
-                                : controlPanel.alignedFrame();
-        const LampShape& lamp = *lampWindow.lamp();
-        if (lampWindow.isVisible() && !lampWindow.isFullScreen() && lamp.isVisible())
-            around.lampCircle = QRect(lamp.mapToGlobal(QPoint(0, 0)), lamp.size());
-        return around;
-    });
+Surroundings Program::surroundingsOf(const QWidget& window) const {
+    Surroundings around;
+    if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+        around.workArea = screen->availableGeometry();
+    around.panelFrame = controlPanel.isVisible() ? controlPanel.geometry().marginsAdded(expectedFrameOf(controlPanel))
+                                                 : controlPanel.alignedFrame();
+    const LampShape& lamp = *lampWindow.lamp();
+    if (lampWindow.isVisible() && lamp.isVisible())
+        around.lampCircle = QRect(lamp.mapToGlobal(QPoint(0, 0)), lamp.size());
+    if (const QLabel* card = lessonFlow.introductionLabel(); card && card->isVisible())
+        around.card = QRect(card->mapToGlobal(QPoint(0, 0)), card->size());
+    // The transceiver stays on top as the panel does.
+    if (&window != &transceiverWindow && transceiverWindow.isVisible())
+        around.windows.push_back(transceiverWindow.geometry().marginsAdded(expectedFrameOf(transceiverWindow)));
+    return around;
+}
+
+// The card, on the lamp window, keeps clear of the program's open windows as well.
+Surroundings Program::cardSurroundings() const {
+    Surroundings around = surroundingsOf(lampWindow);
+    around.windows.clear();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && sizingOf(*window) != WindowPlacer::Sizing::NotPlaced)
+            around.windows.push_back(window->geometry().marginsAdded(expectedFrameOf(*window)));
+    }
+    return around;
+}
+
+WindowPlacer::Sizing Program::sizingOf(const QWidget& window) {
+    // The help pages are sized to read without scrolling; message boxes and the standard dialogs open over the window
+    // that asks, as the desktop places them.
+    if (qobject_cast<const GettingStartedWindow*>(&window) || qobject_cast<const CodeChartWindow*>(&window))
+        return WindowPlacer::Sizing::WholeSize;
+    const bool placed =
+        qobject_cast<const TransceiverWindow*>(&window) || qobject_cast<const DrillBuilderWindow*>(&window) ||
+        qobject_cast<const CopyCheckWindow*>(&window) || qobject_cast<const ProgressWindow*>(&window) ||
+        qobject_cast<const InstantCopyWindow*>(&window) || qobject_cast<const SendingPracticeWindow*>(&window) ||
+        qobject_cast<const ExchangeWindow*>(&window) || qobject_cast<const WpmDialog*>(&window);
+    return placed ? WindowPlacer::Sizing::MayShrink : WindowPlacer::Sizing::NotPlaced;
 }
 
 void Program::connectSession() {

@@ -27,6 +27,7 @@
 #include "ui/session/training_session.h"
 #include "ui/windows/transceiver_window.h"
 #include "ui/windows/wpm_dialog.h"
+#include "ui/wiring/window_placer.h"
 
 namespace ui {
 
@@ -63,6 +64,7 @@ private:
 
 public:
     ExchangeWindow exchangeWindow;  // Training > Flashing-light exchange
+    WindowPlacer windowPlacer;      // where each window opens (ui::placeFrame), the lamp window's and panel's aside
 
 private:
     // Help > Getting started (F1) and Help > Code chart, from the lamp window, the control panel and Getting started:
@@ -77,6 +79,13 @@ private:
 private:
     // Next lesson's hooks into the panel, the lamp window, the drill builder and the copy check.
     LessonViews lessonViews();
+
+    // Windows and the card are placed among these: the panel (where it is or will open), the lamp's circle, the card.
+    Surroundings surroundingsOf(const QWidget& window) const;
+    Surroundings cardSurroundings() const;
+    // The windows the placer places (all the program opens but the lamp window, the panel and the message boxes),
+    // and whether one may shrink.
+    static WindowPlacer::Sizing sizingOf(const QWidget& window);
     void connectSession();
     // The drill in the memo: the builder's, a Random item's, the transceiver's, for the copy check.
     void connectDrills();
