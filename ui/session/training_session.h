@@ -1,8 +1,7 @@
 // The training session: the signal engine, Start, Stop and the transceiver's kick, the lamp channel everything that
-// lights the lamp goes through (with the limit on large flashes), the
-// status of sending, and what the learner has trained (what was sent, the lesson, the checks so far), with no widget
-// of its own. The windows are views of it: they show what it says and ask it to
-// act, and ui::Program makes every connection between them.
+// lights the lamp goes through (with the limit on large flashes), the status of sending, and what the learner has
+// trained (what was sent, the drill, the checks so far), with no widget of its own. The windows are views of it: each
+// takes the narrow interface it needs (DrillTarget, KeyingHost), and ui::Program makes every connection between them.
 #pragma once
 
 #include <QObject>
@@ -14,6 +13,7 @@
 #include "engine/signal_engine.h"
 #include "toolkit/timer.h"
 #include "trainer/training_state.h"
+#include "ui/session/drill_target.h"
 #include "ui/session/flash_safety.h"
 #include "ui/session/keying_host.h"
 #include "ui/session/lamp_channel.h"
@@ -23,22 +23,6 @@ class QWidget;
 namespace ui {
 
 class LampSurface;
-
-// The timing sending uses: the engine's own while sending, else what Start would set (engine::Playback::timingInForce).
-struct SendingTiming {
-    engine::FlashTiming timing;
-    bool longIsFourShort = false;
-};
-
-// What the drill builder needs of the session: the timing a drill's minutes are counted at, and the memo to fill.
-class DrillTarget {
-public:
-    virtual ~DrillTarget() = default;
-    // Nothing, with the problem in words, when there is no timing (the fields give none).
-    virtual std::optional<SendingTiming> timing(QString* problem = nullptr) const = 0;
-    // Replaces the memo's text, changing nothing else: sending goes on where it was.
-    virtual void fillMemo(std::u32string_view text) = 0;
-};
 
 class TrainingSession : public QObject,
                         public engine::SendingListener,

@@ -10,7 +10,7 @@
 
 #include "drills/custom_drill.h"
 #include "trainer/drill_kind.h"
-#include "ui/session/training_session.h"
+#include "ui/session/drill_target.h"
 
 class QLabel;
 class QLineEdit;

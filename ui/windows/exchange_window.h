@@ -23,7 +23,7 @@
 #include "keying/sending_session.h"
 #include "ui/session/keying_host.h"
 #include "ui/session/learner_key.h"
-#include "ui/session/training_session.h"
+#include "ui/session/drill_target.h"
 
 class QComboBox;
 class QLabel;
