@@ -327,4 +327,54 @@ TEST(LampChannel, TheSpacingCountsFromTheLastFlashOfAnyEngineOnTheLamp) {
     window.close();
 }
 
+// The size chosen in the middle of an exchange holds the ship's next flashes, whatever the lamp was at its start: a
+// small circle lights the circle only, unheld, never the whole window; Screen lights the whole window, held.
+TEST(ExchangeLamps, TheShipDrawsTheLampAsTheSizeChosenDuringTheExchange) {
+    LampSources program({"Screen in the window", "screenOption", false, true}, Choice::On);
+    ui::Program& windows = program.windows;
+    const auto backdropLit = [&windows] {
+        const QColor backdrop = windows.lampWindow.clientArea()->palette().color(QPalette::Window);
+        return backdrop != QColor(Qt::black) && backdrop != QColor(0, 0, 128);
+    };
+    // The next `count` flashes, and whether the whole window was lit exactly while each was.
+    const auto nextFlashes = [&program, &backdropLit](std::size_t count) {
+        const std::size_t from = program.flashes.size();
+        bool windowFollowed = true;
+        bool windowLit = false;
+        while (program.flashes.size() < from + count && program.scheduler.advanceToNext(10'000'000)) {
+            const bool lit = !program.flashes.empty() && program.flashes.back().off < 0;
+            windowLit = windowLit || backdropLit();
+            windowFollowed = windowFollowed && backdropLit() == lit;
+        }
+        return std::tuple{Flashes(program.flashes.begin() + static_cast<std::ptrdiff_t>(from), program.flashes.end()),
+                          windowLit, windowFollowed};
+    };
+    ui::ExchangeWindow& window = windows.exchangeWindow;
+    window.show();
+    window.start();
+    const auto [held, heldWindowLit, heldFollowed] = nextFlashes(4);
+    EXPECT_TRUE(heldFollowed);
+    EXPECT_GE(closestFlashStarts(held), engine::kLimitedFlashSpacing);
+
+    QTest::mouseClick(windows.controlPanel.findChild<QRadioButton*>(QStringLiteral("small2Option")), Qt::LeftButton);
+    nextFlashes(1);  // the flash under way when the size changed ends as it began
+    const auto [small, smallWindowLit, smallFollowed] = nextFlashes(8);
+    ASSERT_EQ(small.size(), 8u);
+    EXPECT_FALSE(smallWindowLit);
+    EXPECT_LT(closestFlashStarts(small), engine::kLimitedFlashSpacing);
+
+    // Started afresh on the small circle, then Screen: the whole window lights, never the hidden circle alone.
+    window.start();
+    nextFlashes(2);
+    QTest::mouseClick(windows.controlPanel.findChild<QRadioButton*>(QStringLiteral("screenOption")), Qt::LeftButton);
+    nextFlashes(1);
+    const auto [screen, screenWindowLit, screenFollowed] = nextFlashes(6);
+    ASSERT_EQ(screen.size(), 6u);
+    EXPECT_TRUE(screenFollowed);
+    EXPECT_TRUE(screenWindowLit);
+    EXPECT_GE(closestFlashStarts(screen), engine::kLimitedFlashSpacing);
+    EXPECT_LE(testing_support::mostFlashesInOneSecond(screen), 3u);
+    window.close();
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ FlashSafety::~FlashSafety() = default;
 
 void FlashSafety::addEngine(engine::SignalEngine& engine, QObject* owner) {
     m_engines.push_back(std::make_unique<Watch>(*this, engine));
+    engine.setScreenMode(m_screenMode);
     engine.setMinimumFlashSpacing(limitApplies() ? engine::kLimitedFlashSpacing : 0);
     if (owner) {
         connect(owner, &QObject::destroyed, this, [this, gone = &engine] {
@@ -49,6 +50,10 @@ void FlashSafety::addEngine(engine::SignalEngine& engine, QObject* owner) {
 
 void FlashSafety::setScreenMode(bool on) {
     m_screenMode = on;
+    // Every engine draws the lamp as it is judged, even one in the middle of its sending: an exchange started on a
+    // circle would otherwise go on lighting the circle in screen mode (hidden there), and one started in screen mode
+    // would go on lighting the whole window, unlimited, once a small circle is chosen.
+    for (const auto& watch : m_engines) watch->engine().setScreenMode(on);
     refresh();
 }
 

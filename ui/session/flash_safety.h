@@ -37,7 +37,8 @@ public:
     // `engine` flashes on the lamp: it is held to the limit while the limit applies, and large flashes it sends faster
     // than the limit bring the notice. It is let go when `owner` is destroyed; without one it must outlive this.
     void addEngine(engine::SignalEngine& engine, QObject* owner = nullptr);
-    // Screen mode, in which the lamp is judged: the whole lamp window lights.
+    // Screen mode, in which the lamp is judged: the whole lamp window lights. Every engine added draws the lamp so from
+    // its next flash, whenever it was started.
     void setScreenMode(bool on);
 
     // The lamp's flashes are large as the lamp window shows it now.
