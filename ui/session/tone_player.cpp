@@ -12,7 +12,7 @@ namespace ui {
 TonePlayer::TonePlayer(const toolkit::Scheduler& scheduler, QObject* parent)
     : QIODevice(parent), m_scheduler(scheduler) {
     m_announce.setInterval(5);
-    connect(&m_announce, &QTimer::timeout, this, &QIODevice::readyRead);
+    connect(&m_announce, &QTimer::timeout, this, &TonePlayer::tick);
 }
 
 TonePlayer::~TonePlayer() { setOn(false); }
@@ -23,11 +23,8 @@ void TonePlayer::setOn(bool on) {
     if (on == m_on) return;
     m_on = on;
     if (!on) {
-        m_announce.stop();
-        if (m_sink) m_sink->stop();
-        m_sink.reset();
-        m_tone.reset();
-        if (isOpen()) close();
+        closeStream();
+        m_device.reset();
         return;
     }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -45,14 +42,19 @@ void TonePlayer::setOn(bool on) {
     }
     m_channels = std::max(1, format.channelCount());
     m_floatSamples = format.sampleFormat() == QAudioFormat::Float;
+    m_device = device;
+    m_format = format;
+}
+
+void TonePlayer::openStream() {
     // The stream's buffer is filled with silence at once, so it holds kBufferMs from the start: samples made in real
     // time then keep it full through the short stalls of a busy machine, and the tone plays kBufferMs (the device's
     // latency) plus kRenderDelayMs after the lamp.
-    m_tone.emplace(format.sampleRate(), renderTime() - kBufferMs);
+    m_tone.emplace(m_format.sampleRate(), renderTime() - kBufferMs);
     m_tone->setPitch(m_pitch);
     open(QIODevice::ReadOnly);
-    m_sink = std::make_unique<QAudioSink>(device, format);
-    m_sink->setBufferSize(static_cast<qsizetype>(format.bytesForDuration(static_cast<qint64>(kBufferMs * 1000))));
+    m_sink = std::make_unique<QAudioSink>(*m_device, m_format);
+    m_sink->setBufferSize(static_cast<qsizetype>(m_format.bytesForDuration(static_cast<qint64>(kBufferMs * 1000))));
     m_sink->start(this);
     // A request that found no sample yet may leave the sink idle; new samples are announced as time passes.
     m_announce.start();
@@ -61,12 +63,31 @@ void TonePlayer::setOn(bool on) {
     }
 }
 
+void TonePlayer::closeStream() {
+    m_announce.stop();
+    if (m_sink) m_sink->stop();
+    m_sink.reset();
+    m_tone.reset();
+    if (isOpen()) close();
+}
+
+void TonePlayer::tick() {
+    if (!m_lit && m_scheduler.now() - m_darkAt >= kCloseAfterMs) {
+        closeStream();
+        return;
+    }
+    emit readyRead();
+}
+
 void TonePlayer::setPitch(int hertz) {
     m_pitch = std::clamp(hertz, engine::ToneGenerator::kLowestPitch, engine::ToneGenerator::kHighestPitch);
     if (m_tone) m_tone->setPitch(m_pitch);
 }
 
 void TonePlayer::lampChanged(bool lit) {
+    m_lit = lit;
+    if (!lit) m_darkAt = m_scheduler.now();
+    if (lit && m_device && !m_sink) openStream();
     if (m_tone) m_tone->lampChanged(lit, static_cast<double>(m_scheduler.now()));
 }
 
