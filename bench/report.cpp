@@ -96,6 +96,52 @@ void loadRows(const Figures& f, std::vector<Row>& rows) {
                     {}});
 }
 
+// Idle with each window open: the program's own wake-ups apart from the threads' context switches.
+void windowIdleRows(const Figures& f, std::vector<Row>& rows) {
+    const double seconds = value(f, "window_idle_seconds");
+    for (const char* name : {"lamp", "sending_practice", "exchange", "instant_copy", "progress", "copy_check",
+                             "drill_builder", "transceiver", "tone"}) {
+        const std::string key = std::string("window_idle_") + name + "_";
+        const double own = value(f, key + "own") / seconds;
+        std::string what = name;
+        std::replace(what.begin(), what.end(), '_', ' ');
+        if (what == "lamp") what = "the lamp window alone";
+        if (what == "tone") what = "the tone ticked, nothing sounding";
+        const auto named = f.find(key + "other_named");
+        rows.push_back({"Idle with " + what + " open, per second: the program's own wake-ups / all timer events / " +
+                            "main thread's wakeups / other threads'",
+                        format("%.2f / %.2f / %.2f", own, value(f, key + "timer_events") / seconds,
+                               value(f, key + "main") / seconds) +
+                            format(" / %.2f", value(f, key + "other") / seconds) +
+                            (named != f.end() && !named->second.empty() ? " (" + named->second + " in all)" : ""),
+                        "0 own", own == 0});
+    }
+}
+
+// CPU per lamp edge, the program against the bare window flashing as often, from one interleaved run.
+void cpuRows(const Figures& f, std::vector<Row>& rows) {
+    const double bare = value(f, "cpu_bare_ms_per_edge");
+    const std::string how =
+        format("median of %.0f interleaved rounds of %.0f s", value(f, "cpu_rounds"), value(f, "cpu_seconds"));
+    for (const char* name : {"program", "tone"}) {
+        const bool tone = std::string(name) == "tone";
+        const double ours = value(f, std::string("cpu_") + name + "_ms_per_edge");
+        std::string figure = std::string("CPU per lamp edge at Speed 1, seen from outside (") + how +
+                             "): program, tone " + (tone ? "on" : "off") + " / bare window";
+        if (tone) {
+            figure += value(f, "cpu_tone_silent", 0) == 1 ? " (no sound device: the tone's player silent, no stream)"
+                                                          : " (its stream open on the sound device)";
+        }
+        rows.push_back(
+            {figure, format("%.3f / %.3f ms = %.2f x", ours, bare, ours / bare), "<= 1.2 x", ours / bare <= 1.2});
+    }
+    rows.push_back({"Wakeups per lamp edge, the same runs: program tone off / tone on / bare window",
+                    format("%.2f / %.2f / %.2f", value(f, "cpu_program_switches_per_edge"),
+                           value(f, "cpu_tone_switches_per_edge"), value(f, "cpu_bare_switches_per_edge")),
+                    "",
+                    {}});
+}
+
 void startUpAndMemoryRows(const Figures& f, std::vector<Row>& rows) {
     const double program = value(f, "startup_program_ms");
     const double bare = value(f, "startup_bare_ms");
@@ -207,8 +253,8 @@ void recordRows(const Figures& f, std::vector<Row>& rows) {
                     "",
                     {}});
     const double opening = value(f, "progress_open_ms");
-    rows.push_back({"Progress window opening on that year, to its first paint: median of 5",
-                    format("%.0f ms", opening), "< 200 ms", opening < 200});
+    rows.push_back({"Progress window opening on that year, to its first paint: median of 5", format("%.0f ms", opening),
+                    "< 200 ms", opening < 200});
 }
 
 void keyingRows(const Figures& f, std::vector<Row>& rows) {
@@ -230,6 +276,8 @@ std::vector<Row> tableRows(const Figures& figures) {
     edgeRows(figures, rows);
     recoveryRows(figures, rows);
     loadRows(figures, rows);
+    windowIdleRows(figures, rows);
+    cpuRows(figures, rows);
     startUpAndMemoryRows(figures, rows);
     memoRows(figures, rows);
     receivingRows(figures, rows);
