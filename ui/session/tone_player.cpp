@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <algorithm>
 #include <cstring>
@@ -47,12 +48,11 @@ void TonePlayer::setOn(bool on) {
     m_format = format;
 }
 
+// The generator's samples count from the lit edge that opens the stream; the stream's buffer is filled with silence at
+// once, so it holds kBufferMs from the start: samples made in real time then keep it full through the short stalls of a
+// busy machine, and the tone plays kBufferMs (the device's latency) plus kRenderDelayMs after the lamp.
 void TonePlayer::openStream() {
-    // The stream's buffer is filled with silence at once, so it holds kBufferMs from the start: samples made in real
-    // time then keep it full through the short stalls of a busy machine, and the tone plays kBufferMs (the device's
-    // latency) plus kRenderDelayMs after the lamp.
-    m_tone.emplace(m_format.sampleRate(), renderTime() - kBufferMs);
-    m_tone->setPitch(m_pitch);
+    if (!m_tone || m_sink || !m_device) return;
     open(QIODevice::ReadOnly);
     m_sink = std::make_unique<QAudioSink>(*m_device, m_format);
     m_sink->setBufferSize(static_cast<qsizetype>(m_format.bytesForDuration(static_cast<qint64>(kBufferMs * 1000))));
@@ -88,8 +88,25 @@ void TonePlayer::setPitch(int hertz) {
 void TonePlayer::lampChanged(bool lit) {
     m_lit = lit;
     if (!lit) m_darkAt = m_scheduler.now();
-    if (lit && m_device && !m_sink) openStream();
+    if (lit && m_device && !m_tone) {
+        m_tone.emplace(m_format.sampleRate(), renderTime() - kBufferMs);
+        m_tone->setPitch(m_pitch);
+        // Opening the stream takes milliseconds the lamp must not wait for: it opens once the lamp has been painted,
+        // the event coming after the window's update request, which is posted at low priority.
+        QCoreApplication::postEvent(this, new QEvent(openStreamEvent()), Qt::LowEventPriority - 1);
+    }
     if (m_tone) m_tone->lampChanged(lit, static_cast<double>(m_scheduler.now()));
+}
+
+QEvent::Type TonePlayer::openStreamEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+bool TonePlayer::event(QEvent* event) {
+    if (event->type() != openStreamEvent()) return QIODevice::event(event);
+    openStream();
+    return true;
 }
 
 qint64 TonePlayer::bytesAvailable() const {

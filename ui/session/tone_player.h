@@ -13,6 +13,7 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
+#include <QEvent>
 #include <QIODevice>
 #include <QString>
 #include <QTimer>
@@ -41,8 +42,6 @@ public:
     // Off by default; on chooses the default sound device, whose stream opens when the lamp next lights.
     void setOn(bool on);
     bool isOn() const { return m_on; }
-    // The stream is open: from a lit edge while on until the lamp has been dark kCloseAfterMs, or the tone goes off.
-    bool isStreaming() const { return m_sink != nullptr; }
     void setPitch(int hertz);
     int pitch() const { return m_pitch; }
     // The lamp lit or darkened now.
@@ -56,11 +55,13 @@ signals:
     void silent(const QString& why);
 
 protected:
+    bool event(QEvent* event) override;
     qint64 readData(char* data, qint64 most) override;
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
     double renderTime() const;
+    static QEvent::Type openStreamEvent();
     void openStream();
     void closeStream();
     // While the stream is open: new samples announced, and the stream closed after a dark spell.
