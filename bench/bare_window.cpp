@@ -1,11 +1,14 @@
 // The yardstick for start-up, memory and the cost of sending: a bare Qt Widgets program with a window of the lamp
 // window's size and a menu bar of two menus. With BLINKORA_BARE_FLASH=MS it also flashes a 40 x 40 circle, lit and
-// dark in turn every MS milliseconds from one periodic timer: the least any Qt Widgets lamp can cost.
+// dark in turn every MS milliseconds from one periodic timer: the least any Qt Widgets lamp can cost. With
+// BLINKORA_BARE_MARKS=SECONDS as well it prints mark=start 2 s after it shows, then mark=end with the flashes between
+// SECONDS later, and ends soon after, as `timing_bench cpu` does.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -14,8 +17,10 @@ public:
     using QWidget::QWidget;
     void toggle() {
         m_lit = !m_lit;
+        ++m_edges;
         update();
     }
+    long edges() const { return m_edges; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -26,7 +31,10 @@ protected:
 
 private:
     bool m_lit = false;
+    long m_edges = 0;
 };
+
+constexpr int kMarksWarmUpMs = 2'000;
 
 }  // namespace
 
@@ -47,6 +55,19 @@ int main(int argc, char* argv[]) {
         flashes.setTimerType(Qt::PreciseTimer);
         QObject::connect(&flashes, &QTimer::timeout, circle, &Circle::toggle);
         flashes.start(period);
+        if (const int seconds = qEnvironmentVariableIntValue("BLINKORA_BARE_MARKS"); seconds > 0) {
+            static long edgesAtStart = 0;
+            QTimer::singleShot(kMarksWarmUpMs, Qt::PreciseTimer, circle, [circle] {
+                edgesAtStart = circle->edges();
+                std::printf("mark=start\n");
+                std::fflush(stdout);
+            });
+            QTimer::singleShot(kMarksWarmUpMs + seconds * 1000, Qt::PreciseTimer, circle, [circle] {
+                std::printf("edges=%ld\nmark=end\n", circle->edges() - edgesAtStart);
+                std::fflush(stdout);
+                QTimer::singleShot(500, qApp, &QCoreApplication::quit);
+            });
+        }
     }
     window.show();
     return QApplication::exec();

@@ -3,14 +3,16 @@
 //
 //   blinkora_bench BUILD_DIR DOCUMENT [PART...]
 //
-// PART: startup, idle, timing, memo, receiving, shapes, record, keying. With parts named, only they run, and their rows are printed
-// without writing the document.
+// PART: startup, idle, timing, cpu, memo, receiving, shapes, record, keying. With parts named, only they run, and their
+// rows are printed without writing the document.
 #include <sys/utsname.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -32,6 +34,9 @@ constexpr int kStartUpRuns = 5;
 constexpr int kSettleMs = 3'000;
 constexpr int kIdleWindowMs = 20'000;
 constexpr int kFlashMs = 38;  // the bare window's flash period: about the edge rate of the sending figures
+constexpr int kWindowIdleSeconds = 8;
+constexpr int kCpuRounds = 3;
+constexpr int kCpuSeconds = 10;
 
 struct Programs {
     std::string blinkora;   // the real program
@@ -89,6 +94,8 @@ void putMemory(Figures& figures, const std::string& prefix, const bench::MemoryS
 // The bare window's memory, then the real program's memory and its 20 idle seconds (3 s after its start); beside it,
 // the probed start-up counts the timer events that reach the program's objects, and the bare window flashing a
 // circle gives the least CPU time and wakeups of sending with Qt Widgets here.
+void measureWindowsIdle(const Programs& programs, Figures& figures);
+
 void measureIdle(const Programs& programs, Figures& figures) {
     const Child bare = bench::spawnProgram({programs.bare}, {}, false);
     putMemory(figures, "bare", settledMemory(bare));
@@ -122,6 +129,75 @@ void measureIdle(const Programs& programs, Figures& figures) {
     figures["idle_cpu_ms"] =
         std::to_string(static_cast<double>(last->cpuTicks - first->cpuTicks) * bench::millisecondsPerTick());
     figures["idle_run_ms"] = std::to_string(static_cast<double>(last->runNanoseconds - first->runNanoseconds) / 1e6);
+    measureWindowsIdle(programs, figures);
+}
+
+// Idle with each window open: the probed program opens it (by its action) and counts, over kWindowIdleSeconds after
+// 3 s, the wake-ups of its own objects and all timer events, while the threads' context switches are sampled from
+// outside: the main thread (the program's timers and Qt's, the X events it reads) apart from Qt's other threads.
+const std::vector<std::pair<std::string, std::string>> kIdleWindows = {
+    {"lamp", ""},
+    {"sending_practice", "sendingPracticeAction"},
+    {"exchange", "exchangeAction"},
+    {"instant_copy", "instantCopyAction"},
+    {"progress", "progressAction"},
+    {"copy_check", "checkCopyAction"},
+    {"drill_builder", "customDrillAction"},
+    {"transceiver", "transceiverAction"},
+    {"tone", "toneAction"},
+};
+
+void measureWindowsIdle(const Programs& programs, Figures& figures) {
+    char home[] = "/tmp/blinkora-bench-XXXXXX";
+    if (!mkdtemp(home)) {
+        std::cerr << "no temporary directory\n";
+        std::exit(1);
+    }
+    for (const auto& [name, action] : kIdleWindows) {
+        const Child child = bench::spawnProgram(
+            {programs.probe}, {"BLINKORA_PROBE=idle", "BLINKORA_PROBE_SECONDS=" + std::to_string(kWindowIdleSeconds),
+                               "BLINKORA_PROBE_OPEN=" + action, std::string("XDG_CONFIG_HOME=") + home,
+                               std::string("XDG_DATA_HOME=") + home});
+        std::map<pid_t, bench::ThreadSample> first;
+        std::map<pid_t, bench::ThreadSample> last;
+        while (const auto line = bench::readLine(child)) {
+            if (*line == "mark=start") first = bench::sampleThreads(child.pid);
+            if (*line == "mark=end") {
+                last = bench::sampleThreads(child.pid);
+                break;
+            }
+        }
+        const Figures counts = bench::collect(child);
+        double main = 0;
+        std::map<std::string, double> others;
+        for (const auto& [tid, sample] : last) {
+            const auto before = first.find(tid);
+            const double switches = static_cast<double>(sample.contextSwitches -
+                                                        (before == first.end() ? 0 : before->second.contextSwitches));
+            if (tid == child.pid)
+                main = switches;
+            else
+                others[sample.name] += switches;
+        }
+        const std::string key = "window_idle_" + name + "_";
+        figures[key + "own"] = counts.count("idle_own_object_events") ? counts.at("idle_own_object_events") : "nan";
+        figures[key + "timer_events"] = counts.count("idle_timer_events") ? counts.at("idle_timer_events") : "nan";
+        figures[key + "main"] = std::to_string(main);
+        double otherTotal = 0;
+        std::string named;
+        for (const auto& [thread, switches] : others) {
+            otherTotal += switches;
+            if (switches > 0)
+                named += (named.empty() ? "" : ", ") + thread + " " + std::to_string(std::lround(switches));
+        }
+        figures[key + "other"] = std::to_string(otherTotal);
+        figures[key + "other_named"] = named;
+        std::cerr << "  " << name << ": own " << figures[key + "own"] << ", timer events "
+                  << figures[key + "timer_events"] << ", main thread " << main << ", others " << otherTotal << " ("
+                  << named << ")\n";
+    }
+    figures["window_idle_seconds"] = std::to_string(kWindowIdleSeconds);
+    std::filesystem::remove_all(home);
 }
 
 void measureTiming(const Programs& programs, Figures& figures) {
@@ -130,6 +206,80 @@ void measureTiming(const Programs& programs, Figures& figures) {
         const Figures part = bench::collect(bench::spawnProgram({programs.timing, mode}));
         figures.insert(part.begin(), part.end());
     }
+}
+
+// CPU time and wakeups per lamp edge at Speed 1 without Slow and Space 6, seen from outside: the program sending with
+// the tone off and on, and the bare window flashing a circle as often, one after the other in each round, so a machine
+// busy with other work weighs on all three alike.
+struct PerEdge {
+    double cpuMs = 0;
+    double switches = 0;
+};
+
+PerEdge perEdge(const std::vector<std::string>& argv, const std::vector<std::string>& environment, Figures& printed) {
+    const Child child = bench::spawnProgram(argv, environment);
+    std::optional<bench::ProcessSample> first;
+    std::optional<bench::ProcessSample> last;
+    double edges = 0;
+    while (const auto line = bench::readLine(child)) {
+        if (*line == "mark=start") {
+            first = bench::sampleProcess(child.pid);
+        } else if (*line == "mark=end") {
+            last = bench::sampleProcess(child.pid);
+            break;
+        } else if (const auto equals = line->find('='); equals != std::string::npos) {
+            printed[line->substr(0, equals)] = line->substr(equals + 1);
+            if (line->rfind("edges=", 0) == 0) edges = std::stod(line->substr(equals + 1));
+        }
+    }
+    const Figures rest = bench::collect(child);
+    printed.insert(rest.begin(), rest.end());
+    if (!first || !last || edges == 0) {
+        std::cerr << argv[0] << " showed no edges while it was measured\n";
+        std::exit(1);
+    }
+    return {static_cast<double>(last->runNanoseconds - first->runNanoseconds) / 1e6 / edges,
+            static_cast<double>(last->contextSwitches - first->contextSwitches) / edges};
+}
+
+void measureCpu(const Programs& programs, Figures& figures) {
+    const std::string seconds = std::to_string(kCpuSeconds);
+    // The probed program's own main, with settings and record of its own: nothing remembered, nothing kept.
+    char home[] = "/tmp/blinkora-bench-XXXXXX";
+    if (!mkdtemp(home)) {
+        std::cerr << "no temporary directory\n";
+        std::exit(1);
+    }
+    const std::vector<std::string> sending = {"BLINKORA_PROBE=sending", "BLINKORA_PROBE_SECONDS=" + seconds,
+                                              std::string("XDG_CONFIG_HOME=") + home,
+                                              std::string("XDG_DATA_HOME=") + home};
+    std::vector<std::string> tone = sending;
+    tone.push_back("BLINKORA_PROBE_TONE=1");
+    const std::vector<std::pair<std::string, std::vector<std::string>>> subjects = {
+        {"bare", {"BLINKORA_BARE_FLASH=" + std::to_string(kFlashMs), "BLINKORA_BARE_MARKS=" + seconds}},
+        {"program", sending},
+        {"tone", tone},
+    };
+    std::map<std::string, std::vector<double>> cpu;
+    std::map<std::string, std::vector<double>> switches;
+    Figures printed;
+    for (int round = 0; round < kCpuRounds; ++round) {
+        for (const auto& [name, environment] : subjects) {
+            const PerEdge measured = perEdge({name == "bare" ? programs.bare : programs.probe}, environment, printed);
+            std::cerr << "  " << name << ": " << measured.cpuMs << " ms, " << measured.switches
+                      << " wakeups per edge\n";
+            cpu[name].push_back(measured.cpuMs);
+            switches[name].push_back(measured.switches);
+        }
+    }
+    std::filesystem::remove_all(home);
+    for (const auto& [name, environment] : subjects) {
+        figures["cpu_" + name + "_ms_per_edge"] = std::to_string(bench::percentile(cpu[name], 50));
+        figures["cpu_" + name + "_switches_per_edge"] = std::to_string(bench::percentile(switches[name], 50));
+    }
+    figures["cpu_rounds"] = std::to_string(kCpuRounds);
+    figures["cpu_seconds"] = seconds;
+    figures["cpu_tone_silent"] = printed.count("tone_silent") ? "1" : "0";
 }
 
 void measureMemo(const Programs& programs, Figures& figures) {
@@ -197,17 +347,16 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string build = argv[1];
-    const Programs programs{build + "/app/blinkora",      build + "/bench/blinkora_probe",
-                            build + "/bench/bare_window", build + "/bench/timing_bench",
-                            build + "/bench/memo_bench",  build + "/bench/receiving_bench",
-                            build + "/bench/shapes_bench",  build + "/bench/record_bench",
-                            build + "/bench/keying_bench"};
+    const Programs programs{
+        build + "/app/blinkora",       build + "/bench/blinkora_probe", build + "/bench/bare_window",
+        build + "/bench/timing_bench", build + "/bench/memo_bench",     build + "/bench/receiving_bench",
+        build + "/bench/shapes_bench", build + "/bench/record_bench",   build + "/bench/keying_bench"};
     const std::set<std::string> parts(argv + 3, argv + argc);
     Figures figures;
     const std::pair<const char*, std::function<void(const Programs&, Figures&)>> steps[] = {
-        {"startup", measureStartUp}, {"idle", measureIdle},           {"timing", measureTiming},
-        {"memo", measureMemo},       {"receiving", measureReceiving}, {"shapes", measureShapes},
-        {"record", measureRecord},   {"keying", measureKeying},
+        {"startup", measureStartUp}, {"idle", measureIdle},     {"timing", measureTiming},
+        {"cpu", measureCpu},         {"memo", measureMemo},     {"receiving", measureReceiving},
+        {"shapes", measureShapes},   {"record", measureRecord}, {"keying", measureKeying},
     };
     for (const auto& [part, step] : steps) {
         if (!parts.empty() && parts.count(part) == 0) continue;

@@ -50,6 +50,21 @@ std::optional<ProcessSample> sampleProcess(pid_t pid) {
     return sample;
 }
 
+std::map<pid_t, ThreadSample> sampleThreads(pid_t pid) {
+    std::map<pid_t, ThreadSample> threads;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(procDir(pid) + "/task", error)) {
+        const std::string dir = task.path().string();
+        ThreadSample sample;
+        std::ifstream comm(dir + "/comm");
+        std::getline(comm, sample.name);
+        sample.contextSwitches = field(dir + "/status", "voluntary_ctxt_switches").value_or(0) +
+                                 field(dir + "/status", "nonvoluntary_ctxt_switches").value_or(0);
+        threads[static_cast<pid_t>(std::stol(task.path().filename().string()))] = sample;
+    }
+    return threads;
+}
+
 std::optional<MemorySample> sampleMemory(pid_t pid) {
     const std::string dir = procDir(pid);
     const auto pss = field(dir + "/smaps_rollup", "Pss");

@@ -5,7 +5,9 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace bench {
 
@@ -20,9 +22,16 @@ struct MemorySample {
     std::int64_t peakRssKiB = 0;  // VmHWM
 };
 
+struct ThreadSample {
+    std::string name;                  // the thread's name (comm)
+    std::int64_t contextSwitches = 0;  // voluntary + involuntary
+};
+
 // A sample of `pid` (0 for this process); nothing when the process is gone.
 std::optional<ProcessSample> sampleProcess(pid_t pid);
 std::optional<MemorySample> sampleMemory(pid_t pid);
+// Each thread of `pid`, by its id (the main thread's is the process's).
+std::map<pid_t, ThreadSample> sampleThreads(pid_t pid);
 
 // Time the hypervisor ran something else while this machine's CPUs wanted to run (steal, all CPUs), in clock ticks.
 std::int64_t stealTicks();

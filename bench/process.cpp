@@ -69,6 +69,16 @@ std::map<std::string, std::string> collect(Child child) {
     return values;
 }
 
+// A byte at a time, so what follows the line stays in the pipe for collect().
+std::optional<std::string> readLine(const Child& child) {
+    std::string line;
+    char c = 0;
+    ssize_t count = 0;
+    while (child.output >= 0 && (count = read(child.output, &c, 1)) == 1 && c != '\n') line.push_back(c);
+    if (count != 1 && line.empty()) return std::nullopt;
+    return line;
+}
+
 void terminate(Child child) {
     kill(child.pid, SIGTERM);
     if (child.output >= 0) close(child.output);

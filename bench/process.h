@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ Child spawnProgram(const std::vector<std::string>& argv, const std::vector<std::
 
 // Reads the child's stdout to its end and waits for it; the key=value lines it printed.
 std::map<std::string, std::string> collect(Child child);
+
+// The next line the child printed (without its line break), or nothing at the end of its output.
+std::optional<std::string> readLine(const Child& child);
 
 // Ends a child that does not end by itself.
 void terminate(Child child);

@@ -96,6 +96,55 @@ void loadRows(const Figures& f, std::vector<Row>& rows) {
                     {}});
 }
 
+// Idle with each window open: the program's own wake-ups apart from the threads' context switches.
+void windowIdleRows(const Figures& f, std::vector<Row>& rows) {
+    const double seconds = value(f, "window_idle_seconds");
+    for (const char* name : {"lamp", "sending_practice", "exchange", "instant_copy", "progress", "copy_check",
+                             "drill_builder", "transceiver", "tone"}) {
+        const std::string key = std::string("window_idle_") + name + "_";
+        const double own = value(f, key + "own") / seconds;
+        std::string what = name;
+        std::replace(what.begin(), what.end(), '_', ' ');
+        if (what == "lamp") what = "the lamp window alone";
+        if (what == "tone") what = "the tone ticked, nothing sounding";
+        const auto named = f.find(key + "other_named");
+        // Instant copy runs as its window shows: a character flashed, then the next after the timeout when no key
+        // comes. Its wake-ups are that sending, not an idle timer.
+        const bool sends = what == "instant copy";
+        rows.push_back({"Idle with " + what + " open, per second: the program's own wake-ups / all timer events / " +
+                            "main thread's wakeups / other threads'" + (sends ? " (its run sends)" : ""),
+                        format("%.2f / %.2f / %.2f", own, value(f, key + "timer_events") / seconds,
+                               value(f, key + "main") / seconds) +
+                            format(" / %.2f", value(f, key + "other") / seconds) +
+                            (named != f.end() && !named->second.empty() ? " (" + named->second + " in all)" : ""),
+                        sends ? "" : "0 own", sends ? std::optional<bool>() : std::optional<bool>(own == 0)});
+    }
+}
+
+// CPU per lamp edge, the program against the bare window flashing as often, from one interleaved run.
+void cpuRows(const Figures& f, std::vector<Row>& rows) {
+    const double bare = value(f, "cpu_bare_ms_per_edge");
+    const std::string how =
+        format("median of %.0f interleaved rounds of %.0f s", value(f, "cpu_rounds"), value(f, "cpu_seconds"));
+    for (const char* name : {"program", "tone"}) {
+        const bool tone = std::string(name) == "tone";
+        const double ours = value(f, std::string("cpu_") + name + "_ms_per_edge");
+        std::string figure = std::string("CPU per lamp edge at Speed 1, seen from outside (") + how +
+                             "): program, tone " + (tone ? "on" : "off") + " / bare window";
+        if (tone) {
+            figure += value(f, "cpu_tone_silent", 0) == 1 ? " (no sound device: the tone's player silent, no stream)"
+                                                          : " (its stream open on the sound device)";
+        }
+        rows.push_back(
+            {figure, format("%.3f / %.3f ms = %.2f x", ours, bare, ours / bare), "<= 1.2 x", ours / bare <= 1.2});
+    }
+    rows.push_back({"Wakeups per lamp edge, the same runs: program tone off / tone on / bare window",
+                    format("%.2f / %.2f / %.2f", value(f, "cpu_program_switches_per_edge"),
+                           value(f, "cpu_tone_switches_per_edge"), value(f, "cpu_bare_switches_per_edge")),
+                    "",
+                    {}});
+}
+
 void startUpAndMemoryRows(const Figures& f, std::vector<Row>& rows) {
     const double program = value(f, "startup_program_ms");
     const double bare = value(f, "startup_bare_ms");
@@ -207,8 +256,8 @@ void recordRows(const Figures& f, std::vector<Row>& rows) {
                     "",
                     {}});
     const double opening = value(f, "progress_open_ms");
-    rows.push_back({"Progress window opening on that year, to its first paint: median of 5",
-                    format("%.0f ms", opening), "< 200 ms", opening < 200});
+    rows.push_back({"Progress window opening on that year, to its first paint: median of 5", format("%.0f ms", opening),
+                    "< 200 ms", opening < 200});
 }
 
 void keyingRows(const Figures& f, std::vector<Row>& rows) {
@@ -230,6 +279,8 @@ std::vector<Row> tableRows(const Figures& figures) {
     edgeRows(figures, rows);
     recoveryRows(figures, rows);
     loadRows(figures, rows);
+    windowIdleRows(figures, rows);
+    cpuRows(figures, rows);
     startUpAndMemoryRows(figures, rows);
     memoRows(figures, rows);
     receivingRows(figures, rows);
@@ -290,6 +341,25 @@ std::string document(const Machine& machine, const Figures& figures, const std::
         << "- Sending: `timing_bench sending` clicks Start on the real windows with a long text and the same "
            "settings, and after 2 s samples its own `/proc/self` counters around 20 s of sending; wakeups are "
            "divided by the lamp edges shown in that span.\n"
+        << "- Idle with each window open: `blinkora_probe` with settings and a record of its own (nothing "
+           "remembered) triggers the window's action half a second after start-up (Training > Tone while lit for "
+           "the tone, which then has a stream only once the lamp lights) and counts, over 8 s after a 3 s settle, "
+           "the program's own wake-ups: timer and socket-notifier events delivered to an object of the program's "
+           "(the scheduler's notifier, through which every `toolkit::Timer` wakes, or a timer whose owner is a "
+           "`ui::` or `toolkit::` object, as the tone's announce timer), and every timer event beside them; "
+           "`blinkora_bench` samples the context switches of each of its threads from outside at the start and the "
+           "end of that span: the main thread (where the program's timers, Qt's own timers and the X events it "
+           "reads all run) apart from Qt's other threads, named (`QXcbEventQueue` reads the X connection, "
+           "`QDBusConnection` the session bus, `threaded-ml` is PulseAudio's client thread while a stream is "
+           "open).\n"
+        << "- CPU per lamp edge: in each of 3 rounds, one after the other, the bare window flashing its circle every "
+           "38 ms, `blinkora_probe` sending (the program's own `main`, with settings and a record of its own; 1.5 s "
+           "after start-up its probe sets Speed 1 without Slow and Space 6, fills the memo with the timing text's "
+           "drill and clicks Start) with the tone off, and the same with Training > Tone while lit ticked first; "
+           "each prints a mark 2 s into its flashing and another 10 s later with the edges between, and "
+           "`blinkora_bench` sums the schedstat run time and the context switches of all its threads at each mark; "
+           "the median of the rounds, per edge. Only the lamp window shows, as at start-up. The tone plays into the "
+           "null sink of a PulseAudio server `scripts/bench` starts; that server's own CPU is not counted.\n"
         << "- Start-up: `blinkora_bench` reads CLOCK_MONOTONIC just before spawning `blinkora_probe` or the bare "
            "window (`bare_window`: a QMainWindow of the lamp window's size with a two-menu menu bar), and the probe "
            "prints CLOCK_MONOTONIC at the first paint event of any widget; median of 5 alternating starts after one "
@@ -340,6 +410,13 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "(`timing_bench` lists its five worst edges on stderr, split into lateness and paint): the handlers take "
            "microseconds, so those are waits to be scheduled at all, as on a shared virtual machine whose "
            "hypervisor steals time.\n"
+        << "- CPU per edge: the program's lamp costs what the bare window's circle does (the handlers take "
+           "microseconds; Qt's repaint, the X round trips and the wake-ups are the rest), about 0.6 wakeups more "
+           "per edge for the character timer and the feedback label's caption. The tone while lit keeps a stream "
+           "open while the lamp flashes: its announce timer every 5 ms, Qt's audio sink's own pulls and "
+           "PulseAudio's client thread wake the program some 400 times a second, which costs more than the lamp. "
+           "With the control panel shown, its status bar's line (\"Sending character n of m\") is repainted at "
+           "every character.\n"
         << "- Sending: most of the CPU time and the wakeups per edge are Qt's own per-repaint work and the X "
            "round trips (the X connection's reader thread wakes for each reply and completion event). The bare "
            "window flashing a 40 x 40 circle at the same rate from one periodic QTimer shows that floor beside the "

@@ -7,11 +7,8 @@
 //
 // Figures go to stdout as key=value lines for blinkora_bench.
 #include <QApplication>
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,14 +17,12 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <thread>
 
+#include "bench/bench_sending.h"
 #include "bench/edge_stats.h"
 #include "bench/naive_scheduler.h"
 #include "bench/proc_stats.h"
-#include "drills/drills.h"
-#include "engine/programmes.h"
 #include "toolkit/memory.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
@@ -50,34 +45,13 @@ constexpr int kRecoveryRunMs = 30'000;
 constexpr int kSendingWarmUpMs = 2'000;
 constexpr int kSendingWindowMs = 20'000;
 
-// The whole five-character groups of a "Char A-Z" drill (from a fixed seed) that together give about `edges` edges.
-toolkit::CodeText benchText(std::size_t edges) {
-    std::mt19937 random(1);
-    const toolkit::CodeText drill = drills::drillText(drills::Drill::CharAZ, random);
-    toolkit::CodeText text;
-    std::size_t count = 0;
-    for (toolkit::Code c : drill) {
-        if (count >= edges) break;
-        text.push_back(c);
-        if (const auto programme = engine::programmeFor(c)) {
-            for (int i = 0; i < programme->size; ++i) count += 2 * programme->groups[i].count;
-        }
-    }
-    while (!text.empty() && text.back() != ' ') text.pop_back();  // end on a group boundary
-    return text;
-}
-
 void printFigure(const char* key, double value) { std::printf("%s=%.4f\n", key, value); }
 
 // The program's windows on `scheduler`, set to Speed 1 without Slow and Space 6 (u = 10 ms, K = 60 ms), with `text`
 // in the memo: what a user sets up before pressing Start.
 struct BenchWindows {
     BenchWindows(toolkit::Scheduler& scheduler, const toolkit::CodeText& text) : windows(scheduler) {
-        ControlPanel& panel = windows.controlPanel;
-        QTest::mouseClick(panel.findChild<QCheckBox*>(QStringLiteral("slowBox")), Qt::LeftButton);  // Slow off
-        panel.findChild<QLineEdit*>(QStringLiteral("speedField"))->setText(QStringLiteral("1"));
-        panel.findChild<QLineEdit*>(QStringLiteral("spaceField"))->setText(QStringLiteral("6"));
-        panel.memo()->setPlainText(QString::fromStdU32String(toolkit::unicodeFromCodes(text)));
+        bench::setUpSending(windows.controlPanel, text);
     }
     void click(const char* button) {
         QTest::mouseClick(windows.controlPanel.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
@@ -207,7 +181,7 @@ void printErrorSources(const char* prefix, const std::vector<Edge>& ideal, const
 }
 
 int timingMode(std::size_t targetEdges) {
-    const toolkit::CodeText text = benchText(targetEdges);
+    const toolkit::CodeText text = bench::benchText(targetEdges);
     const std::vector<Edge> ideal = idealEdges(text);
     const int limit = static_cast<int>(ideal.back().at * 1.5) + 10'000;
     std::printf("qt_version=%s\nplatform=%s\ntext_characters=%zu\nedges=%zu\nideal_seconds=%.1f\n", qVersion(),
@@ -251,7 +225,7 @@ int timingMode(std::size_t targetEdges) {
 // Sends for a warm-up, then samples this process around 20 s of sending.
 int sendingMode() {
     toolkit::qt::QtScheduler scheduler;
-    BenchWindows windows(scheduler, benchText(kTargetEdges * 4));
+    BenchWindows windows(scheduler, bench::benchText(kTargetEdges * 4));
     showAndSettle(windows.lampWindow());
     std::size_t edges = 0;
     QObject::connect(windows.lamp(), &LampShape::lookChanged, [&edges] { ++edges; });

@@ -252,4 +252,6 @@ Millis Decoder::stuckKeyAfter() const {
 
 bool Decoder::keyIsDown() const { return m_down; }
 
+bool Decoder::awaitsTime() const { return (m_down && !m_stuck) || !m_marks.empty() || m_wordOpen; }
+
 }  // namespace keying

@@ -108,6 +108,9 @@ public:
     Millis stuckKeyAfter() const;
 
     bool keyIsDown() const;
+    // True while advance() may still end something: a key held and not yet stuck, a character's marks, an open word.
+    // Otherwise advance() changes nothing but the time it counts gaps from.
+    bool awaitsTime() const;
 
 private:
     ElementKind gapKind(Millis gap) const;

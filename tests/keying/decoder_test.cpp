@@ -180,6 +180,27 @@ TEST(Decoder, AStuckKeyReleasedBeforeAnyAdvanceIsStillNoDash) {
     EXPECT_DOUBLE_EQ(decoder.dotMs(), 100);
 }
 
+TEST(Decoder, AwaitsTimeFromAKeyDownUntilTheWordEndsOrTheKeySticks) {
+    Decoder decoder;  // a dot of 100 ms: a character ends 200 ms after its last key-up, a word 450 ms after
+    EXPECT_FALSE(decoder.awaitsTime());
+    decoder.keyDown(1000);
+    EXPECT_TRUE(decoder.awaitsTime()) << "held";
+    decoder.keyUp(1100);
+    decoder.advance(1299);
+    EXPECT_TRUE(decoder.awaitsTime()) << "the character's gap";
+    decoder.advance(1300);
+    EXPECT_TRUE(decoder.awaitsTime()) << "the word's gap";
+    decoder.advance(1549);
+    EXPECT_TRUE(decoder.awaitsTime());
+    decoder.advance(1550);
+    EXPECT_FALSE(decoder.awaitsTime()) << "the word ended";
+    decoder.keyDown(3000);
+    decoder.advance(3000 + decoder.stuckKeyAfter() + 1);
+    EXPECT_FALSE(decoder.awaitsTime()) << "stuck until let go";
+    decoder.keyUp(9000);
+    EXPECT_FALSE(decoder.awaitsTime());
+}
+
 TEST(DecodePattern, ReadsEveryCharacterOfTheEngineTableBackToItsPattern) {
     for (const auto& entry : engine::kPatterns) {
         if (entry.pattern.empty()) continue;

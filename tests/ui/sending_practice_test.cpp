@@ -136,6 +136,28 @@ TEST_F(SendingPractice, KeysFromTheLampWindowAndTheLampAndIgnoresAutoRepeat) {
     EXPECT_EQ(elements[2].actualMs, 300);
 }
 
+TEST_F(SendingPractice, TheKeysTimerRestsOnceAWordHasEndedAndKeepsItsTicksWhenKeyedAgain) {
+    // The decoder is told the time every 20 ms from the window's showing (at 0): what it reads after the last key-up
+    // comes on those ticks, after a rest in which nothing is armed as before it.
+    std::vector<toolkit::Millis> changes;
+    auto waitWatching = [&](toolkit::Millis ms) {
+        for (toolkit::Millis i = 0; i < ms; ++i) {
+            const toolkit::CodeText before = practice.decodedText();
+            scheduler.advance(1);
+            if (practice.decodedText() != before) changes.push_back(scheduler.now());
+        }
+    };
+    keySpace(&practice, keying::keyPatterns(keying::patternsOf(U"et"), {.wpm = 12, .start = 1000}));
+    waitWatching(2000);
+    EXPECT_FALSE(scheduler.nextDue()) << "nothing armed once the word has ended";
+    keySpace(&practice, keying::keyPatterns(keying::patternsOf(U"a"), {.wpm = 12, .start = 5007}));
+    waitWatching(2000);
+    EXPECT_FALSE(scheduler.nextDue());
+    EXPECT_EQ(practice.decodedText(), U"et a");
+    ASSERT_EQ(changes.size(), 2u) << "the ends of \"t\" and of \"a\"";
+    for (const toolkit::Millis at : changes) EXPECT_EQ(at % 20, 0) << at;
+}
+
 TEST_F(SendingPractice, TheSpaceBarTypesInTheTargetField) {
     auto* field = childOf<QLineEdit>(practice, "targetField");
     field->setFocus();

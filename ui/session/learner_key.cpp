@@ -44,7 +44,9 @@ void LearnerKey::setOn(bool on) {
     } else {
         qApp->removeEventFilter(this);
     }
-    m_advanceTimer.setEnabled(on);
+    if (on && !m_on) m_onAt = m_scheduler.now();
+    m_on = on;
+    m_advanceTimer.setEnabled(on && m_decoder->awaitsTime());
 }
 
 // Key events come to the application's filter while the key is on, so the space bar keys in the lamp window too,
@@ -80,6 +82,7 @@ bool LearnerKey::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LearnerKey::keyDown(quint64 timestamp) {
+    wakeAdvance();
     m_host.stopSending();
     m_host.setKeyLit(true);
     const keying::Millis handledAt = m_scheduler.now();
@@ -89,6 +92,7 @@ void LearnerKey::keyDown(quint64 timestamp) {
 }
 
 void LearnerKey::keyUp(quint64 timestamp) {
+    wakeAdvance();
     m_host.setKeyLit(false);
     m_decoder->keyUp(m_clock.map(timestamp, m_scheduler.now()));
     handOn();
@@ -97,6 +101,19 @@ void LearnerKey::keyUp(quint64 timestamp) {
 void LearnerKey::advance() {
     m_decoder->advance(m_scheduler.now() - kEventLatency);
     handOn();
+    if (m_advanceTimer.interval() != kAdvanceEveryMs) m_advanceTimer.setInterval(kAdvanceEveryMs);
+    if (!m_decoder->awaitsTime()) m_advanceTimer.setEnabled(false);
+}
+
+// A resting decoder's ticks would only have moved its time on: the last of them is given to it at once, and the
+// timer is armed for the next, so the decoder sees the same times as if the timer had never rested.
+void LearnerKey::wakeAdvance() {
+    if (!m_on || m_advanceTimer.enabled()) return;
+    const toolkit::Millis now = m_scheduler.now();
+    const toolkit::Millis into = (now - m_onAt) % kAdvanceEveryMs;
+    if (now - into > m_onAt) m_decoder->advance(now - into - kEventLatency);
+    m_advanceTimer.setInterval(static_cast<std::uint32_t>(kAdvanceEveryMs - into));
+    m_advanceTimer.setEnabled(true);
 }
 
 void LearnerKey::handOn() {

@@ -4,7 +4,9 @@
 // lights the lamp exactly as long as it is held; auto-repeated keys are ignored, and a field that takes typed text
 // keeps its space. Each key-down and key-up is timed by the input event's own timestamp, brought onto the scheduler's
 // clock by keying::EventClock, and read by a keying::Decoder, which a timer advances so a pause ends a character or a
-// word without a next press. The decoder's events go to the handler as they come.
+// word without a next press. The timer ticks every kAdvanceEveryMs from setOn, but only while the decoder awaits
+// time: once a word has ended it rests, and a key press takes up the same ticks again. The decoder's events go to
+// the handler as they come.
 #pragma once
 
 #include <QObject>
@@ -54,6 +56,8 @@ private:
     void keyDown(quint64 timestamp);
     void keyUp(quint64 timestamp);
     void advance();
+    // Before a key event: the ticks let go while the decoder awaited nothing are taken up again.
+    void wakeAdvance();
     void handOn();
 
     toolkit::Scheduler& m_scheduler;
@@ -64,6 +68,8 @@ private:
     std::unique_ptr<keying::Decoder> m_decoder;
     std::optional<std::chrono::system_clock::time_point> m_firstPressAt;
     toolkit::Timer m_advanceTimer;
+    bool m_on = false;
+    toolkit::Millis m_onAt = 0;  // the ticks fall kAdvanceEveryMs apart from here
     QWidget* m_lampWindow = nullptr;
     QWidget* m_lamp = nullptr;
     bool m_spaceDown = false;
