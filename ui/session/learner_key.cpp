@@ -83,7 +83,6 @@ bool LearnerKey::eventFilter(QObject* watched, QEvent* event) {
 
 void LearnerKey::keyDown(quint64 timestamp) {
     wakeAdvance();
-    m_host.stopSending();
     m_host.setKeyLit(true);
     const keying::Millis handledAt = m_scheduler.now();
     if (!m_firstPressAt) m_firstPressAt = std::chrono::system_clock::now();

@@ -31,7 +31,7 @@ class LearnerKey : public QObject {
 public:
     using Handler = std::function<void(const std::vector<keying::Event>& events)>;
 
-    // Keys in `window`; lights the lamp and stops the memo's sending through `host`.
+    // Keys in `window`; lights the lamp through `host`, whose lamp a press takes.
     LearnerKey(toolkit::Scheduler& scheduler, KeyingHost& host, QWidget& window, Handler handler);
     ~LearnerKey() override;
 

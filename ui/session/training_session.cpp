@@ -16,6 +16,10 @@ TrainingSession::TrainingSession(toolkit::Scheduler& scheduler, engine::SendingI
       m_training(m_engine),
       m_sendingStatus(QString::fromStdString(engine::idleStatus())) {
     m_channel.addEngine(m_engine);
+    // Another source took the lamp: the memo's sending stops as Stop stops it.
+    m_memoSender = m_channel.addSender([this] {
+        if (sending()) stop();
+    });
     m_engine.addListener(*this);
     m_playback.setListener(this);
     connect(&flashSafety(), &FlashSafety::limitChanged, this, [this] { updateSpeedStatus(); });
@@ -53,9 +57,7 @@ std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
     return SendingTiming{*inForce.timing, m_inputs.longIsFourShort()};
 }
 
-void TrainingSession::stopSending() {
-    if (sending()) stop();
-}
+void TrainingSession::takeLamp() { m_channel.take(m_channel.key()); }
 
 void TrainingSession::setKeyLit(bool lit) { m_channel.setKeyLit(lit, m_engine.lampColor()); }
 
@@ -101,6 +103,7 @@ void TrainingSession::timingApplied() {
 }
 
 void TrainingSession::sendingStarted() {
+    m_channel.take(m_memoSender);  // before the first character is taken
     updateSpeedStatus();
     emit sendingChanged(true);
 }

@@ -76,7 +76,7 @@ public:
     void fillMemo(std::u32string_view text) override;
 
     // KeyingHost
-    void stopSending() override;
+    void takeLamp() override;
     void setKeyLit(bool lit) override;
     std::optional<int> lesson() const override { return m_training.lesson(); }
 
@@ -101,6 +101,7 @@ private:
     engine::SendingInputs& m_inputs;
     engine::PanelView& m_panel;
     LampChannel m_channel;
+    LampChannel::Sender m_memoSender = 0;  // Start, the kick and a lesson, on the lamp
     engine::SignalEngine m_engine;
     engine::Playback m_playback;
     trainer::TrainingState m_training;

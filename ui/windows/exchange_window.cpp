@@ -63,15 +63,16 @@ QString statusFor(exchange::Role role, exchange::State state) {
 
 }  // namespace
 
-// The learner's key as the exchange uses it: the memo's sending stopped and the lesson asked of the program's host,
-// but the light on the learner's own lamp, in the lamp colour, so the ship's lamp and theirs never darken each other.
+// The learner's key as the exchange uses it: the lesson asked of the program's host, but the light on the learner's
+// own lamp, in the lamp colour, so the ship's lamp and theirs never darken each other. The key takes nothing: the lamp
+// stays the ship's.
 class ExchangeWindow::OwnLampKeying : public KeyingHost, private engine::LampOutput {
 public:
     OwnLampKeying(KeyingHost& host, const ExchangeHost& exchangeHost, QWidget* parent)
         : m_host(host), m_exchangeHost(exchangeHost), m_lamp(new LampShape(parent)) {}
     LampShape* lamp() const { return m_lamp; }
 
-    void stopSending() override { m_host.stopSending(); }
+    void takeLamp() override {}
     void setKeyLit(bool lit) override { engine::showLamp(*this, lit, m_exchangeHost.lampColor(), false); }
     std::optional<int> lesson() const override { return m_host.lesson(); }
 
@@ -90,7 +91,6 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
                                QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_host(host),
-      m_keyingHost(keyingHost),
       m_ownKeying(std::make_unique<OwnLampKeying>(keyingHost, host, this)),
       m_station(scheduler, host.lamp()),
       m_exchange(scheduler, [this](const toolkit::CodeText& signal) { m_station.send(signal); }),
@@ -246,7 +246,7 @@ void ExchangeWindow::start() {
     m_timing = m_host.timing(&problem);
     if (!m_timing) throw toolkit::Error(problem.toStdString());
     const toolkit::CodeText message = drawMessage();
-    m_keyingHost.stopSending();
+    emit starting();
     m_key.reset();
     m_station.stop();
     m_station.setTiming(m_timing->timing, m_timing->longIsFourShort);

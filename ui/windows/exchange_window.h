@@ -1,7 +1,7 @@
 // Training > Flashing-light exchange: the program plays the other station of an exchange by flashing light
 // (docs/exchange.md). The learner chooses to receive or to send, and a message source (the built-in messages or a
 // file of their own), and presses Start. The program's signals flash on the lamp, sent by a signal engine of their
-// own (exchange::LampStation) at the timing in force, with the memo's sending stopped; the learner's go through the
+// own (exchange::LampStation) at the timing in force, the lamp taken from whatever sent on it (ui::LampChannel); the learner's go through the
 // learner's key (ui::LearnerKey) and its keying decoder. As on a bridge, each station has its own lamp: the ship's
 // is the lamp, the learner's a small one in this window, which their key lights; neither darkens the other. The
 // transcript shows both stations' signals as they pass ("Ship: AA AA AA", "You: TTT"). Receiving, after R the copy field takes the learner's copy of the message, and
@@ -52,7 +52,7 @@ public:
 class ExchangeWindow : public QWidget, private exchange::ExchangeListener {
     Q_OBJECT
 public:
-    // The learner keys through `keyingHost` (ui::LearnerKey), which also stops the memo's sending at Start.
+    // The learner keys through `keyingHost` (ui::LearnerKey), on the window's own lamp.
     ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host, KeyingHost& keyingHost,
                    QWidget* parent = nullptr);
     ~ExchangeWindow() override;
@@ -77,6 +77,8 @@ public:
     QString transcriptText() const;
 
 signals:
+    // An exchange is about to begin: the lamp must be the ship's (whatever else sends on it stops).
+    void starting();
     // The learner's copy was checked, in an exchange sent at `timing` and started at `startedAt`.
     void copyChecked(const trainer::CopyCheck& check, const ui::SendingTiming& timing,
                      std::chrono::system_clock::time_point startedAt);
@@ -99,7 +101,6 @@ private:
 
     class OwnLampKeying;
     ExchangeHost& m_host;
-    KeyingHost& m_keyingHost;
     std::unique_ptr<OwnLampKeying> m_ownKeying;  // the learner's key, on their own lamp
     exchange::LampStation m_station;
     exchange::Exchange m_exchange;

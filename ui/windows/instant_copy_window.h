@@ -47,7 +47,7 @@ public:
     QString tallyText() const;
 
 signals:
-    // A run is about to begin: the lamp must be free (the memo's sending stopped).
+    // A run is about to begin: the lamp must be the run's (whatever else sends on it stops).
     void runStarting();
     // A run ended with these answers (at least one); it began at `startedAt`.
     void runEnded(const std::vector<trainer::InstantAnswer>& answers, std::chrono::system_clock::time_point startedAt);

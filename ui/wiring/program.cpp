@@ -237,13 +237,9 @@ void Program::connectInstantCopy() {
         showAndRaise(instantCopyWindow);
         instantCopyWindow.activateWindow();
     });
-    // The lamp is the run's from its start: the memo's sending stops, and sending the memo again ends the run.
-    toolkit::qt::connectGuarded(&instantCopyWindow, &InstantCopyWindow::runStarting, &session, [this] {
-        if (session.sending()) session.stop();
-    });
-    QObject::connect(&session, &TrainingSession::sendingChanged, &instantCopyWindow, [this](bool on) {
-        if (on) instantCopyWindow.close();
-    });
+    // The lamp is the run's from its start; another source taking it ends the run as Escape does.
+    session.lampChannel().addSender(&instantCopyWindow, &InstantCopyWindow::runStarting,
+                                    [this] { instantCopyWindow.close(); });
     toolkit::qt::connectGuarded(
         &instantCopyWindow, &InstantCopyWindow::runEnded, &instantCopyWindow,
         [this](const std::vector<trainer::InstantAnswer>& answers, std::chrono::system_clock::time_point startedAt) {
@@ -285,6 +281,13 @@ void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers
 // Training > Flashing-light exchange: the window, and each copy checked in it kept like any check.
 void Program::connectExchange() {
     session.lampChannel().addEngine(exchangeWindow.stationEngine(), &exchangeWindow);
+    // The lamp is the ship's from Start; another source taking it ends an exchange the ship may still flash in, as
+    // Escape does (one that awaits the learner's copy, or is over, keeps its result).
+    session.lampChannel().addSender(&exchangeWindow, &ExchangeWindow::starting, [this] {
+        const exchange::State state = exchangeWindow.exchange().state();
+        if (state != exchange::State::Idle && state != exchange::State::Copy && state != exchange::State::Done)
+            exchangeWindow.end();
+    });
     exchangeWindow.keyFrom(&lampWindow, lampWindow.lamp());
     if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
         QAction* action = menu->addAction(QCoreApplication::translate("ui::Program", "Flashing-light &exchange..."));
