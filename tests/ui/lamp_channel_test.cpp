@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <algorithm>
@@ -31,7 +32,7 @@ enum class Choice { NotChosen, On, Off };
 
 struct LampCase {
     const char* name;
-    const char* option;  // the size option's object name
+    const char* option;  // the size option's object name; none for the 40 px circle shown before any is chosen
     bool fullScreen;
     bool large;  // its flashes are large
 };
@@ -96,7 +97,10 @@ public:
         // The fastest timing: Speed 1 without Slow, a unit of 10 ms, dots 30 ms apart.
         QTest::mouseClick(panel.findChild<QCheckBox*>(QStringLiteral("slowBox")), Qt::LeftButton);
         panel.findChild<QLineEdit*>(QStringLiteral("speedField"))->setText(QStringLiteral("1"));
-        QTest::mouseClick(panel.findChild<QRadioButton*>(QString::fromLatin1(lamp.option)), Qt::LeftButton);
+        if (lamp.option)
+            QTest::mouseClick(panel.findChild<QRadioButton*>(QString::fromLatin1(lamp.option)), Qt::LeftButton);
+        else
+            EXPECT_EQ(windows.lampWindow.lamp()->size(), QSize(40, 40));
         if (lamp.fullScreen) windows.lampWindow.setFullScreen(true);
         if (choice != Choice::NotChosen) windows.session.flashSafety().setChoice(choice == Choice::On);
     }
@@ -126,11 +130,52 @@ public:
         return {};
     }
 
+    // `source` sends, and the clock stops in one of its flashes, lit, well after its first.
+    void beginRunning(Source source) {
+        const auto untilLit = [this](const std::function<bool()>& far) {
+            while (!(far() && !flashes.empty() && flashes.back().off < 0) && scheduler.advanceToNext(10'000'000)) {
+            }
+        };
+        switch (source) {
+            case Source::Memo:
+            case Source::LessonIntroduction:
+                windows.controlPanel.setMemoText(U"eeeeeeeeeeeeeeeeeeee");
+                windows.session.start();
+                untilLit([this] { return flashes.size() >= 3; });
+                break;
+            case Source::InstantCopy: {
+                ui::InstantCopyWindow& window = windows.instantCopyWindow;
+                window.seedRandom(7);
+                window.findChild<QSpinBox*>(QStringLiteral("timeoutField"))->setValue(1);
+                window.show();
+                untilLit([&window] { return !window.run().answers().empty(); });  // the second character
+                break;
+            }
+            case Source::ExchangeShip:
+                windows.exchangeWindow.show();
+                windows.exchangeWindow.start();
+                untilLit([this] { return flashes.size() >= 2; });
+                break;
+            case Source::LearnersKey: {
+                ui::SendingPracticeWindow& window = windows.sendingPracticeWindow;
+                window.show();
+                // A long dash, held from now on and let go 300 ms later, whatever sends then.
+                m_hand = std::make_unique<testing_support::KeyingHand>(
+                    scheduler, [&window](bool down, toolkit::Millis at) { pressSpace(window, down, at); });
+                m_hand->key("-", scheduler.now() + 1);
+                untilLit([] { return true; });
+                break;
+            }
+        }
+    }
+
     toolkit::VirtualScheduler scheduler;
     ui::Program windows{scheduler};
     Flashes flashes;
 
 private:
+    std::unique_ptr<testing_support::KeyingHand> m_hand;
+
     engine::FlashTiming timing() const { return windows.session.engine().timing(); }
     void runMemoUntilHalt() {
         while (!windows.session.engine().isIdle() && scheduler.advanceToNext(10'000'000)) {
@@ -218,7 +263,7 @@ TEST(LampChannel, EveryEngineOnTheLampIsHeldToTheLimitWhereItAppliesAndTheKeyNev
         {"Screen in the window", "screenOption", false, true},
         {"Screen full screen", "screenOption", true, true},
         {"500 px circle", "medium2Option", false, true},
-        {"40 px circle", "microOption", false, false},
+        {"40 px circle", nullptr, false, false},
     };
     const std::vector<std::pair<Source, const char*>> sources = {
         {Source::Memo, "the memo"},
@@ -238,6 +283,75 @@ TEST(LampChannel, EveryEngineOnTheLampIsHeldToTheLimitWhereItAppliesAndTheKeyNev
                 const bool notice = engine && lamp.large && choice == Choice::NotChosen;
                 const bool applies = engine && lamp.large && choice != Choice::Off;
                 checkRow(source, choice, lamp, applies, notice);
+            }
+        }
+    }
+}
+
+// The lamp has one sender at a time: whatever runs on it, a source that begins to send takes it, and from then on the
+// lamp shows that source's flashes alone, each on its ideal millisecond, while the one that ran has stopped as its own
+// Stop stops it. On the 40 px circle, which no limit holds. The learner's key, pressed with sending practice open since
+// before the other source began, takes the lamp at the press; held when another begins, it goes dark at once, and its
+// release in the other's sending darkens nothing.
+TEST(LampChannel, ASourceThatBeginsToSendTakesTheLampAndTheOneThatHadItStops) {
+    const std::vector<std::pair<Source, const char*>> running = {
+        {Source::Memo, "the memo's sending"},
+        {Source::InstantCopy, "an instant copy run"},
+        {Source::ExchangeShip, "the exchange's ship"},
+        {Source::LearnersKey, "the learner's key, held"},
+    };
+    const std::vector<std::pair<Source, const char*>> starting = {
+        {Source::Memo, "Start"},
+        {Source::LessonIntroduction, "Next lesson"},
+        {Source::InstantCopy, "instant copy"},
+        {Source::ExchangeShip, "the exchange's Start"},
+        {Source::LearnersKey, "the learner's key in sending practice"},
+    };
+    for (const auto& [old, oldName] : running) {
+        for (const auto& [source, sourceName] : starting) {
+            if (source == old || (old == Source::Memo && source == Source::LessonIntroduction)) continue;
+            SCOPED_TRACE(std::string(sourceName) + " while " + oldName + " runs");
+            LampSources program({"40 px circle", nullptr, false, false}, Choice::NotChosen);
+            ui::Program& windows = program.windows;
+            Flashes all;
+            recordFlashes(windows.lampWindow.lamp(), program.scheduler, all);
+            if (source == Source::LearnersKey) windows.sendingPracticeWindow.show();
+            QSignalSpy kept(&windows.instantCopyWindow, &ui::InstantCopyWindow::runEnded);
+            program.beginRunning(old);
+            ASSERT_FALSE(all.empty());
+            ASSERT_LT(all.back().off, 0) << "lit when the other source begins";
+            const std::size_t cut = all.size() - 1;
+            // The key is pressed 100 ms on, off the edges of the memo's flashes, 30 ms apart.
+            if (source == Source::LearnersKey) program.scheduler.advance(5);
+            const toolkit::Millis begun = program.scheduler.now();
+            program.flashes.clear();
+
+            Lit lit = program.send(source);
+            ASSERT_FALSE(lit.ideal.empty());
+            // The key takes the lamp at its first press; every other source as it begins.
+            const toolkit::Millis taken = source == Source::LearnersKey ? lit.ideal.front().on : begun;
+            std::erase_if(lit.flashes, [taken](const Flash& flash) { return flash.on < taken; });
+            EXPECT_EQ(lit.flashes, lit.ideal);
+            if (source == Source::LearnersKey)
+                EXPECT_LE(all[cut].off, taken);
+            else
+                EXPECT_EQ(all[cut].off, taken) << "the flash under way goes dark as the other source begins";
+            switch (old) {
+                case Source::Memo:
+                    EXPECT_FALSE(windows.session.sending());
+                    break;
+                case Source::InstantCopy:
+                    EXPECT_FALSE(windows.instantCopyWindow.run().running());
+                    EXPECT_FALSE(windows.instantCopyWindow.isVisible()) << "ended as Escape ends it";
+                    EXPECT_EQ(kept.count(), 1) << "the run is kept";
+                    break;
+                case Source::ExchangeShip:
+                    EXPECT_EQ(windows.exchangeWindow.exchange().state(), exchange::State::Idle);
+                    EXPECT_TRUE(windows.exchangeWindow.stationEngine().isIdle());
+                    break;
+                case Source::LessonIntroduction:
+                case Source::LearnersKey:
+                    break;
             }
         }
     }

@@ -57,8 +57,6 @@ public:
     }
     // `sender` begins to send: the lamp is its, and whichever other source had it is told to stop.
     void take(Sender sender);
-    // The learner's key, as a sender.
-    Sender key() const { return m_key; }
 
     // Screen mode: the learner's key, and the flash limit's judgement, light the whole lamp window.
     void setScreenMode(bool on);

@@ -57,8 +57,6 @@ std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
     return SendingTiming{*inForce.timing, m_inputs.longIsFourShort()};
 }
 
-void TrainingSession::takeLamp() { m_channel.take(m_channel.key()); }
-
 void TrainingSession::setKeyLit(bool lit) { m_channel.setKeyLit(lit, m_engine.lampColor()); }
 
 void TrainingSession::fillMemo(std::u32string_view text) { m_panel.replaceMemoText(0, toolkit::CodeText(text)); }

@@ -76,7 +76,6 @@ public:
     void fillMemo(std::u32string_view text) override;
 
     // KeyingHost
-    void takeLamp() override;
     void setKeyLit(bool lit) override;
     std::optional<int> lesson() const override { return m_training.lesson(); }
 

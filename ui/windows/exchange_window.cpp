@@ -72,7 +72,6 @@ public:
         : m_host(host), m_exchangeHost(exchangeHost), m_lamp(new LampShape(parent)) {}
     LampShape* lamp() const { return m_lamp; }
 
-    void takeLamp() override {}
     void setKeyLit(bool lit) override { engine::showLamp(*this, lit, m_exchangeHost.lampColor(), false); }
     std::optional<int> lesson() const override { return m_host.lesson(); }
 

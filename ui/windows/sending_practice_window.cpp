@@ -266,7 +266,6 @@ void SendingPracticeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_targetField->text().isEmpty()) fillFromLesson();
     m_key.setOn(true);
-    m_host.takeLamp();
     setFocus();
     showKeying();
 }
