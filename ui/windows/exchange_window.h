@@ -1,12 +1,12 @@
 // Training > Flashing-light exchange: the program plays the other station of an exchange by flashing light
 // (docs/exchange.md). The learner chooses to receive or to send, and a message source (the built-in messages or a
 // file of their own), and presses Start. The program's signals flash on the lamp, sent by a signal engine of their
-// own (exchange::LampStation) at the timing in force, the lamp taken from whatever sent on it (ui::LampChannel); the learner's go through the
-// learner's key (ui::LearnerKey) and its keying decoder. As on a bridge, each station has its own lamp: the ship's
-// is the lamp, the learner's a small one in this window, which their key lights; neither darkens the other. The
-// transcript shows both stations' signals as they pass ("Ship: AA AA AA", "You: TTT"). Receiving, after R the copy field takes the learner's copy of the message, and
-// Ctrl+Return checks it as the copy check does; sending, the program's reception is checked against the message when it
-// has answered AR. Escape ends the exchange.
+// own (exchange::LampStation) at the timing in force, the lamp taken from whatever sent on it (ui::LampChannel); the
+// learner's go through the learner's key (ui::LearnerKey) and its keying decoder. As on a bridge, each station has its
+// own lamp: the ship's is the lamp, the learner's a small one in this window, which their key lights; neither darkens
+// the other. The transcript shows both stations' signals as they pass ("Ship: AA AA AA", "You: TTT"). Receiving, after
+// R the copy field takes the learner's copy of the message, and Ctrl+Return checks it as the copy check does; sending,
+// the program's reception is checked against the message when it has answered AR. Escape ends the exchange.
 #pragma once
 
 #include <QWidget>
