@@ -25,7 +25,6 @@
 #include "ui/widgets/copy_strip.h"
 #include "ui/widgets/lamp_shape.h"
 #include "ui/wiring/remembered_settings.h"
-#include "ui/session/window_placement.h"
 
 namespace ui {
 
