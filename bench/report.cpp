@@ -121,7 +121,8 @@ void windowIdleRows(const Figures& f, std::vector<Row>& rows) {
     }
 }
 
-// CPU per lamp edge, the program against the bare window flashing as often, from one interleaved run.
+// CPU per lamp edge, the program against the bare window flashing as often, and the program's tone against the bare
+// window's, from one interleaved run.
 void cpuRows(const Figures& f, std::vector<Row>& rows) {
     const double bare = value(f, "cpu_bare_ms_per_edge");
     const std::string how =
@@ -143,6 +144,20 @@ void cpuRows(const Figures& f, std::vector<Row>& rows) {
                            value(f, "cpu_tone_switches_per_edge"), value(f, "cpu_bare_switches_per_edge")),
                     "",
                     {}});
+    // The fair floor of the tone: the bare window playing its own tone while lit through Qt's audio sink.
+    const double tone = value(f, "cpu_tone_ms_per_edge");
+    const double bareTone = value(f, "cpu_bare_tone_ms_per_edge");
+    std::string figure = "CPU per lamp edge at Speed 1, seen from outside (" + how +
+                         "): program, tone on / bare window playing a tone while lit";
+    if (value(f, "cpu_tone_silent", 0) == 1 || value(f, "cpu_bare_tone_silent", 0) == 1)
+        figure += " (no sound device: a tone silent, no stream)";
+    rows.push_back({figure, format("%.3f / %.3f ms = %.2f x", tone, bareTone, tone / bareTone), "<= 1.2 x",
+                    tone / bareTone <= 1.2});
+    rows.push_back(
+        {"Wakeups per lamp edge, the same runs: program tone on / bare window playing a tone while lit",
+         format("%.2f / %.2f", value(f, "cpu_tone_switches_per_edge"), value(f, "cpu_bare_tone_switches_per_edge")),
+         "",
+         {}});
 }
 
 void startUpAndMemoryRows(const Figures& f, std::vector<Row>& rows) {
