@@ -42,6 +42,7 @@ struct Programs {
     std::string blinkora;   // the real program
     std::string probe;      // the program's own start-up with the probe beside it
     std::string bare;       // the bare window with the probe beside it
+    std::string bareTone;   // the same with Qt Multimedia, for its tone while lit
     std::string timing;     // the timing driver
     std::string memo;       // the character step, the kick and Start against the memo's size
     std::string receiving;  // the big input file driver
@@ -209,8 +210,8 @@ void measureTiming(const Programs& programs, Figures& figures) {
 }
 
 // CPU time and wakeups per lamp edge at Speed 1 without Slow and Space 6, seen from outside: the program sending with
-// the tone off and on, and the bare window flashing a circle as often, one after the other in each round, so a machine
-// busy with other work weighs on all three alike.
+// the tone off and on, the bare window flashing a circle as often, and the bare window playing a tone while its circle
+// is lit, one after the other in each round, so a machine busy with other work weighs on all four alike.
 struct PerEdge {
     double cpuMs = 0;
     double switches = 0;
@@ -259,13 +260,18 @@ void measureCpu(const Programs& programs, Figures& figures) {
         {"bare", {"BLINKORA_BARE_FLASH=" + std::to_string(kFlashMs), "BLINKORA_BARE_MARKS=" + seconds}},
         {"program", sending},
         {"tone", tone},
+        {"bare_tone",
+         {"BLINKORA_BARE_FLASH=" + std::to_string(kFlashMs), "BLINKORA_BARE_MARKS=" + seconds, "BLINKORA_BARE_TONE=1"}},
     };
     std::map<std::string, std::vector<double>> cpu;
     std::map<std::string, std::vector<double>> switches;
     Figures printed;
     for (int round = 0; round < kCpuRounds; ++round) {
         for (const auto& [name, environment] : subjects) {
-            const PerEdge measured = perEdge({name == "bare" ? programs.bare : programs.probe}, environment, printed);
+            const std::string& program = name == "bare"        ? programs.bare
+                                         : name == "bare_tone" ? programs.bareTone
+                                                               : programs.probe;
+            const PerEdge measured = perEdge({program}, environment, printed);
             std::cerr << "  " << name << ": " << measured.cpuMs << " ms, " << measured.switches
                       << " wakeups per edge\n";
             cpu[name].push_back(measured.cpuMs);
@@ -280,6 +286,7 @@ void measureCpu(const Programs& programs, Figures& figures) {
     figures["cpu_rounds"] = std::to_string(kCpuRounds);
     figures["cpu_seconds"] = seconds;
     figures["cpu_tone_silent"] = printed.count("tone_silent") ? "1" : "0";
+    figures["cpu_bare_tone_silent"] = printed.count("bare_tone_silent") ? "1" : "0";
 }
 
 void measureMemo(const Programs& programs, Figures& figures) {
@@ -347,10 +354,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string build = argv[1];
-    const Programs programs{
-        build + "/app/blinkora",       build + "/bench/blinkora_probe", build + "/bench/bare_window",
-        build + "/bench/timing_bench", build + "/bench/memo_bench",     build + "/bench/receiving_bench",
-        build + "/bench/shapes_bench", build + "/bench/record_bench",   build + "/bench/keying_bench"};
+    const Programs programs{build + "/app/blinkora",          build + "/bench/blinkora_probe",
+                            build + "/bench/bare_window",     build + "/bench/bare_window_tone",
+                            build + "/bench/timing_bench",    build + "/bench/memo_bench",
+                            build + "/bench/receiving_bench", build + "/bench/shapes_bench",
+                            build + "/bench/record_bench",    build + "/bench/keying_bench"};
     const std::set<std::string> parts(argv + 3, argv + argc);
     Figures figures;
     const std::pair<const char*, std::function<void(const Programs&, Figures&)>> steps[] = {

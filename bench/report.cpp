@@ -121,7 +121,8 @@ void windowIdleRows(const Figures& f, std::vector<Row>& rows) {
     }
 }
 
-// CPU per lamp edge, the program against the bare window flashing as often, from one interleaved run.
+// CPU per lamp edge, the program against the bare window flashing as often, and the program's tone against the bare
+// window's, from one interleaved run.
 void cpuRows(const Figures& f, std::vector<Row>& rows) {
     const double bare = value(f, "cpu_bare_ms_per_edge");
     const std::string how =
@@ -143,6 +144,20 @@ void cpuRows(const Figures& f, std::vector<Row>& rows) {
                            value(f, "cpu_tone_switches_per_edge"), value(f, "cpu_bare_switches_per_edge")),
                     "",
                     {}});
+    // The fair floor of the tone: the bare window playing its own tone while lit through Qt's audio sink.
+    const double tone = value(f, "cpu_tone_ms_per_edge");
+    const double bareTone = value(f, "cpu_bare_tone_ms_per_edge");
+    std::string figure = "CPU per lamp edge at Speed 1, seen from outside (" + how +
+                         "): program, tone on / bare window playing a tone while lit";
+    if (value(f, "cpu_tone_silent", 0) == 1 || value(f, "cpu_bare_tone_silent", 0) == 1)
+        figure += " (no sound device: a tone silent, no stream)";
+    rows.push_back({figure, format("%.3f / %.3f ms = %.2f x", tone, bareTone, tone / bareTone), "<= 1.2 x",
+                    tone / bareTone <= 1.2});
+    rows.push_back(
+        {"Wakeups per lamp edge, the same runs: program tone on / bare window playing a tone while lit",
+         format("%.2f / %.2f", value(f, "cpu_tone_switches_per_edge"), value(f, "cpu_bare_tone_switches_per_edge")),
+         "",
+         {}});
 }
 
 void startUpAndMemoryRows(const Figures& f, std::vector<Row>& rows) {
@@ -346,7 +361,7 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "the tone, which then has a stream only once the lamp lights) and counts, over 8 s after a 3 s settle, "
            "the program's own wake-ups: timer and socket-notifier events delivered to an object of the program's "
            "(the scheduler's notifier, through which every `toolkit::Timer` wakes, or a timer whose owner is a "
-           "`ui::` or `toolkit::` object, as the tone's announce timer), and every timer event beside them; "
+           "`ui::` or `toolkit::` object, as the tone's closing timer), and every timer event beside them; "
            "`blinkora_bench` samples the context switches of each of its threads from outside at the start and the "
            "end of that span: the main thread (where the program's timers, Qt's own timers and the X events it "
            "reads all run) apart from Qt's other threads, named (`QXcbEventQueue` reads the X connection, "
@@ -355,11 +370,18 @@ std::string document(const Machine& machine, const Figures& figures, const std::
         << "- CPU per lamp edge: in each of 3 rounds, one after the other, the bare window flashing its circle every "
            "38 ms, `blinkora_probe` sending (the program's own `main`, with settings and a record of its own; 1.5 s "
            "after start-up its probe sets Speed 1 without Slow and Space 6, fills the memo with the timing text's "
-           "drill and clicks Start) with the tone off, and the same with Training > Tone while lit ticked first; "
+           "drill and clicks Start) with the tone off, the same with Training > Tone while lit ticked first, and "
+           "the bare window again playing a tone while its circle is lit (`bare_window_tone`, the same program with "
+           "Qt Multimedia linked in, BLINKORA_BARE_TONE=1: a `QAudioSink` pulling from a device that gives a 600 Hz "
+           "sine while lit and silence while dark, at once and as much as asked, in the tone player's format, 48 kHz "
+           "mono 16-bit, and its 60 ms buffer, with no timer beyond the sink's own), the floor of the tone-on "
+           "figure: what Qt's audio sink and PulseAudio's client cost any Qt program that sounds while it flashes; "
            "each prints a mark 2 s into its flashing and another 10 s later with the edges between, and "
            "`blinkora_bench` sums the schedstat run time and the context switches of all its threads at each mark; "
-           "the median of the rounds, per edge. Only the lamp window shows, as at start-up. The tone plays into the "
-           "null sink of a PulseAudio server `scripts/bench` starts; that server's own CPU is not counted.\n"
+           "the median of the rounds, per edge. Only the lamp window shows, as at start-up. Both tones play into the "
+           "null sink of a PulseAudio server `scripts/bench` starts; that server's own CPU is not counted. That "
+           "sink takes its first samples some 2 s after a stream opens, so in these runs the tone player always has "
+           "samples waiting when the sink asks, as the bare window's device does.\n"
         << "- Start-up: `blinkora_bench` reads CLOCK_MONOTONIC just before spawning `blinkora_probe` or the bare "
            "window (`bare_window`: a QMainWindow of the lamp window's size with a two-menu menu bar), and the probe "
            "prints CLOCK_MONOTONIC at the first paint event of any widget; median of 5 alternating starts after one "
@@ -413,8 +435,10 @@ std::string document(const Machine& machine, const Figures& figures, const std::
         << "- CPU per edge: the program's lamp costs what the bare window's circle does (the handlers take "
            "microseconds; Qt's repaint, the X round trips and the wake-ups are the rest), about 0.6 wakeups more "
            "per edge for the character timer and the feedback label's caption. The tone while lit keeps a stream "
-           "open while the lamp flashes: its announce timer every 5 ms, Qt's audio sink's own pulls and "
-           "PulseAudio's client thread wake the program some 400 times a second, which costs more than the lamp. "
+           "open while the lamp flashes: Qt's audio sink pulls every 20 ms and PulseAudio's client thread wakes "
+           "for the server's requests and timing updates, which costs more than the lamp, in the program as in the "
+           "bare window playing its own tone; the player adds no timer of its own while the stream is open (it "
+           "tells the sink of new samples only when a request found none and left it idle). "
            "With the control panel shown, its status bar's line (\"Sending character n of m\") is repainted at "
            "every character.\n"
         << "- Sending: most of the CPU time and the wakeups per edge are Qt's own per-repaint work and the X "

@@ -12,9 +12,18 @@ namespace ui {
 
 TonePlayer::TonePlayer(const toolkit::Scheduler& scheduler, QObject* parent)
     : QIODevice(parent), m_scheduler(scheduler) {
-    m_announce.setParent(this);  // a timer of the player's own, as the benchmark's probe tells them
-    m_announce.setInterval(5);
-    connect(&m_announce, &QTimer::timeout, this, &TonePlayer::tick);
+    m_close.setParent(this);  // a timer of the player's own, as the benchmark's probe tells them
+    m_close.setSingleShot(true);
+    m_close.setInterval(static_cast<int>(kCloseAfterMs));
+    connect(&m_close, &QTimer::timeout, this, [this] {
+        if (m_lit) return;
+        const toolkit::Millis dark = m_scheduler.now() - m_darkAt;
+        if (dark >= kCloseAfterMs) {
+            closeStream();
+        } else {
+            m_close.start(static_cast<int>(kCloseAfterMs - dark));
+        }
+    });
 }
 
 TonePlayer::~TonePlayer() { setOn(false); }
@@ -56,28 +65,25 @@ void TonePlayer::openStream() {
     open(QIODevice::ReadOnly);
     m_sink = std::make_unique<QAudioSink>(*m_device, m_format);
     m_sink->setBufferSize(static_cast<qsizetype>(m_format.bytesForDuration(static_cast<qint64>(kBufferMs * 1000))));
+    // The sink asks for samples every few milliseconds on a timer of its own; a request that found none yet leaves it
+    // idle, and it is told at once that more will come, its next request a period later.
+    connect(m_sink.get(), &QAudioSink::stateChanged, this, &TonePlayer::sinkStateChanged, Qt::QueuedConnection);
     m_sink->start(this);
-    // A request that found no sample yet may leave the sink idle; new samples are announced as time passes.
-    m_announce.start();
     if (m_sink->error() != QAudio::NoError && !std::exchange(m_saidSilent, true)) {
         emit silent(tr("The sound device would not play: the tone is silent."));
     }
 }
 
 void TonePlayer::closeStream() {
-    m_announce.stop();
+    m_close.stop();
     if (m_sink) m_sink->stop();
     m_sink.reset();
     m_tone.reset();
     if (isOpen()) close();
 }
 
-void TonePlayer::tick() {
-    if (!m_lit && m_scheduler.now() - m_darkAt >= kCloseAfterMs) {
-        closeStream();
-        return;
-    }
-    emit readyRead();
+void TonePlayer::sinkStateChanged() {
+    if (m_sink && m_sink->state() == QAudio::IdleState) emit readyRead();
 }
 
 void TonePlayer::setPitch(int hertz) {
@@ -87,7 +93,12 @@ void TonePlayer::setPitch(int hertz) {
 
 void TonePlayer::lampChanged(bool lit) {
     m_lit = lit;
-    if (!lit) m_darkAt = m_scheduler.now();
+    if (lit) {
+        m_close.stop();
+    } else {
+        m_darkAt = m_scheduler.now();
+        if (m_tone) m_close.start();
+    }
     if (lit && m_device && !m_tone) {
         m_tone.emplace(m_format.sampleRate(), renderTime() - kBufferMs);
         m_tone->setPitch(m_pitch);

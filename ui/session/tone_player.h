@@ -64,8 +64,8 @@ private:
     static QEvent::Type openStreamEvent();
     void openStream();
     void closeStream();
-    // While the stream is open: new samples announced, and the stream closed after a dark spell.
-    void tick();
+    // The sink went idle for want of samples: it is told of new ones, which come as time passes.
+    void sinkStateChanged();
 
     const toolkit::Scheduler& m_scheduler;
     bool m_on = false;
@@ -80,7 +80,7 @@ private:
     bool m_floatSamples = false;
     bool m_saidSilent = false;
     std::vector<float> m_samples;
-    QTimer m_announce;  // every few milliseconds while the stream is open
+    QTimer m_close;  // from the lamp's dark edge while the stream is open: fires once it has been dark kCloseAfterMs
 };
 
 }  // namespace ui
