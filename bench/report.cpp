@@ -136,8 +136,12 @@ void cpuRows(const Figures& f, std::vector<Row>& rows) {
             figure += value(f, "cpu_tone_silent", 0) == 1 ? " (no sound device: the tone's player silent, no stream)"
                                                           : " (its stream open on the sound device)";
         }
-        rows.push_back(
-            {figure, format("%.3f / %.3f ms = %.2f x", ours, bare, ours / bare), "<= 1.2 x", ours / bare <= 1.2});
+        // The tone's goal is against the bare window that plays a tone too (below): this one plays none.
+        if (tone)
+            rows.push_back({figure, format("%.3f / %.3f ms = %.2f x", ours, bare, ours / bare), "", {}});
+        else
+            rows.push_back(
+                {figure, format("%.3f / %.3f ms = %.2f x", ours, bare, ours / bare), "<= 1.2 x", ours / bare <= 1.2});
     }
     rows.push_back({"Wakeups per lamp edge, the same runs: program tone off / tone on / bare window",
                     format("%.2f / %.2f / %.2f", value(f, "cpu_program_switches_per_edge"),
