@@ -1117,8 +1117,16 @@
         <translation>%1 gilt (Training &gt; Tempo in Wörtern pro Minute); tippen Sie hier, um wieder Tempo und Pause zu verwenden</translation>
     </message>
     <message>
-        <source>The lesson is hidden: check your copy (Ctrl+K), or press Stop to show it</source>
-        <translation>Lektion verdeckt: Mitschrift prüfen (Strg+K) oder Stopp drücken, um sie zu zeigen</translation>
+        <source>Show the text</source>
+        <translation>Text zeigen</translation>
+    </message>
+    <message>
+        <source>The lesson stays hidden until the lamp has sent it all or you press Stop</source>
+        <translation>Die Lektion bleibt verdeckt, bis die Lampe sie ganz gesendet hat oder Sie Stopp drücken</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w the lesson&apos;s text</source>
+        <translation>Lektionste&amp;xt zeigen</translation>
     </message>
 </context>
 <context>

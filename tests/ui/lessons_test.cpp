@@ -115,7 +115,78 @@ TEST_F(Lessons, NextLessonIntroducesItsCharactersThenSendsTheLessonHidden) {
     scheduler.advance(5000);
     EXPECT_TRUE(cover->isVisibleTo(&panel));
     QTest::mouseClick(childOf<QPushButton>(windows.copyCheckWindow, "checkButton"), Qt::LeftButton);
-    EXPECT_FALSE(cover->isVisibleTo(&panel));  // a check shows the text
+    EXPECT_TRUE(cover->isVisibleTo(&panel));  // a check part-way shows nothing still to come
+    runUntilHalt();
+    EXPECT_FALSE(cover->isVisibleTo(&panel));  // the lamp has sent it all
+}
+
+// Blind reading: a check part-way, in the copy check window or the full-screen strip, scores the copy so far and
+// leaves the lesson covered; the text shows once the lamp has halted at its end, at Stop, or when the learner asks.
+class BlindLessons : public Lessons {
+protected:
+    // Next lesson, past the introduction and a few characters into the lesson.
+    void startLessonAndCopyAFew() {
+        panelChild<QAction>("nextLessonAction")->trigger();
+        runUntilHalt();
+        scheduler.advance(ui::LessonFlow::kPauseBeforeLesson);
+        ASSERT_FALSE(windows.lessonFlow.introducing().has_value());
+        scheduler.advance(3000);
+        ASSERT_FALSE(idle());
+        ASSERT_GT(engine().position(), 0);
+        ASSERT_LT(engine().position(), panel.memoLength());
+    }
+    QWidget* cover() { return panelChild<QWidget>("textCover"); }
+    // The memo's page shows the cover and nothing else: drawn, it is the cover drawn alone.
+    void expectOnlyTheCoverShows() {
+        ASSERT_TRUE(cover()->isVisibleTo(&panel));
+        EXPECT_EQ(cover()->geometry(), panel.memo()->viewport()->rect());
+        const auto drawn = [](QWidget* widget) {
+            return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        EXPECT_EQ(drawn(panel.memo()->viewport()), drawn(cover()));
+    }
+};
+
+TEST_F(BlindLessons, ACheckPartWayLeavesTheLessonCoveredUntilTheHaltStopOrTheLearnerAsks) {
+    struct Way {
+        const char* name;
+        std::function<void()> uncover;
+    };
+    const std::vector<Way> ways = {
+        {"the lamp halts at the end", [this] { runUntilHalt(); }},
+        {"Stop", [this] { click("stopButton"); }},
+        {"Training > Show the lesson's text", [this] { panelChild<QAction>("showLessonTextAction")->trigger(); }},
+        {"the cover's link", [this] { emit qobject_cast<QLabel*>(cover())->linkActivated("show"); }},
+    };
+    windows.copyCheckWindow.show();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        startLessonAndCopyAFew();
+        EXPECT_TRUE(panelChild<QAction>("showLessonTextAction")->isEnabled());
+        QTest::keyClicks(childOf<QPlainTextEdit>(windows.copyCheckWindow, "copyField"), "km");
+        QTest::mouseClick(childOf<QPushButton>(windows.copyCheckWindow, "checkButton"), Qt::LeftButton);
+        EXPECT_FALSE(windows.copyCheckWindow.accuracyLine().isEmpty());  // the copy so far is scored
+        expectOnlyTheCoverShows();
+        scheduler.advance(2000);
+        expectOnlyTheCoverShows();  // still, as the lamp sends on
+        way.uncover();
+        EXPECT_FALSE(cover()->isVisibleTo(&panel));
+        EXPECT_FALSE(panelChild<QAction>("showLessonTextAction")->isEnabled());
+    }
+}
+
+TEST_F(BlindLessons, ACheckFromTheFullScreenStripLeavesTheLessonCovered) {
+    lampWindow.setFullScreen(true);
+    QCoreApplication::processEvents();
+    startLessonAndCopyAFew();
+    ui::CopyStrip& strip = *lampWindow.copyStrip();
+    ASSERT_TRUE(strip.isVisible());
+    strip.setCopy("km");
+    emit strip.checkRequested();
+    EXPECT_FALSE(windows.copyCheckWindow.accuracyLine().isEmpty());
+    expectOnlyTheCoverShows();
+    runUntilHalt();
+    EXPECT_FALSE(cover()->isVisibleTo(&panel));
 }
 
 // In full screen the lesson is copied in the lamp window's strip, not in a window that would cover the lamp.

@@ -9,6 +9,8 @@ TextCover::TextCover(QAbstractScrollArea& view, const QString& text, const QColo
     : QLabel(text, view.viewport()) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse);  // a link in the text is clicked, and the cover takes no focus
+    setOpenExternalLinks(false);
     setStyleSheet(QStringLiteral("background: %1; color: %2;").arg(background.name(), foreground.name()));
     hide();
     view.viewport()->installEventFilter(this);

@@ -1,5 +1,5 @@
 // A cover over a text view's page: it hides the text while shown, follows the page's size, and lets typing through
-// to the view underneath (it takes no focus).
+// to the view underneath (it takes no focus). A link in its text is clicked with the mouse (QLabel::linkActivated).
 #pragma once
 
 #include <QLabel>

@@ -1,6 +1,7 @@
 #include "ui/windows/control_panel.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -73,6 +74,13 @@ ControlPanel::ControlPanel(QWidget* parent)
     m_textCover->setObjectName(QStringLiteral("textCover"));
     m_textCover->setAccessibleDescription(tr("Covers the memo's text while it is hidden"));
     memo()->installEventFilter(this);
+    // A lesson's text shows when the learner asks for it: the cover's link, or the Training menu's item.
+    m_showLessonAction = new QAction(tr("Sho&w the lesson's text"), this);
+    m_showLessonAction->setObjectName(QStringLiteral("showLessonTextAction"));
+    m_showLessonAction->setEnabled(false);
+    m_ui->trainingMenu->insertAction(m_ui->feedbackAfterAction, m_showLessonAction);  // after Hide text
+    connect(m_showLessonAction, &QAction::triggered, this, &ControlPanel::showLessonText);
+    connect(m_textCover, &QLabel::linkActivated, this, &ControlPanel::showLessonText);
 
     connectHandlers();
     connectKeys();
@@ -243,7 +251,7 @@ void ControlPanel::setStartEnabled(bool enabled) { m_ui->startButton->setEnabled
 
 void ControlPanel::setSending(bool sending) {
     m_sending = sending;
-    if (!sending) m_hiddenUntilChecked = false;  // Stop shows the text
+    if (!sending) m_lessonCover.note(trainer::CoverEvent::SendingStopped);
     updateTextCover();
 }
 
@@ -272,13 +280,18 @@ QString ControlPanel::sendingStatus() const { return m_status->sendingStatus(); 
 
 QString ControlPanel::speedStatus() const { return m_status->speedStatus(); }
 
-void ControlPanel::hideTextUntilChecked() {
-    m_hiddenUntilChecked = true;
+void ControlPanel::coverLesson() {
+    m_lessonCover.note(trainer::CoverEvent::LessonStarted);
     updateTextCover();
 }
 
-void ControlPanel::revealText() {
-    m_hiddenUntilChecked = false;
+void ControlPanel::lessonHalted() {
+    m_lessonCover.note(trainer::CoverEvent::LampHalted);
+    updateTextCover();
+}
+
+void ControlPanel::showLessonText() {
+    m_lessonCover.note(trainer::CoverEvent::TextAsked);
     updateTextCover();
 }
 
@@ -288,10 +301,15 @@ QList<QAction*> ControlPanel::programWideActions() const {
 }
 
 void ControlPanel::updateTextCover() {
-    m_textCover->setText(m_hiddenUntilChecked ? tr("The lesson is hidden: check your copy (Ctrl+K), or press Stop to "
-                                                   "show it")
-                                              : tr("Text hidden while sending: press Stop to show it"));
-    m_textCover->setCovering(m_hiddenUntilChecked || (m_sending && m_ui->hideTextAction->isChecked()));
+    const bool lesson = m_lessonCover.covered();
+    m_textCover->setText(
+        lesson
+            ? QStringLiteral("%1<br><a href=\"show\" style=\"color: %2;\">%3</a>")
+                  .arg(tr("The lesson stays hidden until the lamp has sent it all or you press Stop").toHtmlEscaped(),
+                       toQColor(colors::white).name(), tr("Show the text").toHtmlEscaped())
+            : tr("Text hidden while sending: press Stop to show it"));
+    m_textCover->setCovering(lesson || (m_sending && m_ui->hideTextAction->isChecked()));
+    m_showLessonAction->setEnabled(lesson);
 }
 
 bool ControlPanel::eventFilter(QObject* watched, QEvent* event) {

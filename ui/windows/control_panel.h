@@ -12,6 +12,7 @@
 #include "drills/drills.h"
 #include "engine/playback.h"
 #include "engine/sending_interfaces.h"
+#include "trainer/blind_cover.h"
 
 namespace Ui {
 class ControlPanel;
@@ -50,9 +51,12 @@ public:
     QString speedStatus() const;
     // A sending session (from Start or a kick until Stop): the memo's text is covered while it lasts, when asked.
     void setSending(bool sending);
-    // A lesson's text is covered from now until revealText() (Stop or a check), whatever Hide text says.
-    void hideTextUntilChecked();
-    void revealText();
+    // A lesson's text is covered from now, whatever Hide text says, until the lamp has halted at its end
+    // (lessonHalted), Stop, or the learner asks for it (the cover's "Show the text" or Training > Show the lesson's
+    // text): a check of the copy part-way uncovers nothing (trainer::BlindCover).
+    void coverLesson();
+    void lessonHalted();
+    void showLessonText();
     // Check copy (Ctrl+K), Next lesson (Ctrl+L), Instant copy (Ctrl+I), Progress (Ctrl+P), Speed in words per minute
     // (Ctrl+M) and Sending practice (Ctrl+T): their keys work from the program's other windows too, which add these
     // actions.
@@ -152,9 +156,12 @@ private:
     StatusBarText* m_status;
     TextCover* m_textCover;   // lies over the memo's text while it is hidden
     bool m_sending = false;   // from Start (or a kick) to Stop
-    bool m_hiddenUntilChecked = false;  // a lesson's text, until Stop or a check
     QMargins m_alignedFrame;  // the window frame the last alignment allowed for
     std::vector<toolkit::CodeText> m_replacedTexts;  // the texts undo brings back (keepForUndo), newest last
+
+    // A lesson's text, covered until the halt, Stop or the learner asks; Training > Show the lesson's text.
+    trainer::BlindCover m_lessonCover;
+    QAction* m_showLessonAction;
 };
 
 }  // namespace ui

@@ -93,8 +93,13 @@ void LessonFlow::takeNextLesson() {
 }
 
 void LessonFlow::characterTaken(std::int32_t, toolkit::Code code) {
-    // The introduction is sent once: its end halts sending, and the lesson follows after a pause.
-    if (m_introducing && engine::kindOf(code) == engine::CodeKind::Halt) m_pause.setEnabled(true);
+    // The introduction is sent once: its end halts sending, and the lesson follows after a pause. The lesson's end
+    // halts it too, which shows its text.
+    if (engine::kindOf(code) != engine::CodeKind::Halt) return;
+    if (m_introducing)
+        m_pause.setEnabled(true);
+    else
+        m_views.lessonHalted();
 }
 
 void LessonFlow::startLesson() {
@@ -103,7 +108,7 @@ void LessonFlow::startLesson() {
     endIntroduction();
     m_session.stop();
     if (!m_views.fillWithLesson(*lesson)) return;  // the builder shows why
-    m_views.hideTextUntilChecked();
+    m_views.coverLesson();
     m_views.readyForCopy();
     m_session.start();
 }

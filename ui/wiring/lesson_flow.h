@@ -1,6 +1,6 @@
 // Training > Next lesson, as one step: stop, introduce the lesson's new characters on the lamp (their patterns shown
-// large beside the lamp while each is sent a few times), fill the memo with the lesson's groups hidden until Stop or
-// a check, and start, with the copy check window ready for the copy.
+// large beside the lamp while each is sent a few times), fill the memo with the lesson's groups hidden until the lamp
+// has sent them all or Stop, and start, with the copy check window ready for the copy.
 #pragma once
 
 #include <QLabel>
@@ -24,9 +24,11 @@ struct LessonViews {
     // The lamp window's client area, which the introduction is drawn over, and the lamp's circle in it.
     QWidget* lampArea = nullptr;
     QWidget* lampCircle = nullptr;
-    // The control panel: the memo's text put in, and the text hidden until Stop or a check.
+    // The control panel: the memo's text put in, the lesson's text hidden as it starts, and the lamp halted at the
+    // lesson's end, which shows it (trainer::BlindCover).
     std::function<void(std::u32string_view text)> setMemoText;
-    std::function<void()> hideTextUntilChecked;
+    std::function<void()> coverLesson;
+    std::function<void()> lessonHalted;
     // The drill builder: the memo filled with `lesson` (no weak characters); false when it could not fill it (the
     // builder shows why).
     std::function<bool(int lesson)> fillWithLesson;

@@ -104,7 +104,6 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     connectHelp();
     toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::nextLessonRequested, &lessonFlow,
                                 [this] { lessonFlow.takeNextLesson(); });
-    QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &controlPanel, &ControlPanel::revealText);
     QObject::connect(&copyCheckWindow, &CopyCheckWindow::nextLessonRequested, &drillBuilderWindow, [this](int lesson) {
         drillBuilderWindow.setWeakCharacters({});
         drillBuilderWindow.setLesson(lesson);
@@ -119,7 +118,8 @@ LessonViews Program::lessonViews() {
     views.lampArea = lampWindow.clientArea();
     views.lampCircle = lampWindow.lamp();
     views.setMemoText = [this](std::u32string_view text) { controlPanel.setMemoText(text); };
-    views.hideTextUntilChecked = [this] { controlPanel.hideTextUntilChecked(); };
+    views.coverLesson = [this] { controlPanel.coverLesson(); };
+    views.lessonHalted = [this] { controlPanel.lessonHalted(); };
     views.fillWithLesson = [this](int lesson) {
         drillBuilderWindow.setWeakCharacters({});
         drillBuilderWindow.setLesson(lesson);

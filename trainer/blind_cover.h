@@ -1,0 +1,27 @@
+// Blind reading: nothing shows the learner what they are to read before they have checked it. A lesson's text is
+// covered from the lesson's start until the lamp has halted at the end of it, sending stopped (Stop), or the learner
+// asked for the text. A check of the copy before then scores what was copied so far and uncovers nothing, so none of
+// the text still to come shows while the lamp sends it; a check after the halt or Stop finds the text shown.
+#pragma once
+
+namespace trainer {
+
+enum class CoverEvent {
+    LessonStarted,   // the lesson's text was put in the memo to be sent
+    CopyChecked,     // the learner checked their copy, at any point
+    LampHalted,      // the lamp halted at the end of the text: all of it was sent
+    SendingStopped,  // Stop
+    TextAsked,       // the learner asked to see the text
+};
+
+class BlindCover {
+public:
+    void note(CoverEvent event);
+    // The lesson's text is to stay covered.
+    bool covered() const { return m_covered; }
+
+private:
+    bool m_covered = false;
+};
+
+}  // namespace trainer
