@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <memory>
 
 #include "record/progress.h"
@@ -56,8 +57,7 @@ TEST_F(Lessons, NinetyPercentOverAHundredCharactersInOneCheckOffersTheNextLesson
     ASSERT_TRUE(nextLesson()->isVisibleTo(&windows.copyCheckWindow));
     EXPECT_EQ(nextLesson()->text(), "&Next lesson: 2, adds \"u\"");
     QTest::mouseClick(nextLesson(), Qt::LeftButton);
-    EXPECT_EQ(windows.drillBuilderWindow.lesson(), 2);
-    EXPECT_TRUE(windows.drillBuilderWindow.isVisible());
+    EXPECT_EQ(windows.lessonFlow.introducing(), 2);  // the lesson flow, as Ctrl+L
 
     drillAndCheck(2, 20, [](QString sent) { return sent.replace('u', 'k'); });  // every "u" wrong: below 90 %
     EXPECT_TRUE(lessonText().startsWith("Lesson 2: "));
@@ -189,19 +189,67 @@ TEST_F(BlindLessons, ACheckFromTheFullScreenStripLeavesTheLessonCovered) {
     EXPECT_FALSE(cover()->isVisibleTo(&panel));
 }
 
+// The copy check's Next lesson is the lesson flow as Ctrl+L is, to the millisecond; once the lesson starts the last
+// lesson's result is gone and the lesson line stands for the new lesson.
+TEST_F(Lessons, TheCopyChecksNextLessonTakesTheLessonAsCtrlLDoes) {
+    windows.copyCheckWindow.show();
+    drillAndCheck(1, 20, [](QString sent) { return sent; });
+    ASSERT_EQ(lessonText(), "Lesson 1: 100.0 % over 119 characters - passed");
+    ASSERT_FALSE(windows.copyCheckWindow.accuracyLine().isEmpty());
+    // The introduction and the pause, from the step until the lesson is on the lamp, as flashes from the step.
+    const auto introduced = [this](const std::function<void()>& step) {
+        flashes.clear();
+        const toolkit::Millis start = scheduler.now();
+        step();
+        EXPECT_EQ(windows.lessonFlow.introducing(), 2);
+        EXPECT_EQ(panel.memo()->toPlainText(), "u u u ");
+        runUntilHalt();
+        std::vector<testing_support::Flash> timeline = flashes;
+        for (testing_support::Flash& flash : timeline) flash = {flash.on - start, flash.off - start};
+        scheduler.advance(ui::LessonFlow::kPauseBeforeLesson);
+        EXPECT_FALSE(windows.lessonFlow.introducing().has_value());
+        EXPECT_EQ(windows.session.training().lesson(), 2);
+        EXPECT_FALSE(idle());
+        while (flashes.size() == timeline.size() && scheduler.advanceToNext(10'000'000)) {
+        }
+        return std::pair{timeline, flashes.size() > timeline.size() ? flashes[timeline.size()].on - start : -1};
+    };
+    const auto fromButton = introduced([this] { QTest::mouseClick(nextLesson(), Qt::LeftButton); });
+    EXPECT_EQ(testing_support::readMorse(fromButton.first, 10), (std::vector<std::string>{"..-", "..-", "..-"}));
+    ASSERT_FALSE(fromButton.first.empty());
+    EXPECT_GE(fromButton.second, fromButton.first.back().off + ui::LessonFlow::kPauseBeforeLesson);
+    // Nothing of lesson 1's check is shown as lesson 2's.
+    EXPECT_EQ(lessonText(), "Lesson 2: not checked yet");
+    EXPECT_TRUE(windows.copyCheckWindow.accuracyLine().isEmpty());
+    EXPECT_TRUE(childOf<QTextEdit>(windows.copyCheckWindow, "alignmentView")->toPlainText().isEmpty());
+    EXPECT_TRUE(childOf<QLabel>(windows.copyCheckWindow, "mistakesLabel")->text().isEmpty());
+    EXPECT_TRUE(windows.session.training().lastCheck().has_value());  // the check itself is kept
+
+    click("stopButton");
+    QApplication::setActiveWindow(&windows.copyCheckWindow);
+    const auto fromKey =
+        introduced([this] { QTest::keyClick(&windows.copyCheckWindow, Qt::Key_L, Qt::ControlModifier); });
+    EXPECT_EQ(fromKey.first, fromButton.first);
+    EXPECT_EQ(fromKey.second, fromButton.second);
+}
+
 // In full screen the lesson is copied in the lamp window's strip, not in a window that would cover the lamp.
 TEST_F(Lessons, InFullScreenTheLessonIsCopiedInTheStrip) {
     lampWindow.setFullScreen(true);
     QCoreApplication::processEvents();
     childOf<QPlainTextEdit>(windows.copyCheckWindow, "copyField")->setPlainText("an old copy");
+    auto* result = childOf<QLabel>(*lampWindow.copyStrip(), "copyStripResult");
+    lampWindow.copyStrip()->showResult("100.0 % (an earlier check)");
     panelChild<QAction>("nextLessonAction")->trigger();
     runUntilHalt();
+    EXPECT_FALSE(result->text().isEmpty());  // the introduction leaves it
     scheduler.advance(ui::LessonFlow::kPauseBeforeLesson);
     EXPECT_FALSE(idle());
     EXPECT_TRUE(lampWindow.copyStrip()->isVisible());
     EXPECT_FALSE(windows.copyCheckWindow.isVisible());
     EXPECT_EQ(lampWindow.copyStrip()->copy(), "");
     EXPECT_EQ(windows.copyCheckWindow.copy(), "");
+    EXPECT_TRUE(result->text().isEmpty());
 }
 
 TEST_F(Lessons, StopDuringTheIntroductionEndsIt) {

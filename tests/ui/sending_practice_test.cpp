@@ -86,6 +86,57 @@ TEST_F(Windows, CtrlTOpensSendingPracticeFromAnyWindow) {
     }
 }
 
+// A program-wide key on a window already open, pressed in the panel's memo, raises the window and gives the focus to
+// the widget its keys work in: sending practice's space bar keys at once rather than typing in the memo.
+TEST_F(Windows, TheirKeysRaiseAnOpenWindowAndGiveItTheFocus) {
+    struct Row {
+        const char* name;
+        Qt::Key key;
+        QWidget* window;
+        const char* focus;  // the focused child's name, or nothing for the window itself
+    };
+    const Row rows[] = {
+        {"sending practice", Qt::Key_T, &windows.sendingPracticeWindow, nullptr},
+        {"instant copy", Qt::Key_I, &windows.instantCopyWindow, "answerField"},
+        {"check copy", Qt::Key_K, &windows.copyCheckWindow, "copyField"},
+        {"progress", Qt::Key_P, &windows.progressWindow, nullptr},
+    };
+    panel.show();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The window system activates a window through the event loop: each step waits for it.
+        const auto pressInMemo = [this, &row] {
+            QApplication::setActiveWindow(&panel);
+            panel.memo()->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &panel; }, 500));
+            ASSERT_EQ(QApplication::focusWidget(), panel.memo());
+            QTest::keyClick(panel.memo(), row.key, Qt::ControlModifier);
+            static_cast<void>(QTest::qWaitFor([&row] { return QApplication::activeWindow() == row.window; }, 500));
+        };
+        pressInMemo();
+        ASSERT_TRUE(row.window->isVisible());
+        pressInMemo();  // open already
+        EXPECT_EQ(QApplication::activeWindow(), row.window);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (row.focus)
+            EXPECT_EQ(focus->objectName(), QString::fromLatin1(row.focus));
+        else if (row.window == &windows.sendingPracticeWindow)
+            EXPECT_EQ(focus, row.window);
+        else
+            EXPECT_EQ(focus->window(), row.window);
+        if (row.window == &windows.sendingPracticeWindow) {
+            const QString memo = panel.memo()->toPlainText();
+            QTest::keyPress(focus, Qt::Key_Space);
+            EXPECT_TRUE(lamp()->isLit());
+            QTest::keyRelease(focus, Qt::Key_Space);
+            EXPECT_FALSE(lamp()->isLit());
+            EXPECT_EQ(panel.memo()->toPlainText(), memo);
+        }
+        row.window->hide();
+    }
+}
+
 TEST_F(SendingPractice, ReadsTheSpaceBarByTheEventsTimestampsAndShowsTheTiming) {
     practice.setTargetText(QStringLiteral("paris"));
     const auto presses = keying::keyPatterns(keying::patternsOf(U"paris"), {.wpm = 12, .start = 1000});

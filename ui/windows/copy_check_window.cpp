@@ -209,6 +209,14 @@ void CopyCheckWindow::showResult(const trainer::CopyCheck& check) {
     m_mistakesLabel->setText(check.accuracyPercent ? mistakesText(check.mistakes) : QString());
 }
 
+void CopyCheckWindow::clearResult() {
+    m_accuracyLabel->clear();
+    m_countsLabel->clear();
+    m_alignmentView->clear();
+    m_mistakesLabel->clear();
+    showProgress();
+}
+
 void CopyCheckWindow::readyForCopy() {
     m_copyField->clear();
     show();

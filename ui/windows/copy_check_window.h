@@ -26,6 +26,9 @@ public:
     void check();
     // A new lesson begins: the copy field emptied and given the focus, the window shown and raised.
     void readyForCopy();
+    // The last check's result taken off the window (accuracy, counts, comparison, mistakes), as when a new lesson
+    // begins; the check stays in the training and the lesson line shows the lesson drilled.
+    void clearResult();
 
     // The copy as typed, and putting one in (the full-screen strip's, kept in step); the caret goes to its end.
     QString copy() const;

@@ -30,9 +30,18 @@ namespace ui {
 
 namespace {
 
-void showAndRaise(QWidget& window) {
+// A window asked for by its key or menu item, open or not, comes to the front with the keyboard focus, so its own
+// keys work at once: on `focus`, else on what it last had focused (the window itself when nothing).
+void showAndRaise(QWidget& window, QWidget* focus = nullptr) {
     window.show();
     window.raise();
+    window.activateWindow();
+    if (!focus) focus = window.focusWidget();
+    (focus ? focus : &window)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidget* childNamed(const QWidget& window, const char* name) {
+    return window.findChild<QWidget*>(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -87,8 +96,9 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
                      [this] { showAndRaise(drillBuilderWindow); });
     connectCopyCheck();
     sendingPracticeWindow.keyFrom(&lampWindow, lampWindow.lamp());
+    // The key area is the window itself: the space bar keys wherever no field of its own has the focus.
     QObject::connect(&controlPanel, &ControlPanel::sendingPracticeRequested, &sendingPracticeWindow,
-                     [this] { showAndRaise(sendingPracticeWindow); });
+                     [this] { showAndRaise(sendingPracticeWindow, &sendingPracticeWindow); });
 
     // Lessons: the builder tells the check which drill it put in the memo; the check asks the builder for the next
     // lesson or for a drill of the learner's mistakes, drawn from the lesson they are on.
@@ -102,13 +112,11 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
                          toolkit::guarded([this] { drillBuilderWindow.fillMemo(); });
                      });
     connectHelp();
+    // Every Next lesson, the menu's item and its key as the copy check's button, takes the lesson flow.
     toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::nextLessonRequested, &lessonFlow,
                                 [this] { lessonFlow.takeNextLesson(); });
-    QObject::connect(&copyCheckWindow, &CopyCheckWindow::nextLessonRequested, &drillBuilderWindow, [this](int lesson) {
-        drillBuilderWindow.setWeakCharacters({});
-        drillBuilderWindow.setLesson(lesson);
-        showAndRaise(drillBuilderWindow);
-    });
+    toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::nextLessonRequested, &lessonFlow,
+                                [this](int) { lessonFlow.takeNextLesson(); });
     rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session);
     if (!settings.remembering()) lampWindow.showFirstRunLine();
 }
@@ -126,8 +134,11 @@ LessonViews Program::lessonViews() {
         return drillBuilderWindow.fillMemo();
     };
     views.readyForCopy = [this] {
+        // The last lesson's result is not the new one's.
+        copyCheckWindow.clearResult();
         if (lampWindow.isFullScreen()) {
             copyCheckWindow.setCopy({});  // the strip follows
+            lampWindow.copyStrip()->showResult({});
             lampWindow.showCopyStrip();
         } else {
             copyCheckWindow.readyForCopy();
@@ -153,13 +164,11 @@ void Program::showGettingStarted() {
                                     m_gettingStarted.get(), [this] { showCodeChart(); });
     }
     showAndRaise(*m_gettingStarted);
-    m_gettingStarted->activateWindow();
 }
 
 void Program::showCodeChart() {
     if (!m_codeChart) m_codeChart = std::make_unique<CodeChartWindow>();
     showAndRaise(*m_codeChart);
-    m_codeChart->activateWindow();
 }
 
 // What the memo holds, for the check: a lesson's drill only while the memo holds it as the lesson made it.
@@ -232,10 +241,8 @@ record::SentWith Program::sentWith(const std::optional<SendingTiming>& timing) c
 void Program::connectInstantCopy() {
     session.lampChannel().addEngine(instantCopyWindow.flashEngine(), &instantCopyWindow);
     instantCopyWindow.setSetupSource([this](QString* problem) { return instantCopySetup(problem); });
-    QObject::connect(&controlPanel, &ControlPanel::instantCopyRequested, &instantCopyWindow, [this] {
-        showAndRaise(instantCopyWindow);
-        instantCopyWindow.activateWindow();
-    });
+    QObject::connect(&controlPanel, &ControlPanel::instantCopyRequested, &instantCopyWindow,
+                     [this] { showAndRaise(instantCopyWindow, childNamed(instantCopyWindow, "answerField")); });
     // The lamp is the run's from its start; another source taking it ends the run as Escape does.
     session.lampChannel().addSender(&instantCopyWindow, &InstantCopyWindow::runStarting,
                                     [this] { instantCopyWindow.close(); });
@@ -293,15 +300,14 @@ void Program::connectExchange() {
         action->setObjectName(QStringLiteral("exchangeAction"));
         QObject::connect(action, &QAction::triggered, &exchangeWindow, [this] { showAndRaise(exchangeWindow); });
     }
-    toolkit::qt::connectGuarded(
-        &exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
-        [this](const trainer::CopyCheck& check, const SendingTiming& timing,
-               std::chrono::system_clock::time_point startedAt) {
-            record::CheckEntry entry =
-                record::checkEntry(check, startedAt, std::chrono::system_clock::now(), sentWith(timing));
-            entry.drill = std::string(trainer::nameOf(trainer::DrillKind::Exchange));
-            recordKeeper.checkMade(entry, false);
-        });
+    toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::copyChecked, &exchangeWindow,
+                                [this](const trainer::CopyCheck& check, const SendingTiming& timing,
+                                       std::chrono::system_clock::time_point startedAt) {
+                                    record::CheckEntry entry = record::checkEntry(
+                                        check, startedAt, std::chrono::system_clock::now(), sentWith(timing));
+                                    entry.drill = std::string(trainer::nameOf(trainer::DrillKind::Exchange));
+                                    recordKeeper.checkMade(entry, false);
+                                });
     toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
                                 [this](const keying::SendingSession& session) {
                                     recordKeeper.sendingMade(record::sendingEntry(session, "exchange"));
@@ -337,7 +343,7 @@ void Program::connectCopyCheck() {
         if (lampWindow.isFullScreen())
             lampWindow.showCopyStrip();
         else
-            showAndRaise(copyCheckWindow);
+            showAndRaise(copyCheckWindow, childNamed(copyCheckWindow, "copyField"));
     });
     CopyStrip& strip = *lampWindow.copyStrip();
     QObject::connect(&strip, &CopyStrip::copyChanged, &copyCheckWindow, &CopyCheckWindow::setCopy);
