@@ -1,8 +1,11 @@
 #include "exchange/exchange.h"
 
 #include <algorithm>
+#include <string>
 
 #include "exchange/messages.h"
+#include "toolkit/translation.h"
+#include "toolkit/utf8.h"
 
 namespace exchange {
 
@@ -41,6 +44,7 @@ void Exchange::start(const ExchangeSetup& setup) {
 void Exchange::stop() {
     stopWaiting();
     m_outbox.clear();
+    m_onLamp.reset();
     m_transmitting = false;
     m_awaiting = Awaiting::Nothing;
     m_keyed.clear();
@@ -48,22 +52,50 @@ void Exchange::stop() {
     if (m_state != State::Done) setState(State::Idle);
 }
 
-void Exchange::send(std::u32string_view signal) {
-    m_outbox.emplace_back(signal);
+void Exchange::send(std::u32string_view signal) { send(signal, {Cover::Procedure, 0}); }
+
+void Exchange::send(std::u32string_view signal, Cover cover) {
+    m_outbox.push_back({toolkit::CodeText(signal), cover});
     if (!m_transmitting) transmitNext();
 }
 
 void Exchange::transmitNext() {
-    toolkit::CodeText signal = std::move(m_outbox.front());
+    m_onLamp = std::move(m_outbox.front());
     m_outbox.pop_front();
     m_transmitting = true;
-    addLine(Station::Program, shownText(signal), m_scheduler.now());
-    m_transmit(signal);
+    m_lineOpen = false;
+    m_transcript.push_back({m_scheduler.now(), Station::Program, shownText(m_onLamp->signal)});
+    if (m_setup.role == Role::Receiving) m_transcript.back().covered = coveredText(*m_onLamp, false);
+    m_onLampLine = m_transcript.size() - 1;
+    if (m_listener) m_listener->transcriptChanged();
+    m_transmit(m_onLamp->signal);
+}
+
+toolkit::CodeText Exchange::coveredText(const Outgoing& outgoing, bool read) const {
+    switch (outgoing.cover.kind) {
+        case Cover::Word:
+            return toolkit::codesFromUtf8(
+                toolkit::filled(toolkit::translated("exchange", "word %1"), {std::to_string(outgoing.cover.word + 1)}));
+        case Cover::Identity:
+            if (!read) break;
+            return shownText(kIdentityPrefix) + U' ' +
+                   toolkit::codesFromUtf8(toolkit::translated("exchange", "identity"));
+        case Cover::Procedure:
+            if (!read) break;
+            return shownText(outgoing.signal);
+    }
+    return U"...";
 }
 
 void Exchange::transmitted() {
     if (!m_transmitting) return;
     m_transmitting = false;
+    if (m_onLamp && m_setup.role == Role::Receiving) {
+        // Read: the procedure's signal may show.
+        m_transcript[m_onLampLine].covered = coveredText(*m_onLamp, true);
+        if (m_listener) m_listener->transcriptChanged();
+    }
+    m_onLamp.reset();
     if (!m_outbox.empty()) {
         transmitNext();
     } else {
@@ -178,7 +210,7 @@ void Exchange::sendCall() {
 void Exchange::sendIdentity() {
     setState(State::Identity);
     m_awaiting = Awaiting::Identity;
-    send(toolkit::CodeText(kIdentityPrefix) + U' ' + m_setup.programIdentity);
+    send(toolkit::CodeText(kIdentityPrefix) + U' ' + m_setup.programIdentity, {Cover::Identity, 0});
 }
 
 void Exchange::sendNextWord() {
@@ -199,7 +231,7 @@ void Exchange::sendWord(std::size_t index) {
     setState(State::Text);
     m_current = index;
     m_awaiting = Awaiting::Word;
-    send(m_words[index]);
+    send(m_words[index], {Cover::Word, index});
 }
 
 void Exchange::keyedCharacter(toolkit::Code code, toolkit::Millis at) {
@@ -483,6 +515,8 @@ toolkit::CodeText Exchange::receivedText() const {
 
 const trainer::CopyCheck& Exchange::checkCopy(std::u32string_view copy) {
     m_check = trainer::checkCopy(m_setup.message, copy);
+    // Checked: the transcript shows the program's signals in full.
+    if (m_listener) m_listener->transcriptChanged();
     if (m_state == State::Copy) setState(State::Done);
     return *m_check;
 }

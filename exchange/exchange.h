@@ -56,10 +56,16 @@ struct ExchangeTiming {
 ExchangeTiming exchangeTimingFor(std::uint32_t dot);
 
 // One signal as it passed: who sent it, when it began, and its text as shown (procedure.h, shownText).
+//
+// The learner receiving reads blind: until their copy is checked, a signal of the program's shows `covered` in place
+// of its text. A word of the message is named by its place ("word 2"), a procedure signal ("AA AA AA", "AR") shows
+// once its flashes have ended ("..." while it is on the lamp), and the identity after DE by name ("DE identity").
+// Nothing is covered when the learner sends, nor in their own lines.
 struct TranscriptLine {
     toolkit::Millis at = 0;
     Station from = Station::Program;
     toolkit::CodeText text;
+    std::optional<toolkit::CodeText> covered = std::nullopt;
     friend bool operator==(const TranscriptLine&, const TranscriptLine&) = default;
 };
 
@@ -110,6 +116,12 @@ public:
     Role role() const { return m_setup.role; }
     const ExchangeSetup& setup() const { return m_setup; }
     const std::vector<TranscriptLine>& transcript() const { return m_transcript; }
+    // True while the program's signals show covered: receiving, until the copy is checked.
+    bool covering() const { return m_setup.role == Role::Receiving && !m_check; }
+    // What `line` shows now: covered or in full.
+    const toolkit::CodeText& shown(const TranscriptLine& line) const {
+        return covering() && line.covered ? *line.covered : line.text;
+    }
     // True while a signal of the program's is on the lamp.
     bool transmitting() const { return m_transmitting; }
     // Sending: the words the program acknowledged, in order, one space apart (an erased word left out).
@@ -121,7 +133,21 @@ private:
     // What a signal of the program's stands for, so its wait knows what to send again.
     enum class Awaiting { Nothing, Call, Identity, Word, Ending };
 
+    // What a signal of the program's shows before the copy is checked: the signal itself once read (a procedure
+    // signal), the identity by name, or the word at `word` by its place.
+    struct Cover {
+        enum Kind { Procedure, Identity, Word };
+        Kind kind = Procedure;
+        std::size_t word = 0;
+    };
+    struct Outgoing {
+        toolkit::CodeText signal;
+        Cover cover;
+    };
+
     void send(std::u32string_view signal);
+    void send(std::u32string_view signal, Cover cover);
+    toolkit::CodeText coveredText(const Outgoing& outgoing, bool read) const;
     void transmitNext();
     void setState(State state);
     void addLine(Station from, std::u32string_view text, toolkit::Millis at);
@@ -159,7 +185,9 @@ private:
     std::vector<TranscriptLine> m_transcript;
     std::optional<trainer::CopyCheck> m_check;
 
-    std::deque<toolkit::CodeText> m_outbox;  // signals waiting for the lamp
+    std::deque<Outgoing> m_outbox;     // signals waiting for the lamp
+    std::optional<Outgoing> m_onLamp;  // the signal on the lamp, its line the transcript's last of the program's
+    std::size_t m_onLampLine = 0;
     bool m_transmitting = false;
     bool m_lineOpen = false;  // the transcript's last line is the learner's and may grow
 

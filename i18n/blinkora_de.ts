@@ -873,6 +873,14 @@
         <source>It is larger than %1 KB</source>
         <translation>Die Datei ist größer als %1 KB</translation>
     </message>
+    <message>
+        <source>word %1</source>
+        <translation>Wort %1</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>Kennung</translation>
+    </message>
 </context>
 <context>
     <name>keying</name>

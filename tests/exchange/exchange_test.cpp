@@ -18,6 +18,23 @@ using exchange::TranscriptLine;
 using exchange_testing::ExchangeFixture;
 using exchange_testing::Signal;
 
+// Receiving blind: the transcript as shown, read at each of its changes.
+struct BlindReadingTest : testing::Test, ExchangeFixture {
+    void transcriptChanged() override {
+        shownNow.clear();
+        for (const TranscriptLine& line : exchange.transcript()) shownNow += exchange.shown(line) + U'\n';
+        if (exchange.covering()) {
+            for (const std::u32string_view word : {U"REQUIRE", U"PILOT", U"DLQR"}) {
+                EXPECT_EQ(shownNow.find(word), std::u32string::npos)
+                    << scheduler.now() << " ms: " << toolkit::bytesFromCodes(shownNow);
+            }
+        }
+        ++changes;
+    }
+    std::u32string shownNow;
+    int changes = 0;
+};
+
 struct ExchangeTest : testing::Test, ExchangeFixture {};
 
 TEST_F(ExchangeTest, ReceivingTheProgramCallsUntilAnsweredThenSendsItsIdentityTheTextAndTheEnding) {
@@ -44,17 +61,26 @@ TEST_F(ExchangeTest, ReceivingTheProgramCallsUntilAnsweredThenSendsItsIdentityTh
                                                   {4500, U"require"},
                                                   {5500, U"pilot"},
                                                   {6200, U"+"}}));
+    // Until the copy is checked, the words show by their place and the identity by name.
     const std::vector<TranscriptLine> transcript = {
-        {0, Station::Program, U"AA AA AA"}, {2800, Station::Program, U"AA AA AA"},
-        {3000, Station::Learner, U"TTT"},   {3600, Station::Program, U"DE DLQR"},
-        {4500, Station::Learner, U"T"},     {4500, Station::Program, U"REQUIRE"},
-        {5500, Station::Learner, U"T"},     {5500, Station::Program, U"PILOT"},
-        {6200, Station::Learner, U"T"},     {6200, Station::Program, U"AR"},
+        {0, Station::Program, U"AA AA AA", U"AA AA AA"},
+        {2800, Station::Program, U"AA AA AA", U"AA AA AA"},
+        {3000, Station::Learner, U"TTT"},
+        {3600, Station::Program, U"DE DLQR", U"DE identity"},
+        {4500, Station::Learner, U"T"},
+        {4500, Station::Program, U"REQUIRE", U"word 1"},
+        {5500, Station::Learner, U"T"},
+        {5500, Station::Program, U"PILOT", U"word 2"},
+        {6200, Station::Learner, U"T"},
+        {6200, Station::Program, U"AR", U"AR"},
         {6500, Station::Learner, U"R"},
     };
     EXPECT_EQ(exchange.transcript(), transcript);
+    EXPECT_TRUE(exchange.covering());
 
     const trainer::CopyCheck& check = exchange.checkCopy(U"REQUIRE PILOR");
+    EXPECT_FALSE(exchange.covering());
+    for (const TranscriptLine& line : exchange.transcript()) EXPECT_EQ(exchange.shown(line), line.text);
     EXPECT_EQ(check.editDistance, 1u);
     EXPECT_EQ(check.charactersSent, 13u);
     EXPECT_EQ(exchange.state(), State::Done);
@@ -233,6 +259,40 @@ TEST_F(ExchangeTest, StopEndsTheExchangeWhereItStands) {
     EXPECT_EQ(takeTexts(), (std::vector<toolkit::CodeText>{U"aa aa aa"}));
     EXPECT_EQ(exchange.state(), State::Idle);
     EXPECT_EQ(exchange.transcript().size(), 1u);
+}
+
+TEST_F(BlindReadingTest, ReceivingTheTranscriptNamesTheShipsSignalsWithoutTheirWordsUntilTheCopyIsChecked) {
+    exchange.start(setup(Role::Receiving));
+    // The call's three AA show once its 800 ms of flashes have ended.
+    at(400);
+    EXPECT_EQ(shownNow, U"...\n");
+    at(1000);
+    key(U"ttt");  // the identity, 1000 to 1700
+    at(1500);
+    EXPECT_EQ(exchange.shown(exchange.transcript().back()), U"...");
+    at(1800);
+    EXPECT_EQ(exchange.shown(exchange.transcript().back()), U"DE identity");
+    key(U"t");  // REQUIRE, 1800 to 2500
+    EXPECT_EQ(exchange.shown(exchange.transcript().back()), U"word 1");
+    at(2600);
+    key(U"rpt");  // alone: after the pause, REQUIRE again, 4600 to 5300
+    at(5400);
+    key(U"t");  // PILOT, 5400 to 5900
+    at(6000);
+    key(U"t");  // AR, 6000 to 6100
+    at(6050);
+    EXPECT_EQ(exchange.shown(exchange.transcript().back()), U"...");
+    at(6200);
+    key(U"r");
+    ASSERT_EQ(exchange.state(), State::Copy);
+    EXPECT_EQ(toolkit::bytesFromCodes(shownNow),
+              "AA AA AA\nTTT\nDE identity\nT\nword 1\nRPT\nword 1\nT\nword 2\nT\nAR\nR\n");
+    const int changesBefore = changes;
+
+    exchange.checkCopy(U"REQUIRE PILOT");
+    EXPECT_GT(changes, changesBefore);
+    EXPECT_EQ(toolkit::bytesFromCodes(shownNow),
+              "AA AA AA\nTTT\nDE DLQR\nT\nREQUIRE\nRPT\nREQUIRE\nT\nPILOT\nT\nAR\nR\n");
 }
 
 }  // namespace

@@ -106,11 +106,21 @@ TEST_F(ExchangeWindowTest, AWholeExchangeReceivedByKeyboardIsCheckedAndKept) {
         const toolkit::CodeText& signal = transcript.back().text;
         hand.key(signal == U"AA AA AA" ? "- - -" : signal == U"AR" ? ".-." : "-", flashes.back().off + 500);
     });
+    // Read blind: at no moment does the transcript show a word of the message or the ship's identity.
+    std::size_t shownWhileSending = 0;
+    QObject::connect(windows.lampWindow.lamp(), &ui::LampShape::lookChanged, [&] {
+        const QString text = window.transcriptText();
+        for (const char* word : {"REQUIRE", "PILOT", "DLQR"}) {
+            EXPECT_FALSE(text.contains(QLatin1String(word))) << scheduler.now() << " ms: " << text.toStdString();
+        }
+        ++shownWhileSending;
+    });
     scheduler.advance(60'000);
 
+    EXPECT_GT(shownWhileSending, 50u);
     EXPECT_EQ(window.transcriptText(),
-              QStringLiteral("Ship: AA AA AA\nYou:  TTT\nShip: DE DLQR\nYou:  T\n"
-                             "Ship: REQUIRE\nYou:  T\nShip: PILOT\nYou:  T\nShip: AR\nYou:  R"));
+              QStringLiteral("Ship: AA AA AA\nYou:  TTT\nShip: DE identity\nYou:  T\n"
+                             "Ship: word 1\nYou:  T\nShip: word 2\nYou:  T\nShip: AR\nYou:  R"));
     ASSERT_EQ(window.exchange().state(), State::Copy);
     // The call's first flash: the dot of "a" at 12 WPM.
     ASSERT_FALSE(flashes.empty());
@@ -121,6 +131,9 @@ TEST_F(ExchangeWindowTest, AWholeExchangeReceivedByKeyboardIsCheckedAndKept) {
     QTest::keyClick(copyField, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(window.exchange().state(), State::Done);
     EXPECT_TRUE(child<QLabel>("accuracyLabel")->text().startsWith(QStringLiteral("Accuracy 100.0 %")));
+    EXPECT_EQ(window.transcriptText(),
+              QStringLiteral("Ship: AA AA AA\nYou:  TTT\nShip: DE DLQR\nYou:  T\n"
+                             "Ship: REQUIRE\nYou:  T\nShip: PILOT\nYou:  T\nShip: AR\nYou:  R"));
 
     // The first check asks whether to keep the results; Keep writes it.
     QMessageBox* question = windows.recordKeeper.question();

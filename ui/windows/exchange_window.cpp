@@ -318,7 +318,7 @@ void ExchangeWindow::transcriptChanged() {
     const QString you = tr("You:  %1");
     QStringList lines;
     for (const exchange::TranscriptLine& line : m_exchange.transcript()) {
-        lines << (line.from == exchange::Station::Program ? ship : you).arg(shown(line.text));
+        lines << (line.from == exchange::Station::Program ? ship : you).arg(shown(m_exchange.shown(line)));
     }
     m_transcriptView->setPlainText(lines.join(QLatin1Char('\n')));
     m_transcriptView->moveCursor(QTextCursor::End);

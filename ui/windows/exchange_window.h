@@ -4,8 +4,9 @@
 // own (exchange::LampStation) at the timing in force, the lamp taken from whatever sent on it (ui::LampChannel); the
 // learner's go through the learner's key (ui::LearnerKey) and its keying decoder. As on a bridge, each station has its
 // own lamp: the ship's is the lamp, the learner's a small one in this window, which their key lights; neither darkens
-// the other. The transcript shows both stations' signals as they pass ("Ship: AA AA AA", "You: TTT"). Receiving, after
-// R the copy field takes the learner's copy of the message, and Ctrl+Return checks it as the copy check does; sending,
+// the other. The transcript shows both stations' signals as they pass ("Ship: AA AA AA", "You: TTT"); receiving, the
+// ship's words only by their place until the copy is checked (exchange::Exchange::shown). Receiving, after R the copy
+// field takes the learner's copy of the message, and Ctrl+Return checks it as the copy check does; sending,
 // the program's reception is checked against the message when it has answered AR. Escape ends the exchange.
 #pragma once
 
