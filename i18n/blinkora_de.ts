@@ -1136,6 +1136,10 @@
         <source>Sho&amp;w the lesson&apos;s text</source>
         <translation>Lektionste&amp;xt zeigen</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
 </context>
 <context>
     <name>ui::CopyCheckWindow</name>
@@ -1785,6 +1789,14 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <source>%1 right, %2 wrong, %3 missed; median %4 ms</source>
         <translation>%1 richtig, %2 falsch, %3 verpasst; Median %4 ms</translation>
     </message>
+    <message>
+        <source>Run ended: %1 of %2 right, median %3 ms. Escape closes.</source>
+        <translation>Lauf beendet: %1 von %2 richtig, Median %3 ms. Escape schließt.</translation>
+    </message>
+    <message>
+        <source>Run ended: %1 of %2 right. Escape closes.</source>
+        <translation>Lauf beendet: %1 von %2 richtig. Escape schließt.</translation>
+    </message>
 </context>
 <context>
     <name>ui::KeepOnTopBox</name>
@@ -1828,6 +1840,30 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>Blinkora V 2.3 - a signal lamp Morse trainer by the Blinkora developers</source>
         <translation>Blinkora V 2.3 - ein Morsetrainer mit Signallampe von den Blinkora-Entwicklern</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Your copy in Check copy has not been checked. Quit and lose it?</source>
+        <translation>Ihre Mitschrift in „Mitschrift prüfen“ ist noch nicht geprüft. Beenden und sie verwerfen?</translation>
     </message>
 </context>
 <context>

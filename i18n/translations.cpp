@@ -9,6 +9,17 @@
 
 namespace i18n {
 
+QLocale messageLocale() {
+    QByteArray name;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        name = qgetenv(variable);
+        if (!name.isEmpty()) break;
+    }
+    const QByteArray language = name.left(name.indexOf('.'));
+    if (language.isEmpty() || language == "C" || language == "POSIX") return QLocale::c();
+    return QLocale::system();
+}
+
 QString installTranslations(const QLocale& locale) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application) return {};

@@ -156,6 +156,41 @@ TEST(Locale, OnlyALanguageWithATranslationChangesTheTexts) {
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
+// As gettext does, LANGUAGE's list counts only where the message locale is neither C nor POSIX.
+TEST(Locale, TheCLocaleIgnoresLanguage) {
+    struct Row {
+        const char* name;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        bool c;
+    };
+    const Row rows[] = {
+        {"LANG=C", "", "", "C", true},
+        {"LANG=C.UTF-8", "", "", "C.UTF-8", true},
+        {"LANG=POSIX", "", "", "POSIX", true},
+        {"nothing set", "", "", "", true},
+        {"LC_ALL=C over LANG=de_DE", "C", "", "de_DE.UTF-8", true},
+        {"LC_MESSAGES=C over LANG=de_DE", "", "C", "de_DE.UTF-8", true},
+        {"LANG=de_DE", "", "", "de_DE.UTF-8", false},
+        {"LC_ALL=de_DE over LANG=C", "de_DE.UTF-8", "", "C", false},
+    };
+    qputenv("LANGUAGE", "de_DE:de");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        qputenv("LC_ALL", row.lcAll);
+        qputenv("LC_MESSAGES", row.lcMessages);
+        qputenv("LANG", row.lang);
+        EXPECT_EQ(i18n::messageLocale() == QLocale::c(), row.c);
+    }
+    qputenv("LC_ALL", "");
+    qputenv("LC_MESSAGES", "");
+    qputenv("LANG", "C");
+    EXPECT_EQ(i18n::installTranslations(), QString());
+    EXPECT_EQ(QCoreApplication::translate("CommandLine", "Displays this help and exits."),
+              QStringLiteral("Displays this help and exits."));
+}
+
 // Every text the windows show, keyed by where it is shown: window titles, captions, labels, menus, items, tool
 // tips, accessible names and descriptions, and the help pages.
 using Texts = std::map<QString, QString>;
@@ -250,7 +285,7 @@ TEST(Windows, NoWindowShowsAnEnglishTextUnderGerman) {
 
     QSet<QString> keptAsTheyStand{QCoreApplication::applicationName(),
                                   QCoreApplication::translate("QPlatformTheme", "OK"),
-                                  QStringLiteral("Blinkora " BLINKORA_VERSION)};
+                                  QStringLiteral("Blinkora " BLINKORA_VERSION), QStringLiteral("Blinkora")};
     static const QRegularExpression dataField(QStringLiteral("/(clickSoundBox|lessonSet)#"));
     for (const Message& message : messagesOf(QStringLiteral(BLINKORA_TS_FILE))) {
         for (const QString& translation : message.translations) {
@@ -290,7 +325,8 @@ QStringList acceleratorClashes() {
         for (const QString& caption : captions) {
             const QChar key = acceleratorOf(caption);
             if (key.isNull()) continue;
-            if (taken.contains(key)) clashes << where + QStringLiteral(": ") + taken[key] + QStringLiteral(" / ") + caption;
+            if (taken.contains(key))
+                clashes << where + QStringLiteral(": ") + taken[key] + QStringLiteral(" / ") + caption;
             taken[key] = caption;
         }
     };

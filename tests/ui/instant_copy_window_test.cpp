@@ -1,6 +1,7 @@
 // Training > Instant copy by keyboard alone: Ctrl+I stops the memo's sending and opens the window with the focus on
 // the answer, key events with their time stamps answer on the lamp's timeline, a wrong key and a miss show the right
-// character, and Escape ends the run, which the record keeps with its recognition times.
+// character, and Escape ends the run, which the record keeps with its recognition times, and shows its summary; a run
+// with nothing right tells no median.
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -112,6 +113,11 @@ TEST_F(InstantCopyWindowTest, ARunByKeyboardOnTheLampsTimelineKeptWithItsRecogni
 
     QApplication::setActiveWindow(&window);
     QTest::keyClick(answerField, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible()) << "the first Escape ends the run and shows its summary";
+    EXPECT_FALSE(window.run().running());
+    EXPECT_EQ(childOf<QLabel>(window, "promptLabel")->text().toStdString(),
+              "Run ended: 1 of 3 right, median 600 ms. Escape closes.");
+    QTest::keyClick(answerField, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(lampWindow.lamp()->isLit());
     const std::vector<record::CheckEntry> kept = m_program.recordKeeper.keptRecord()->checks();
@@ -123,6 +129,27 @@ TEST_F(InstantCopyWindowTest, ARunByKeyboardOnTheLampsTimelineKeptWithItsRecogni
                                                                       {third, std::nullopt, false, std::nullopt}}));
     EXPECT_EQ(kept[0].lesson, std::nullopt);
     EXPECT_GT(kept[0].characterWpm, 0);
+}
+
+// Wrong keys are timed too, but the median is of the right answers: with none, the tally and the summary tell none.
+TEST_F(InstantCopyWindowTest, NothingRightTellsNoMedian) {
+    ui::InstantCopyWindow& window = m_program.instantCopyWindow;
+    window.seedRandom(3);
+    m_program.lampWindow.show();
+    window.show();
+    auto* answerField = childOf<QLabel>(window, "answerField");
+    ASSERT_NE(answerField, nullptr);
+    const toolkit::CodeText lesson = drills::kochLessonSet(1);
+    const auto [sent, flashes] = nextCharacter();
+    m_scheduler.advance(flashes.back().off + 300 - m_scheduler.now());
+    type(answerField, QChar(static_cast<char16_t>(lesson[0] == sent ? lesson[1] : lesson[0])),
+         flashes.back().off + 300);
+    EXPECT_EQ(window.tallyText().toStdString(), "0 right, 1 wrong, 0 missed");
+
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(answerField, Qt::Key_Escape);
+    EXPECT_EQ(childOf<QLabel>(window, "promptLabel")->text().toStdString(), "Run ended: 0 of 1 right. Escape closes.");
+    EXPECT_EQ(window.tallyText().toStdString(), "0 right, 1 wrong, 0 missed");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(Windows, SupportedCharactersShowsItsSixLines) {
     lampWindow.findChild<QAction*>("supportedCharactersAction")->trigger();
     QMessageBox* box = openBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->windowTitle(), toolkit::qt::applicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Blinkora"));
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
     const QStringList lines = box->text().split('\n');
     const QStringList expected = {
@@ -118,6 +118,49 @@ TEST(ErrorBox, ShowsStopIconAndIsNotShownTwiceWhileOpen) {
     toolkit::guarded([] { throw toolkit::Error("Cannot open file \"/x\". No such file or directory"); });
     EXPECT_EQ(ui_testing::openBoxTexts().size(), 1);  // shown again once the first was answered
     closeBoxes();
+}
+
+}  // namespace
+
+namespace {
+
+// File > Quit in the lamp window and the panel, and closing the lamp window, ask first while Check copy holds a copy
+// not checked: Cancel keeps the program, Quit ends it; a checked copy ends it at once.
+TEST_F(Windows, QuitAsksFirstWhileACopyIsNotChecked) {
+    ui::CopyCheckWindow& copyCheck = windows.copyCheckWindow;
+    auto* lampQuit = lampWindow.findChild<QAction*>("quitAction");
+    auto* panelQuit = panel.findChild<QAction*>("quitAction");
+    ASSERT_NE(lampQuit, nullptr);
+    ASSERT_NE(panelQuit, nullptr);
+    EXPECT_EQ(lampQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(panelQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    copyCheck.setCopy(QStringLiteral("kmk"));
+    for (QAction* quit : {lampQuit, panelQuit}) {
+        SCOPED_TRACE(quit->parent()->objectName().toStdString());
+        quit->trigger();
+        QMessageBox* box = openBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Blinkora"));
+        EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Quit"));
+        box->escapeButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(lampWindow.isVisible()) << "Cancel keeps the program";
+    }
+    lampWindow.close();
+    QMessageBox* box = openBox();
+    ASSERT_NE(box, nullptr) << "closing the lamp window asks too";
+    box->defaultButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(lampWindow.isVisible());
+
+    lampWindow.show();
+    windows.controlPanel.setMemoText(U"k");
+    copyCheck.check();
+    EXPECT_FALSE(copyCheck.hasUncheckedCopy());
+    lampWindow.close();
+    EXPECT_EQ(openBox(), nullptr);
+    EXPECT_FALSE(lampWindow.isVisible());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 // A box built as every box of the program is, not yet shown.
 QMessageBox* makeBox(QMessageBox::Icon icon, const QString& text, Qt::WindowModality modality, QWidget* parent,
                      QCheckBox* checkBox, QMessageBox::StandardButtons buttons) {
-    auto* box = new QMessageBox(icon, applicationTitle(QCoreApplication::applicationFilePath()), text, buttons, parent);
+    auto* box = new QMessageBox(icon, programName(), text, buttons, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(modality);  // which sets the box's window flags afresh
     // Above the windows that stay on top (the control panel, the transceiver), which would hide its OK button.
@@ -85,6 +85,7 @@ QMessageBox* showErrorBox(const QString& text) {
     if (openErrorTexts().contains(text)) return nullptr;
     openErrorTexts().insert(text);
     QMessageBox* box = openBox(QMessageBox::Critical, text);
+    box->setWindowTitle(applicationTitle(QCoreApplication::applicationFilePath()));
     QObject::connect(box, &QObject::destroyed, [text] { openErrorTexts().remove(text); });
     return box;
 }

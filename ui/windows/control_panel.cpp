@@ -147,6 +147,12 @@ void ControlPanel::connectHandlers() {
 
     connect(m_ui->transceiverAction, &QAction::triggered, this, &ControlPanel::transceiverRequested);
     connect(m_ui->checkCopyAction, &QAction::triggered, this, &ControlPanel::copyCheckRequested);
+    // File > Quit (Ctrl+Q), last in the menu.
+    m_ui->fileMenu->addSeparator();
+    QAction* quitAction = m_ui->fileMenu->addAction(tr("&Quit"));
+    quitAction->setObjectName(QStringLiteral("quitAction"));
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitAction, &QAction::triggered, this, &ControlPanel::quitRequested);
     connect(m_ui->gettingStartedAction, &QAction::triggered, this, &ControlPanel::gettingStartedRequested);
     connect(m_ui->codeChartAction, &QAction::triggered, this, &ControlPanel::codeChartRequested);
     connect(m_ui->nextLessonAction, &QAction::triggered, this, &ControlPanel::nextLessonRequested);

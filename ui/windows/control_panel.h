@@ -124,6 +124,8 @@ signals:
     void customDrillRequested();
     // File > Check copy.
     void copyCheckRequested();
+    // File > Quit (Ctrl+Q).
+    void quitRequested();
     // Help > Getting started (F1), Code chart.
     void gettingStartedRequested();
     void codeChartRequested();

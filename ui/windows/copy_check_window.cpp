@@ -140,13 +140,19 @@ QString CopyCheckWindow::copy() const { return m_copyField->toPlainText(); }
 
 void CopyCheckWindow::setCopy(const QString& copy) { followCopy(*m_copyField, copy); }
 
+bool CopyCheckWindow::hasUncheckedCopy() const {
+    const QString typed = copy();
+    return !typed.trimmed().isEmpty() && typed != m_checkedCopy;
+}
+
 QString CopyCheckWindow::accuracyLine() const {
     if (m_accuracyLabel->text().isEmpty()) return {};
     return m_accuracyLabel->text() + QStringLiteral(" \u00b7 ") + m_countsLabel->text();
 }
 
 void CopyCheckWindow::check() {
-    const std::u32string typed = m_copyField->toPlainText().toStdU32String();
+    m_checkedCopy = m_copyField->toPlainText();
+    const std::u32string typed = m_checkedCopy.toStdU32String();
     showResult(m_training.check(toolkit::codesFromUnicode(typed)));
     showProgress();
     emit checked();

@@ -33,6 +33,8 @@ public:
     // The copy as typed, and putting one in (the full-screen strip's, kept in step); the caret goes to its end.
     QString copy() const;
     void setCopy(const QString& copy);
+    // The copy field holds text not checked yet (typed since the last check): quitting would lose it.
+    bool hasUncheckedCopy() const;
     // The last check's accuracy and counts on one line, or nothing before the first check.
     QString accuracyLine() const;
 
@@ -63,6 +65,7 @@ private:
     void showProgress();
 
     trainer::TrainingState& m_training;
+    QString m_checkedCopy;  // the copy as the last check took it
     QPlainTextEdit* m_copyField;
     QPushButton* m_checkButton;
     QLabel* m_accuracyLabel;

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,11 +28,11 @@ QString textOf(toolkit::Code code) {
     return QString::fromUcs4(&unicode, 1);
 }
 
-// The median of the recognition times measured, or nothing before the first.
+// The median of the times the right answers were recognised in, or nothing before the first right one.
 std::optional<std::int64_t> medianTime(const std::vector<trainer::InstantAnswer>& answers) {
     std::vector<std::int64_t> times;
     for (const trainer::InstantAnswer& answer : answers) {
-        if (answer.recognitionMs) times.push_back(*answer.recognitionMs);
+        if (answer.correct() && answer.recognitionMs) times.push_back(*answer.recognitionMs);
     }
     if (times.empty()) return std::nullopt;
     std::sort(times.begin(), times.end());
@@ -100,7 +101,14 @@ InstantCopyWindow::InstantCopyWindow(toolkit::Scheduler& scheduler, engine::Lamp
 
     toolkit::qt::connectGuarded(m_timeoutField, &QSpinBox::valueChanged, this,
                                 [this](int seconds) { m_run.setTimeout(static_cast<std::uint32_t>(seconds) * 1000); });
-    toolkit::qt::closeOnEscape(this);
+    // Escape ends a run and shows its summary; with no run going on, it closes the window.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    toolkit::qt::connectGuarded(escape, &QShortcut::activated, this, [this] {
+        if (m_run.running())
+            end();
+        else
+            close();
+    });
     m_run.setAnswerHandler([this](const trainer::InstantAnswer& answer) { answered(answer); });
 }
 
@@ -142,7 +150,15 @@ void InstantCopyWindow::begin() {
 void InstantCopyWindow::end() {
     if (!m_run.running()) return;
     m_run.stop();
-    if (!m_run.answers().empty()) emit runEnded(m_run.answers(), m_startedAt);
+    m_rightCharacterLabel->clear();
+    const auto& answers = m_run.answers();
+    const auto right = std::count_if(answers.begin(), answers.end(), [](const auto& a) { return a.correct(); });
+    const auto median = medianTime(answers);
+    m_promptLabel->setText(
+        median
+            ? tr("Run ended: %1 of %2 right, median %3 ms. Escape closes.").arg(right).arg(answers.size()).arg(*median)
+            : tr("Run ended: %1 of %2 right. Escape closes.").arg(right).arg(answers.size()));
+    if (!answers.empty()) emit runEnded(answers, m_startedAt);
 }
 
 bool InstantCopyWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -168,12 +184,9 @@ void InstantCopyWindow::showTally() {
     const auto missed = std::count_if(answers.begin(), answers.end(), [](const auto& a) { return !a.typed; });
     const qsizetype wrong = static_cast<qsizetype>(answers.size()) - right - missed;
     const auto median = medianTime(answers);
-    m_tallyLabel->setText(median ? tr("%1 right, %2 wrong, %3 missed; median %4 ms")
-                                       .arg(right)
-                                       .arg(wrong)
-                                       .arg(missed)
-                                       .arg(*median)
-                                 : tr("%1 right, %2 wrong, %3 missed").arg(right).arg(wrong).arg(missed));
+    m_tallyLabel->setText(
+        median ? tr("%1 right, %2 wrong, %3 missed; median %4 ms").arg(right).arg(wrong).arg(missed).arg(*median)
+               : tr("%1 right, %2 wrong, %3 missed").arg(right).arg(wrong).arg(missed));
 }
 
 }  // namespace ui

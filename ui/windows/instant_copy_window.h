@@ -1,7 +1,8 @@
 // Training > Instant copy (Ctrl+I): the lamp flashes one character at a time and the learner types each at once
 // (trainer/instant_copy.h). A run begins when the window shows, with the focus on the answer field; a wrong key or a
-// miss shows the right character large, and the run ends when the window closes or on Escape. The window works by
-// keyboard alone.
+// miss shows the right character large, and the run ends when the window closes or on Escape, which shows its summary
+// (what was right, and the median time of the right answers where there was one) until a second Escape closes the
+// window. The window works by keyboard alone.
 #pragma once
 
 #include <QWidget>

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <utility>
 
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
@@ -66,6 +69,16 @@ LampWindow::LampWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
     toolkit::qt::setTextColor(label, toQColor(colors::window));
     label->adjustSize();
 
+    // File > Quit (Ctrl+Q), first on the menu bar, as in most programs.
+    auto* fileMenu = new QMenu(tr("&File"), menuBar());
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    toolkit::qt::setAccessibleText(fileMenu, tr("File"), tr("Quit"));
+    QAction* quitAction = fileMenu->addAction(tr("&Quit"));
+    quitAction->setObjectName(QStringLiteral("quitAction"));
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    menuBar()->insertMenu(m_ui->toolsMenu->menuAction(), fileMenu);
+    addAction(quitAction);
     // The menus' keys work in full screen too, where the menu bar is hidden.
     addActions({m_ui->controlPanelAction, m_ui->fullScreenAction, m_ui->gettingStartedAction, m_ui->codeChartAction,
                 m_ui->supportedCharactersAction, m_ui->aboutAction});
@@ -269,7 +282,19 @@ bool LampWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LampWindow::closeEvent(QCloseEvent* event) {
-    // The lamp window is the main window: closing it ends the program.
+    // The lamp window is the main window: closing it ends the program, once the learner agrees to lose what would be
+    // lost.
+    const QString question = m_quitQuestion && !m_quitAgreed ? m_quitQuestion() : QString();
+    if (!question.isEmpty()) {
+        event->ignore();
+        QMessageBox* box = toolkit::qt::showQuestion(question, tr("Quit"), tr("Cancel"));
+        connect(box, &QMessageBox::finished, this, [this, box] {
+            if (box->buttonRole(box->clickedButton()) != QMessageBox::AcceptRole) return;
+            m_quitAgreed = true;
+            close();
+        });
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "engine/large_flash.h"
@@ -100,6 +101,11 @@ signals:
     // The lamp's size or place, the client area's size or the window's screen changed: what a flash lights may have.
     void lampViewChanged();
 
+public:
+    // What to ask before the program ends (closing this window or File > Quit): a question, or an empty text where
+    // nothing would be lost. Quit ends the program; Cancel keeps it running.
+    void setQuitQuestion(std::function<QString()> question) { m_quitQuestion = std::move(question); }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -124,6 +130,10 @@ private:
     toolkit::qt::ClickPlayer m_click;
     QLabel* m_firstRunLine = nullptr;  // a child of the client area while it shows
     bool m_firstRunLineDismissed = false;
+
+    std::function<QString()> m_quitQuestion;
+    // The learner answered Quit to the question.
+    bool m_quitAgreed = false;
 };
 
 }  // namespace ui

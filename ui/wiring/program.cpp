@@ -90,6 +90,13 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     }
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
                      [this] { showAndRaise(controlPanel); });
+    // Quitting, from either File menu or by closing the lamp window, asks first where a copy not checked would be lost.
+    QObject::connect(&controlPanel, &ControlPanel::quitRequested, &lampWindow, &QWidget::close);
+    lampWindow.setQuitQuestion([this] {
+        return copyCheckWindow.hasUncheckedCopy()
+                   ? LampWindow::tr("Your copy in Check copy has not been checked. Quit and lose it?")
+                   : QString();
+    });
     QObject::connect(&controlPanel, &ControlPanel::transceiverRequested, &transceiverWindow,
                      [this] { showAndRaise(transceiverWindow); });
     QObject::connect(&controlPanel, &ControlPanel::customDrillRequested, &drillBuilderWindow,
