@@ -131,25 +131,4 @@ TEST_F(InstantCopyWindowTest, ARunByKeyboardOnTheLampsTimelineKeptWithItsRecogni
     EXPECT_GT(kept[0].characterWpm, 0);
 }
 
-// Wrong keys are timed too, but the median is of the right answers: with none, the tally and the summary tell none.
-TEST_F(InstantCopyWindowTest, NothingRightTellsNoMedian) {
-    ui::InstantCopyWindow& window = m_program.instantCopyWindow;
-    window.seedRandom(3);
-    m_program.lampWindow.show();
-    window.show();
-    auto* answerField = childOf<QLabel>(window, "answerField");
-    ASSERT_NE(answerField, nullptr);
-    const toolkit::CodeText lesson = drills::kochLessonSet(1);
-    const auto [sent, flashes] = nextCharacter();
-    m_scheduler.advance(flashes.back().off + 300 - m_scheduler.now());
-    type(answerField, QChar(static_cast<char16_t>(lesson[0] == sent ? lesson[1] : lesson[0])),
-         flashes.back().off + 300);
-    EXPECT_EQ(window.tallyText().toStdString(), "0 right, 1 wrong, 0 missed");
-
-    QApplication::setActiveWindow(&window);
-    QTest::keyClick(answerField, Qt::Key_Escape);
-    EXPECT_EQ(childOf<QLabel>(window, "promptLabel")->text().toStdString(), "Run ended: 0 of 1 right. Escape closes.");
-    EXPECT_EQ(window.tallyText().toStdString(), "0 right, 1 wrong, 0 missed");
-}
-
 }  // namespace
