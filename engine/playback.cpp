@@ -126,8 +126,20 @@ void Playback::beginSending(bool enableCharacterTimer) {
     }
 }
 
+void Playback::setWpmSetting(std::optional<WpmSetting> setting) {
+    m_wpmSetting = setting;
+    if (!m_sending) return;
+    const TimingInForce chosen = timingToStart();
+    if (chosen.timing) m_engine.setTimingFromNextCharacter(*chosen.timing);
+    if (m_listener) m_listener->timingChosen(chosen.problem);
+}
+
 TimingInForce Playback::timingInForce() const {
-    if (m_sending) return {m_engine.timing(), {}};
+    if (m_sending) return {m_engine.nextTiming().value_or(m_engine.timing()), {}};
+    return timingToStart();
+}
+
+TimingInForce Playback::timingToStart() const {
     if (m_wpmSetting) {
         const auto timing = wpmTiming(*m_wpmSetting, m_rhythm, m_panel.longIsFourShort());
         return {timing, timing ? std::string() : wpmProblem(*m_wpmSetting).value_or("")};
