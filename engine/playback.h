@@ -147,6 +147,7 @@ private:
     void startSteps(bool enableCharacterTimer);
     void beginSending(bool enableCharacterTimer);
     void applyFieldTiming(bool enableCharacterTimer);
+    void setEngineTiming(const FlashTiming& timing);
     void update(std::size_t keep, toolkit::CodeText tail);
     // The timing Start would set now, or why there is none.
     TimingInForce timingToStart() const;

@@ -366,6 +366,7 @@ TEST(PlaybackSpeedWhileSending, TakesEffectFromTheNextCharacter) {
         toolkit::Millis at;        // when 20 WPM is chosen, from Start
         toolkit::Millis iFirstOn;  // the first flash of "i"
         toolkit::Millis kOn;       // the first flash of "k"
+        bool kick = false;         // the transceiver's kick right after the choice
     };
     // k's last flash goes dark at k[2].off; the gap after it is 20 WPM's when chosen before, else 12 WPM's up to the
     // taking of "i", whose lead-in is 20 WPM's
@@ -373,6 +374,7 @@ TEST(PlaybackSpeedWhileSending, TakesEffectFromTheNextCharacter) {
     const std::vector<Case> cases = {
         {"in the wait for k", 10, 0, slow.characterInterval() + fast.leadIn},
         {"while k's dash is lit", k[0].on + 1, k[2].off + fast.characterGap, k[0].on},
+        {"while k's dash is lit, then a kick", k[0].on + 1, k[2].off + fast.characterGap, k[0].on, true},
         {"in the gap inside k", k[0].off + 1, k[2].off + fast.characterGap, k[0].on},
         {"while k's last dot is lit", k[2].off - 1, k[2].off + fast.characterGap, k[0].on},
         {"as k's last dot goes dark", k[2].off, gapUnderWay, k[0].on},
@@ -389,6 +391,7 @@ TEST(PlaybackSpeedWhileSending, TakesEffectFromTheNextCharacter) {
         f.playback.setWpmSetting(WpmSetting{20, 20});
         EXPECT_EQ(f.playback.timingInForce().timing, fast);  // the status shows it at once
         EXPECT_EQ(listener.problems, std::vector<std::string>{""});
+        if (c.kick) f.playback.kick();
         f.runUntilHalt();
         const Flashes flashes = f.host.flashes();
         ASSERT_EQ(flashes.size(), 7u);
