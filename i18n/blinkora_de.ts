@@ -2269,6 +2269,14 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <source>%1, 3 flashes a second at most</source>
         <translation>%1, höchstens 3 Lichtblitze/s</translation>
     </message>
+    <message>
+        <source>%1: sending keeps its speed</source>
+        <translation>%1: das Senden behält sein Tempo</translation>
+    </message>
+    <message>
+        <source>From the next character: %1</source>
+        <translation>Ab dem nächsten Zeichen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::WpmDialog</name>

@@ -100,6 +100,18 @@ void TrainingSession::timingApplied() {
     }
 }
 
+void TrainingSession::timingChosen(const std::string& problem) {
+    flashSafety().refresh();
+    updateSpeedStatus();
+    if (!problem.empty()) {
+        setSendingStatus(tr("%1: sending keeps its speed").arg(QString::fromStdString(problem)));
+    } else if (const auto reason = engine::nothingSentReason(*m_playback.timingInForce().timing)) {
+        setSendingStatus(QString::fromStdString(*reason));
+    } else {
+        setSendingStatus(tr("From the next character: %1").arg(m_speedStatus));
+    }
+}
+
 void TrainingSession::sendingStarted() {
     m_channel.take(m_memoSender);  // before the first character is taken
     updateSpeedStatus();
