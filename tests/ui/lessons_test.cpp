@@ -17,6 +17,10 @@ namespace {
 using ui_testing::childOf;
 using ui_testing::Windows;
 
+// The unit readMorse() reads in, half a dot, at the first lesson's character speed: a lesson is sent at the lesson's
+// speed, not at the panel's timing.
+constexpr toolkit::Millis kLessonUnit = toolkit::Millis(600 / ui::LessonFlow::kFirstSpeed.characterWpm);
+
 class Lessons : public Windows {
 protected:
     Lessons() {
@@ -93,10 +97,10 @@ TEST_F(Lessons, NextLessonIntroducesItsCharactersThenSendsTheLessonHidden) {
     EXPECT_TRUE(introduction->isVisible());
     EXPECT_TRUE(introduction->text().contains(QString::fromUtf8("\u2014 \u2022 \u2014")));  // k
     EXPECT_TRUE(introduction->text().contains(QString::fromUtf8("\u2014 \u2014")));         // m
-    EXPECT_FALSE(introduction->geometry().intersects(lamp()->geometry()));
+    EXPECT_FALSE(windows.lessonFlow.card()->geometry().intersects(lamp()->geometry()));
     EXPECT_EQ(panel.memo()->toPlainText(), "k k k m m m ");
     runUntilHalt();
-    EXPECT_EQ(sentMorse(10), (std::vector<std::string>{"-.-", "-.-", "-.-", "--", "--", "--"}));
+    EXPECT_EQ(sentMorse(kLessonUnit), (std::vector<std::string>{"-.-", "-.-", "-.-", "--", "--", "--"}));
 
     auto* cover = panelChild<QWidget>("textCover");
     EXPECT_FALSE(cover->isVisibleTo(&panel));
@@ -215,7 +219,8 @@ TEST_F(Lessons, TheCopyChecksNextLessonTakesTheLessonAsCtrlLDoes) {
         return std::pair{timeline, flashes.size() > timeline.size() ? flashes[timeline.size()].on - start : -1};
     };
     const auto fromButton = introduced([this] { QTest::mouseClick(nextLesson(), Qt::LeftButton); });
-    EXPECT_EQ(testing_support::readMorse(fromButton.first, 10), (std::vector<std::string>{"..-", "..-", "..-"}));
+    EXPECT_EQ(testing_support::readMorse(fromButton.first, kLessonUnit),
+              (std::vector<std::string>{"..-", "..-", "..-"}));
     ASSERT_FALSE(fromButton.first.empty());
     EXPECT_GE(fromButton.second, fromButton.first.back().off + ui::LessonFlow::kPauseBeforeLesson);
     // Nothing of lesson 1's check is shown as lesson 2's.
