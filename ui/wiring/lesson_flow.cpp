@@ -134,8 +134,15 @@ void LessonFlow::buildCard() {
     addField(m_characterWpm, 1, 0);
     addField(m_effectiveWpm, 1, 2);
     fields->setColumnStretch(4, 1);
+    // The fields as fields are everywhere, black on white, in the card's navy.
+    for (QSpinBox* field : {m_minutes, m_characterWpm, m_effectiveWpm}) {
+        toolkit::qt::setTextColor(field, toolkit::qt::toQColor(toolkit::colors::black));
+        toolkit::qt::setBaseColor(field, toolkit::qt::toQColor(toolkit::colors::white));
+    }
+    m_card->setFont(ui::sansSerif(12));
     auto* layout = new QVBoxLayout(m_card);
     layout->setContentsMargins(0, 0, 8, 8);
+    fields->setContentsMargins(8, 0, 0, 0);
     layout->addWidget(m_label);
     layout->addLayout(fields);
     // The effective speed is at most the character speed.
