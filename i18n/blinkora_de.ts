@@ -1833,12 +1833,48 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
 <context>
     <name>ui::LessonFlow</name>
     <message>
-        <source>The lesson&apos;s new characters and their flashes</source>
-        <translation>Die neuen Zeichen der Lektion und ihre Lichtblitze</translation>
-    </message>
-    <message>
         <source>&lt;p style=&quot;font-size:20pt&quot;&gt;Lesson %1 brings in&lt;/p&gt;&lt;table style=&quot;font-size:60pt&quot;&gt;%2&lt;/table&gt;</source>
         <translation>&lt;p style=&quot;font-size:20pt&quot;&gt;Lektion %1 bringt neu&lt;/p&gt;&lt;table style=&quot;font-size:60pt&quot;&gt;%2&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:14pt&quot;&gt;Its characters: %1&lt;br&gt;%2 minutes long&lt;br&gt;Characters at %3 WPM, spaced to %4 WPM effective&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:14pt&quot;&gt;Ihre Zeichen: %1&lt;br&gt;%2 Minuten lang&lt;br&gt;Zeichen mit %3 WpM, gedehnt auf %4 WpM effektiv&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s new characters and their flashes, its length and its speed</source>
+        <translation>Die neuen Zeichen der Lektion und ihre Lichtblitze, ihre Länge und ihr Tempo</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s length in minutes, kept for the lessons to come</source>
+        <translation>Die Länge der Lektion in Minuten, behalten für die folgenden Lektionen</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>The speed of each character in words per minute</source>
+        <translation>Das Tempo jedes Zeichens in Wörtern pro Minute</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>Effektiv</translation>
+    </message>
+    <message>
+        <source>The speed of the text in words per minute, the gaps included: at most the character speed</source>
+        <translation>Das Tempo des Textes in Wörtern pro Minute, die Pausen eingerechnet: höchstens das Zeichentempo</translation>
+    </message>
+    <message>
+        <source> WPM</source>
+        <translation> WpM</translation>
     </message>
 </context>
 <context>
