@@ -1976,10 +1976,6 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <translation>WpM</translation>
     </message>
     <message>
-        <source>Copied right (%)</source>
-        <translation>Richtig mitgeschrieben (%)</translation>
-    </message>
-    <message>
         <source>Lesson %1: passed on %2</source>
         <translation>Lektion %1: bestanden am %2</translation>
     </message>
@@ -2039,6 +2035,11 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>A line of the day chart, drawn as the stretch of line beside its name</source>
         <translation>Eine Linie des Tagesdiagramms, so gezeichnet wie das Linienstück neben ihrem Namen</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The title of a chart&apos;s axis of percentages.</extracomment>
+        <translation>%</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,15 @@ TEST_F(SixWeeks, LegendIsWholeAndEachSeriesHasItsOwnDashes) {
     EXPECT_EQ(styles.size(), 4u);
     EXPECT_EQ(colors.size(), 4u);
     EXPECT_FALSE(m_window.dayChart()->legend()->isVisible()) << "its one row cut the names short";
+    // Every character's bar leaves room for its label, which Qt cut to an ellipsis when the chart was narrower.
+    auto* characters = qobject_cast<QBarCategoryAxis*>(m_window.characterChart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(characters, nullptr);
+    ASSERT_EQ(characters->count(), 41);
+    QApplication::processEvents();
+    const QFontMetrics labels(characters->labelsFont());
+    int widest = 0;
+    for (const QString& label : characters->categories()) widest = std::max(widest, labels.horizontalAdvance(label));
+    EXPECT_GE(m_window.characterChart()->plotArea().width() / characters->count(), widest + 8);
     // Each day's label has its day and month.
     auto* days = qobject_cast<QDateTimeAxis*>(m_window.dayChart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(days, nullptr);

@@ -40,6 +40,8 @@ namespace {
 const QColor kWeakColor(0xd3, 0x2f, 0x2f);
 const QColor kNearColor(0xf5, 0xa6, 0x23);
 const QColor kPassedColor(0x38, 0x8e, 0x3c);
+// The room a bar's label needs beside its text, in pixels, for Qt Charts to draw it whole.
+constexpr int kLabelRoom = 10;
 
 QString textOf(toolkit::Code code) {
     const char32_t unicode = toolkit::unicodeFromCode(code);
@@ -434,7 +436,9 @@ void ProgressWindow::showDays(const record::Progress& progress) {
     }
     auto* percent = new QValueAxis;
     percent->setRange(0, 100);
-    percent->setTitleText(tr("Accuracy (%)"));
+    // The axes' titles stay short: a chart a third of the window high cut a longer one (the legend names the lines).
+    //: The title of a chart's axis of percentages.
+    percent->setTitleText(tr("%"));
     percent->setLabelFormat(QStringLiteral("%d"));
     auto* wpm = new QValueAxis;
     wpm->setRange(0, std::max(5.0, fastest * 1.2));
@@ -472,7 +476,18 @@ void ProgressWindow::showCharacters(const record::Progress& progress) {
         }
         series->append(set);
     }
-    showBars(m_characterChart, series, categories, 100, tr("Copied right (%)"), QStringLiteral("%d"));
+    showBars(m_characterChart, series, categories, 100, tr("%"), QStringLiteral("%d"));
+    // Forty characters shared a chart a third of the window wide, and Qt cut each label to an ellipsis: the chart is
+    // kept wide enough for each bar to have room for its label (the axes and margins take some 90 pixels).
+    QAbstractAxis* bottom = m_characterChart->axes(Qt::Horizontal).value(0);
+    QFont labelFont = bottom->labelsFont();
+    labelFont.setPointSizeF(labelFont.pointSizeF() * 0.8);
+    bottom->setLabelsFont(labelFont);
+    const QFontMetrics labels(labelFont);
+    int widest = 0;
+    for (const QString& category : categories) widest = std::max(widest, labels.horizontalAdvance(category));
+    findChild<QChartView*>(QStringLiteral("characterChartView"))
+        ->setMinimumWidth(std::max(360, 90 + static_cast<int>(categories.size()) * (widest + kLabelRoom)));
 }
 
 void ProgressWindow::showLessons(const record::Progress& progress) {
