@@ -2012,10 +2012,6 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <translation>WpM</translation>
     </message>
     <message>
-        <source>Copied right (%)</source>
-        <translation>Richtig mitgeschrieben (%)</translation>
-    </message>
-    <message>
         <source>Lesson %1: passed on %2</source>
         <translation>Lektion %1: bestanden am %2</translation>
     </message>
@@ -2052,11 +2048,6 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>MMM d</source>
-        <extracomment>The days&apos; labels along the axis, as QDateTime formats them (&quot;May 1&quot;).</extracomment>
-        <translation>d.M.</translation>
-    </message>
-    <message>
         <source>below %1 %</source>
         <translation>unter %1 %</translation>
     </message>
@@ -2071,6 +2062,20 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>None yet: a lesson is passed by one check of %2 characters or more at %1 % or more, its new characters at %1 % too.</source>
         <translation>Noch keine: Eine Lektion ist mit einer Prüfung von %2 Zeichen oder mehr bei %1 % oder mehr bestanden, ihre neuen Zeichen ebenfalls mit %1 %.</translation>
+    </message>
+    <message>
+        <source>M/d</source>
+        <extracomment>The days&apos; labels along the axis, as QDateTime formats them: day and month in digits, short enough that six fit under a narrow chart (&quot;5/1&quot; for the first of May).</extracomment>
+        <translation>d.M.</translation>
+    </message>
+    <message>
+        <source>A line of the day chart, drawn as the stretch of line beside its name</source>
+        <translation>Eine Linie des Tagesdiagramms, so gezeichnet wie das Linienstück neben ihrem Namen</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The title of a chart&apos;s axis of percentages.</extracomment>
+        <translation>%</translation>
     </message>
 </context>
 <context>
