@@ -44,8 +44,7 @@ void TrainingSession::setStandardRhythm(bool on) {
 }
 
 void TrainingSession::setScreenMode(bool on) {
-    m_engine.setScreenMode(on);
-    m_channel.setScreenMode(on);
+    m_channel.setScreenMode(on);  // the memo's engine among those on the lamp
 }
 
 std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
