@@ -94,7 +94,7 @@ void Playback::startSteps(bool enableCharacterTimer) {
         const auto timing = wpmTiming(*m_wpmSetting, m_rhythm, m_panel.longIsFourShort());
         if (!timing) throw toolkit::Error(wpmProblem(*m_wpmSetting).value_or(""));
         beginSending(enableCharacterTimer);
-        m_engine.setTiming(*timing);
+        setEngineTiming(*timing);
     } else {
         applyFieldTiming(enableCharacterTimer);
     }
@@ -107,9 +107,19 @@ void Playback::applyFieldTiming(bool enableCharacterTimer) {
     if (fields.beyondRange) throw toolkit::Error(fields.problem);
     beginSending(enableCharacterTimer);
     // A field that does not convert throws here, after the first four steps; a bad Space once the unit is set.
-    if (fields.unit) m_engine.setTiming(unitTiming(*fields.unit, m_engine.characterInterval(), m_rhythm));
+    if (fields.unit) setEngineTiming(unitTiming(*fields.unit, m_engine.characterInterval(), m_rhythm));
     if (!fields.timing) throw toolkit::Error(fields.problem);
-    m_engine.setTiming(unitTiming(fields.timing->unit, fields.timing->interval, m_rhythm));
+    setEngineTiming(unitTiming(fields.timing->unit, fields.timing->interval, m_rhythm));
+}
+
+// A kick while a speed chosen during sending is still to come keeps the character being flashed whole, as the choice
+// did.
+void Playback::setEngineTiming(const FlashTiming& timing) {
+    if (m_engine.nextTiming()) {
+        m_engine.setTimingFromNextCharacter(timing);
+    } else {
+        m_engine.setTiming(timing);
+    }
 }
 
 // Start's first four steps, and the start of a sending session.
@@ -126,8 +136,20 @@ void Playback::beginSending(bool enableCharacterTimer) {
     }
 }
 
+void Playback::setWpmSetting(std::optional<WpmSetting> setting) {
+    m_wpmSetting = setting;
+    if (!m_sending) return;
+    const TimingInForce chosen = timingToStart();
+    if (chosen.timing) m_engine.setTimingFromNextCharacter(*chosen.timing);
+    if (m_listener) m_listener->timingChosen(chosen.problem);
+}
+
 TimingInForce Playback::timingInForce() const {
-    if (m_sending) return {m_engine.timing(), {}};
+    if (m_sending) return {m_engine.nextTiming().value_or(m_engine.timing()), {}};
+    return timingToStart();
+}
+
+TimingInForce Playback::timingToStart() const {
     if (m_wpmSetting) {
         const auto timing = wpmTiming(*m_wpmSetting, m_rhythm, m_panel.longIsFourShort());
         return {timing, timing ? std::string() : wpmProblem(*m_wpmSetting).value_or("")};

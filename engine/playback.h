@@ -82,6 +82,9 @@ public:
 
     // Start or a kick has set the engine's timing, from the fields or from a WPM setting.
     virtual void timingApplied() {}
+    // A speed chosen while sending: sending follows it from the next character, or, with a `problem` in words, keeps
+    // the timing it follows.
+    virtual void timingChosen(const std::string& problem) { (void)problem; }
     // Start or a kick began a sending session, which lasts until Stop (Start stays disabled meanwhile).
     virtual void sendingStarted() {}
     virtual void sendingStopped() {}
@@ -122,15 +125,20 @@ public:
 
     // Sending at a speed in words per minute instead of Speed and Space: while a setting is in force, Start and the
     // kick apply its timing (wpmTiming(), with "Long = 4 x short" as it stands then) and neither read nor check the
-    // fields, which they still lock, and Stop unlocks. Nothing returns to the fields. From the next Start or kick.
-    void setWpmSetting(std::optional<WpmSetting> setting) { m_wpmSetting = setting; }
+    // fields, which they still lock, and Stop unlocks. Nothing returns to the fields. Chosen while sending, the
+    // setting's timing (or, for no setting, the fields') holds from the next character the engine takes, never
+    // cutting the character being flashed short: the gap before that character is already the new timing's
+    // (SignalEngine::setTimingFromNextCharacter()). The listener hears timingChosen() at once. A timing that cannot
+    // be had (a setting out of range, fields that do not convert) leaves sending at the timing it follows.
+    void setWpmSetting(std::optional<WpmSetting> setting);
     const std::optional<WpmSetting>& wpmSetting() const { return m_wpmSetting; }
     // Standard rhythm: every gap inside a character lasts one dot, with the fields and with a WPM setting alike; off,
     // the program's own rhythm (half a dot inside a run of equal elements). From the next Start or kick.
     void setStandardRhythm(bool on) { m_rhythm = on ? Rhythm::Standard : Rhythm::Own; }
     bool standardRhythm() const { return m_rhythm == Rhythm::Standard; }
 
-    // While sending, the timing Start or the kick set last; else the one Start would set now, or why there is none
+    // While sending, the timing Start or the kick set last, or the one chosen since that holds from the next
+    // character; else the one Start would set now, or why there is none
     // (a field that does not convert, a timing beyond the range, a WPM setting out of range). For the status bar's
     // speed and the drill builder's minutes.
     TimingInForce timingInForce() const;
@@ -139,7 +147,10 @@ private:
     void startSteps(bool enableCharacterTimer);
     void beginSending(bool enableCharacterTimer);
     void applyFieldTiming(bool enableCharacterTimer);
+    void setEngineTiming(const FlashTiming& timing);
     void update(std::size_t keep, toolkit::CodeText tail);
+    // The timing Start would set now, or why there is none.
+    TimingInForce timingToStart() const;
 
     SignalEngine& m_engine;
     PanelView& m_panel;

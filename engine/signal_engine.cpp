@@ -55,6 +55,7 @@ void SignalEngine::armCharacterTimer() {
 
 void SignalEngine::stopSending() {
     clearSequence();
+    m_nextTiming.reset();
     m_textPosition = 0;
     m_characterTimer.setEnabled(false);
     m_state.groupIndex = 0;
@@ -78,9 +79,27 @@ bool SignalEngine::invariantsHold() const {
 }
 
 void SignalEngine::setTiming(const FlashTiming& timing) {
+    m_nextTiming.reset();
     m_timing = timing;
     // A wait under way restarts only when its length changes (toolkit::Timer).
     m_characterTimer.setInterval(m_afterWordSpace ? timing.wordSpaceInterval() : timing.characterInterval());
+}
+
+void SignalEngine::setTimingFromNextCharacter(const FlashTiming& timing) {
+    if (isIdle()) {
+        setTiming(timing);
+    } else {
+        m_nextTiming = timing;
+    }
+}
+
+// The timing chosen while sending holds from here: from the character's last flash going dark (its run end included),
+// or from the next character taken when it was chosen in the gap before it.
+void SignalEngine::applyNextTiming() {
+    if (!m_nextTiming) return;
+    m_timing = *m_nextTiming;
+    m_nextTiming.reset();
+    m_state.runEnd = m_timing.runEnd();
 }
 
 void SignalEngine::setUnitTime(std::int32_t milliseconds) { setTiming(unitTiming(milliseconds, characterInterval())); }
@@ -143,17 +162,20 @@ bool SignalEngine::holdForFlashSpacing() {
 void SignalEngine::onDarkTimer() {
     lampOff();
     m_darkTimer.setEnabled(false);
+    // The last group always sits in the last slot.
+    const bool characterDone = m_state.groupIndex == kDoneSlot - 1 && m_state.flashCount == m_state.groupFlashes;
+    if (characterDone) applyNextTiming();
     // The gaps are the group's own, also after a flash held back for the spacing.
     m_lightTimer.setInterval(m_state.flashCount < m_state.groupFlashes ? m_state.elementGap : m_state.runEnd);
     m_lightTimer.setEnabled(true);
-    // The last group always sits in the last slot.
-    if (m_state.groupIndex == kDoneSlot - 1 && m_state.flashCount == m_state.groupFlashes) {
+    if (characterDone) {
         for (SendingListener* listener : m_listeners) listener->characterSent(m_characterInFlight);
     }
 }
 
 void SignalEngine::takeNextCharacter() {
     m_characterTimer.setEnabled(false);
+    applyNextTiming();
     ++m_textPosition;
     // Only the character at the position is read, and the ones after it up to the first that is not a line break.
     const std::int32_t length = m_inputs.memoLength();

@@ -41,6 +41,13 @@ public:
     // the new ones, and a changed character interval restarts a wait for the next character under way.
     void setTiming(const FlashTiming& timing);
     const FlashTiming& timing() const { return m_timing; }
+    // A timing chosen while sending, which never changes a character being flashed nor a gap under way: while the
+    // engine is idle it holds at once, as setTiming(); else from the moment the last flash of the character being
+    // flashed goes dark (the whole gap after it follows `timing`), or from the next character taken when the lamp is
+    // in the gap before it. A later call replaces a timing still to come; setTiming() and stopSending() drop it.
+    void setTimingFromNextCharacter(const FlashTiming& timing);
+    // The timing setTimingFromNextCharacter() chose that the character being flashed has yet to finish before.
+    const std::optional<FlashTiming>& nextTiming() const { return m_nextTiming; }
 
     // The timing of a unit and a character interval, one at a time, in the program's own rhythm: setUnitTime(u)
     // makes it unitTiming(u, characterInterval()), setCharacterInterval(k) unitTiming(unitTime(), k).
@@ -105,6 +112,7 @@ private:
     };
 
     void clearSequence();
+    void applyNextTiming();
     void armCharacterTimer();
     void startGroup(std::int32_t slot);
     void onLightTimer();
@@ -119,6 +127,7 @@ private:
     const SendingInputs& m_inputs;
     LampOutput& m_lamp;
     FlashTiming m_timing = unitTiming(50, 500);
+    std::optional<FlashTiming> m_nextTiming;  // from the end of the character being flashed
     SequencerState m_state;
     bool m_afterWordSpace = false;  // the character timer's wait follows a word space
     std::int32_t m_textPosition = 0;

@@ -1713,8 +1713,8 @@ Was das Kontrollkästchen unten beim Schließen dieses Hinweises zeigt, gilt als
         <translation>Schließt „Erste Schritte“ (Esc)</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Getting started&lt;/h2&gt;&lt;p&gt;Blinkora teaches you to read Morse code from a signal lamp. The lamp is the small striped circle in the main window: it lights up for every dot and dash.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Open the control panel&lt;/b&gt;: Tools &amp;gt; Control panel. It holds the text to send, Start and Stop, the lamp&apos;s size and colour, and the Training menu; the keys below work in the control panel.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Take lesson 1&lt;/b&gt;: Training &amp;gt; Next lesson (Ctrl+L). It stops any sending, introduces the lesson&apos;s new character, fills the memo with the lesson&apos;s groups (hidden, so you cannot read them there) and starts the lamp.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Read blind and write down what you see&lt;/b&gt;: watch the lamp, not the memo. Write each character as soon as you recognise it; when one escapes you, leave it out and go on with the next.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Check your copy&lt;/b&gt;: Ctrl+K opens Check copy. Type what you wrote down and press Ctrl+Return: it shows your score and your most frequent mistakes.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Go on to the next lesson&lt;/b&gt; when a check scores %1 % over %2: Training &amp;gt; Next lesson adds a new character. Below that, repeat the lesson.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Speed and the screen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Speed in words per minute&amp;hellip; (Ctrl+M) sets how fast the lamp sends.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 shows the lamp full screen; Escape or F11 again returns to the window.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The code&lt;/h3&gt;&lt;p&gt;Help &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Code chart&lt;/a&gt; shows every character the lamp sends with its dots and dashes, and the few it sends otherwise than standard Morse.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Erste Schritte&lt;/h2&gt;&lt;p&gt;Mit Blinkora lernen Sie, Morsezeichen von einer Signallampe abzulesen. Die Lampe ist der kleine gestreifte Kreis im Hauptfenster: Sie leuchtet bei jedem Punkt und Strich auf.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Bedienfeld öffnen&lt;/b&gt;: Extras &amp;gt; Bedienfeld. Dort sind der zu sendende Text, Start und Stopp, Größe und Farbe der Lampe und das Menü Training; die Tasten unten wirken im Bedienfeld.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Lektion 1 nehmen&lt;/b&gt;: Training &amp;gt; Nächste Lektion (Strg+L). Das beendet jedes Senden, stellt das neue Zeichen der Lektion vor, füllt das Textfeld mit ihren Gruppen (verdeckt, damit Sie sie dort nicht lesen) und startet die Lampe.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Blind lesen und mitschreiben&lt;/b&gt;: Schauen Sie auf die Lampe, nicht auf das Textfeld. Schreiben Sie jedes Zeichen auf, sobald Sie es erkennen; entgeht Ihnen eines, lassen Sie es aus und machen Sie mit dem nächsten weiter.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Mitschrift prüfen&lt;/b&gt;: Strg+K öffnet „Mitschrift prüfen“. Tippen Sie ein, was Sie aufgeschrieben haben, und drücken Sie Strg+Return: Sie sehen Ihr Ergebnis und Ihre häufigsten Fehler.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Weiter zur nächsten Lektion&lt;/b&gt;, sobald eine Prüfung %1 % bei %2 Zeichen erreicht: Training &amp;gt; Nächste Lektion fügt ein neues Zeichen hinzu. Darunter wiederholen Sie die Lektion.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Tempo und Bildschirm&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Tempo in Wörtern pro Minute&amp;hellip; (Strg+M) bestimmt, wie schnell die Lampe sendet.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 zeigt die Lampe im Vollbild; Esc oder erneut F11 kehrt zum Fenster zurück.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Der Code&lt;/h3&gt;&lt;p&gt;Hilfe &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Codetabelle&lt;/a&gt; zeigt jedes Zeichen, das die Lampe sendet, mit seinen Punkten und Strichen, und die wenigen, die sie anders als Standard-Morse sendet.&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Getting started&lt;/h2&gt;&lt;p&gt;Blinkora teaches you to read Morse code from a signal lamp. The lamp is the small striped circle in the main window: it lights up for every dot and dash.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Open the control panel&lt;/b&gt;: Tools &amp;gt; Control panel. It holds the text to send, Start and Stop, the lamp&apos;s size and colour, and the Training menu; the keys below work in the control panel.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Take lesson 1&lt;/b&gt;: Training &amp;gt; Next lesson (Ctrl+L). It stops any sending, introduces the lesson&apos;s new character, fills the memo with the lesson&apos;s groups (hidden, so you cannot read them there) and starts the lamp.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Read blind and write down what you see&lt;/b&gt;: watch the lamp, not the memo. Write each character as soon as you recognise it; when one escapes you, leave it out and go on with the next.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Check your copy&lt;/b&gt;: Ctrl+K opens Check copy. Type what you wrote down and press Ctrl+Return: it shows your score and your most frequent mistakes.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Go on to the next lesson&lt;/b&gt; when a check scores %1 % over %2: Training &amp;gt; Next lesson adds a new character. Below that, repeat the lesson.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Keep, at the first check, keeps your results in ~/.local/share/blinkora/record.sqlite and your settings in ~/.config/blinkora/blinkora.conf (or under $XDG_DATA_HOME, $XDG_CONFIG_HOME); Training &amp;gt; Keep my results and File &amp;gt; Remember settings each stop one.&lt;/p&gt;&lt;h3&gt;Speed and the screen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Speed in words per minute&amp;hellip; (Ctrl+M) sets how fast the lamp sends.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 shows the lamp full screen; Escape or F11 again returns to the window.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The code&lt;/h3&gt;&lt;p&gt;Help &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Code chart&lt;/a&gt; shows every character the lamp sends with its dots and dashes, and the few it sends otherwise than standard Morse.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Erste Schritte&lt;/h2&gt;&lt;p&gt;Mit Blinkora lernen Sie, Morsezeichen von einer Signallampe abzulesen. Die Lampe ist der kleine gestreifte Kreis im Hauptfenster: Sie leuchtet bei jedem Punkt und Strich auf.&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Bedienfeld öffnen&lt;/b&gt;: Extras &amp;gt; Bedienfeld. Dort sind der zu sendende Text, Start und Stopp, Größe und Farbe der Lampe und das Menü Training; die Tasten unten wirken im Bedienfeld.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Lektion 1 nehmen&lt;/b&gt;: Training &amp;gt; Nächste Lektion (Strg+L). Das beendet jedes Senden, stellt das neue Zeichen der Lektion vor, füllt das Textfeld mit ihren Gruppen (verdeckt, damit Sie sie dort nicht lesen) und startet die Lampe.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Blind lesen und mitschreiben&lt;/b&gt;: Schauen Sie auf die Lampe, nicht auf das Textfeld. Schreiben Sie jedes Zeichen auf, sobald Sie es erkennen; entgeht Ihnen eines, lassen Sie es aus und machen Sie mit dem nächsten weiter.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Mitschrift prüfen&lt;/b&gt;: Strg+K öffnet „Mitschrift prüfen“. Tippen Sie ein, was Sie aufgeschrieben haben, und drücken Sie Strg+Return: Sie sehen Ihr Ergebnis und Ihre häufigsten Fehler.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;&lt;b&gt;Weiter zur nächsten Lektion&lt;/b&gt;, sobald eine Prüfung %1 % bei %2 Zeichen erreicht: Training &amp;gt; Nächste Lektion fügt ein neues Zeichen hinzu. Darunter wiederholen Sie die Lektion.&lt;/p&gt;&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;„Behalten“ bei der ersten Prüfung behält Ihre Ergebnisse in ~/.local/share/blinkora/record.sqlite und Ihre Einstellungen in ~/.config/blinkora/blinkora.conf (oder unter $XDG_DATA_HOME, $XDG_CONFIG_HOME); Training &amp;gt; Meine Ergebnisse behalten und Datei &amp;gt; Einstellungen merken beenden jeweils eines davon.&lt;/p&gt;&lt;h3&gt;Tempo und Bildschirm&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;p&gt;Training &amp;gt; Tempo in Wörtern pro Minute&amp;hellip; (Strg+M) bestimmt, wie schnell die Lampe sendet.&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;F11 zeigt die Lampe im Vollbild; Esc oder erneut F11 kehrt zum Fenster zurück.&lt;/p&gt;&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Der Code&lt;/h3&gt;&lt;p&gt;Hilfe &amp;gt; &lt;a href=&quot;#code-chart&quot;&gt;Codetabelle&lt;/a&gt; zeigt jedes Zeichen, das die Lampe sendet, mit seinen Punkten und Strichen, und die wenigen, die sie anders als Standard-Morse sendet.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1869,12 +1869,48 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
 <context>
     <name>ui::LessonFlow</name>
     <message>
-        <source>The lesson&apos;s new characters and their flashes</source>
-        <translation>Die neuen Zeichen der Lektion und ihre Lichtblitze</translation>
-    </message>
-    <message>
         <source>&lt;p style=&quot;font-size:20pt&quot;&gt;Lesson %1 brings in&lt;/p&gt;&lt;table style=&quot;font-size:60pt&quot;&gt;%2&lt;/table&gt;</source>
         <translation>&lt;p style=&quot;font-size:20pt&quot;&gt;Lektion %1 bringt neu&lt;/p&gt;&lt;table style=&quot;font-size:60pt&quot;&gt;%2&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;font-size:14pt&quot;&gt;Its characters: %1&lt;br&gt;%2 minutes long&lt;br&gt;Characters at %3 WPM, spaced to %4 WPM effective&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:14pt&quot;&gt;Ihre Zeichen: %1&lt;br&gt;%2 Minuten lang&lt;br&gt;Zeichen mit %3 WpM, gedehnt auf %4 WpM effektiv&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s new characters and their flashes, its length and its speed</source>
+        <translation>Die neuen Zeichen der Lektion und ihre Lichtblitze, ihre Länge und ihr Tempo</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s length in minutes, kept for the lessons to come</source>
+        <translation>Die Länge der Lektion in Minuten, behalten für die folgenden Lektionen</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>The speed of each character in words per minute</source>
+        <translation>Das Tempo jedes Zeichens in Wörtern pro Minute</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>Effektiv</translation>
+    </message>
+    <message>
+        <source>The speed of the text in words per minute, the gaps included: at most the character speed</source>
+        <translation>Das Tempo des Textes in Wörtern pro Minute, die Pausen eingerechnet: höchstens das Zeichentempo</translation>
+    </message>
+    <message>
+        <source> WPM</source>
+        <translation> WpM</translation>
     </message>
 </context>
 <context>
@@ -2012,10 +2048,6 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <translation>WpM</translation>
     </message>
     <message>
-        <source>Copied right (%)</source>
-        <translation>Richtig mitgeschrieben (%)</translation>
-    </message>
-    <message>
         <source>Lesson %1: passed on %2</source>
         <translation>Lektion %1: bestanden am %2</translation>
     </message>
@@ -2052,11 +2084,6 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>MMM d</source>
-        <extracomment>The days&apos; labels along the axis, as QDateTime formats them (&quot;May 1&quot;).</extracomment>
-        <translation>d.M.</translation>
-    </message>
-    <message>
         <source>below %1 %</source>
         <translation>unter %1 %</translation>
     </message>
@@ -2072,16 +2099,26 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <source>None yet: a lesson is passed by one check of %2 characters or more at %1 % or more, its new characters at %1 % too.</source>
         <translation>Noch keine: Eine Lektion ist mit einer Prüfung von %2 Zeichen oder mehr bei %1 % oder mehr bestanden, ihre neuen Zeichen ebenfalls mit %1 %.</translation>
     </message>
+    <message>
+        <source>M/d</source>
+        <extracomment>The days&apos; labels along the axis, as QDateTime formats them: day and month in digits, short enough that six fit under a narrow chart (&quot;5/1&quot; for the first of May).</extracomment>
+        <translation>d.M.</translation>
+    </message>
+    <message>
+        <source>A line of the day chart, drawn as the stretch of line beside its name</source>
+        <translation>Eine Linie des Tagesdiagramms, so gezeichnet wie das Linienstück neben ihrem Namen</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>The title of a chart&apos;s axis of percentages.</extracomment>
+        <translation>%</translation>
+    </message>
 </context>
 <context>
     <name>ui::RecordKeeper</name>
     <message>
         <source>&amp;Keep my results</source>
         <translation>Meine &amp;Ergebnisse behalten</translation>
-    </message>
-    <message>
-        <source>Keep your results on this computer to show your progress?</source>
-        <translation>Ihre Ergebnisse auf diesem Computer behalten, um Ihren Fortschritt zu zeigen?</translation>
     </message>
     <message>
         <source>Keep</source>
@@ -2107,12 +2144,16 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <source>The answer about keeping your results could not be written to &quot;%1&quot;: %2</source>
         <translation>Die Antwort zum Behalten Ihrer Ergebnisse konnte nicht in „%1“ geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Keep your results and your settings on this computer, to show your progress and to start the next time where you left off?</source>
+        <translation>Ihre Ergebnisse und Ihre Einstellungen auf diesem Computer behalten, um Ihren Fortschritt zu zeigen und beim nächsten Mal dort weiterzumachen, wo Sie aufgehört haben?</translation>
+    </message>
 </context>
 <context>
     <name>ui::RememberedSettings</name>
     <message>
-        <source>Speed, Space, the speed in words per minute, Slow, Long, the size and colour, Black, Feedback, the Training menu&apos;s items, the flash limit, the transceiver&apos;s file and probe, and the custom drill with its Koch lesson</source>
-        <translation>Tempo, Pause, das Tempo in Wörtern pro Minute, Träge, Lang, Größe und Farbe, Dunkel, Anzeige, die Einträge des Menüs Training, die Begrenzung der Lichtblitze, Datei und Abfrage des Transceivers sowie die eigene Übung mit ihrer Koch-Lektion</translation>
+        <source>Speed, Space, the speed in words per minute, Slow, Long, the size and colour, Black, Feedback, the Training menu&apos;s items, the flash limit, the transceiver&apos;s file and probe, the custom drill with its Koch lesson, and the lesson&apos;s length and speed</source>
+        <translation>Tempo, Pause, das Tempo in Wörtern pro Minute, Träge, Lang, Größe und Farbe, Dunkel, Anzeige, die Einträge des Menüs Training, die Begrenzung der Lichtblitze, Datei und Abfrage des Transceivers, die eigene Übung mit ihrer Koch-Lektion sowie Länge und Tempo der Lektion</translation>
     </message>
     <message>
         <source>Keep %1 in %2, and restore them at start-up. Turning this off deletes that file.</source>
@@ -2304,6 +2345,14 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>%1, 3 flashes a second at most</source>
         <translation>%1, höchstens 3 Lichtblitze/s</translation>
+    </message>
+    <message>
+        <source>%1: sending keeps its speed</source>
+        <translation>%1: das Senden behält sein Tempo</translation>
+    </message>
+    <message>
+        <source>From the next character: %1</source>
+        <translation>Ab dem nächsten Zeichen: %1</translation>
     </message>
 </context>
 <context>

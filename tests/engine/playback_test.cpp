@@ -335,11 +335,114 @@ TEST_F(PlaybackTest, TimingInForce) {
     playback.setWpmSetting(WpmSetting{18, 10});
     host.memo = U"e";
     playback.start();
-    playback.setWpmSetting(WpmSetting{25, 25});  // from the next Start
-    playback.setStandardRhythm(false);
-    EXPECT_EQ(playback.timingInForce().timing, longIsFour);
+    playback.setWpmSetting(WpmSetting{25, 25});  // while sending: from the next character
+    const auto chosen = engine::wpmTiming({25, 25}, Rhythm::Standard, true);
+    EXPECT_EQ(playback.timingInForce().timing, chosen);
+    playback.setStandardRhythm(false);  // from the next Start
+    EXPECT_EQ(playback.timingInForce().timing, chosen);
     playback.stop();
     EXPECT_EQ(playback.timingInForce().timing, engine::wpmTiming({25, 25}, Rhythm::Own, true));
+}
+
+}  // namespace
+
+namespace {
+
+// What the playback's listener heard of speeds chosen while sending.
+struct ChoiceListener : engine::PlaybackListener {
+    void timingChosen(const std::string& problem) override { problems.push_back(problem); }
+    std::vector<std::string> problems;
+};
+
+// A 12 WPM send of "kim" with 20 WPM chosen at a moment fixed by k's flashes (12 WPM): k ends at 12 WPM, and from the
+// next character on everything follows 20 WPM; the gap before it too, unless it was already under way.
+TEST(PlaybackSpeedWhileSending, TakesEffectFromTheNextCharacter) {
+    const engine::FlashTiming slow = *engine::wpmTiming({12, 12}, Rhythm::Own, false);
+    const engine::FlashTiming fast = *engine::wpmTiming({20, 20}, Rhythm::Own, false);
+    const Flashes k = testing_support::idealFlashes(U"k", slow, slow.characterInterval() + slow.leadIn);
+    ASSERT_EQ(k.size(), 3u);
+    struct Case {
+        const char* name;
+        toolkit::Millis at;        // when 20 WPM is chosen, from Start
+        toolkit::Millis iFirstOn;  // the first flash of "i"
+        toolkit::Millis kOn;       // the first flash of "k"
+        bool kick = false;         // the transceiver's kick right after the choice
+    };
+    // k's last flash goes dark at k[2].off; the gap after it is 20 WPM's when chosen before, else 12 WPM's up to the
+    // taking of "i", whose lead-in is 20 WPM's
+    const toolkit::Millis gapUnderWay = k[2].off + slow.runEnd() + slow.characterInterval() + fast.leadIn;
+    const std::vector<Case> cases = {
+        {"in the wait for k", 10, 0, slow.characterInterval() + fast.leadIn},
+        {"while k's dash is lit", k[0].on + 1, k[2].off + fast.characterGap, k[0].on},
+        {"while k's dash is lit, then a kick", k[0].on + 1, k[2].off + fast.characterGap, k[0].on, true},
+        {"in the gap inside k", k[0].off + 1, k[2].off + fast.characterGap, k[0].on},
+        {"while k's last dot is lit", k[2].off - 1, k[2].off + fast.characterGap, k[0].on},
+        {"as k's last dot goes dark", k[2].off, gapUnderWay, k[0].on},
+        {"in the gap after k", k[2].off + 1, gapUnderWay, k[0].on},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshPlayback f("x", "x", true, U"kim");
+        ChoiceListener listener;
+        f.playback.setListener(&listener);
+        f.playback.setWpmSetting(WpmSetting{12, 12});
+        f.playback.start();
+        f.scheduler.advance(c.at);
+        f.playback.setWpmSetting(WpmSetting{20, 20});
+        EXPECT_EQ(f.playback.timingInForce().timing, fast);  // the status shows it at once
+        EXPECT_EQ(listener.problems, std::vector<std::string>{""});
+        if (c.kick) f.playback.kick();
+        f.runUntilHalt();
+        const Flashes flashes = f.host.flashes();
+        ASSERT_EQ(flashes.size(), 7u);
+        const Flashes first(flashes.begin(), flashes.begin() + 3);
+        const Flashes rest(flashes.begin() + 3, flashes.end());
+        const bool kFast = c.iFirstOn == 0;
+        EXPECT_EQ(first, testing_support::idealFlashes(U"k", kFast ? fast : slow, c.kOn));
+        const toolkit::Millis iOn = kFast ? first.back().off + fast.characterGap : c.iFirstOn;
+        EXPECT_EQ(rest, testing_support::idealFlashes(U"im", fast, iOn));
+        EXPECT_EQ(f.engine.timing(), fast);
+    }
+}
+
+// Halted while sending, the engine takes a chosen speed at once; one that cannot be had leaves sending as it was, and
+// no setting at all goes back to the fields' timing; Stop drops a speed still to come.
+TEST(PlaybackSpeedWhileSending, HaltedRefusedClearedAndStopped) {
+    const engine::FlashTiming slow = *engine::wpmTiming({12, 12}, Rhythm::Own, false);
+    const engine::FlashTiming fast = *engine::wpmTiming({20, 20}, Rhythm::Own, false);
+    FreshPlayback f("3", "6", false, U"e");
+    ChoiceListener listener;
+    f.playback.setListener(&listener);
+    f.playback.setWpmSetting(WpmSetting{12, 12});
+    f.playback.start();
+    f.runUntilHalt();
+    f.playback.setWpmSetting(WpmSetting{20, 20});
+    EXPECT_EQ(f.engine.timing(), fast);
+
+    f.host.memo = U"ee";
+    f.playback.kick();
+    f.scheduler.advance(fast.characterInterval() + fast.leadIn + 1);  // "e" lit at 20 WPM
+    ASSERT_TRUE(f.host.lit);
+    f.playback.setWpmSetting(WpmSetting{70, 20});
+    EXPECT_EQ(f.playback.timingInForce().timing, fast);
+    EXPECT_EQ(f.engine.nextTiming(), std::nullopt);
+    f.playback.setWpmSetting(std::nullopt);
+    EXPECT_EQ(f.playback.timingInForce().timing, engine::unitTiming(30, 180));
+    EXPECT_EQ(f.engine.timing(), fast);
+    EXPECT_EQ(listener.problems,
+              (std::vector<std::string>{"", "The character speed 70 WPM is not from 5 WPM to 60 WPM", ""}));
+    f.runUntilHalt();
+    EXPECT_EQ(f.engine.timing(), engine::unitTiming(30, 180));
+
+    f.playback.stop();
+    f.playback.setWpmSetting(WpmSetting{12, 12});
+    f.playback.start();
+    f.scheduler.advance(slow.characterInterval() + slow.leadIn + 1);
+    ASSERT_TRUE(f.host.lit);
+    f.playback.setWpmSetting(WpmSetting{20, 20});
+    f.playback.stop();
+    EXPECT_EQ(f.engine.nextTiming(), std::nullopt);
+    EXPECT_EQ(f.engine.timing(), slow);
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(Accessibility, TabGoesRoundEachWindowInTheOrderOfItsLayout) {
         {&windows.transceiverWindow, "fileNameField", "probeField readButton startButton stopButton fileNameField"},
         {&windows.copyCheckWindow, "copyField", "checkButton alignmentView keepOnTopBox copyField"},
         {&windows.progressWindow, "dayChartView",
-         "characterChartView lessonList recognitionView exportButton dayChartView"},
+         "characterChartView confusionScroll lessonList recognitionView exportButton dayChartView"},
     };
     for (const Round& round : rounds) {
         round.window->show();

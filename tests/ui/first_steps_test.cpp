@@ -43,7 +43,8 @@ TEST_F(Windows, F1OpensGettingStartedWhichLeadsToTheCodeChart) {
     const QString plain = text->toPlainText();
     for (const char* step :
          {"Tools > Control panel", "Training > Next lesson (Ctrl+L)", "Ctrl+K opens Check copy", "Ctrl+Return", "90 %",
-          "Training > Speed in words per minute\u2026 (Ctrl+M)", "F11", "Code chart"}) {
+          "Training > Speed in words per minute\u2026 (Ctrl+M)", "F11", "Code chart", "File > Remember settings",
+          "Training > Keep my results", "~/.config/blinkora/blinkora.conf", "~/.local/share/blinkora/record.sqlite"}) {
         EXPECT_TRUE(plain.contains(QString::fromUtf8(step))) << step;
     }
     EXPECT_LE(gettingStarted->frameGeometry().height(), 768);
@@ -95,7 +96,7 @@ TEST_F(SmallScreen, GettingStartedWidensForALongerPageAndReadsWithoutScrolling) 
         if (longer) {
             EXPECT_GT(window.width(), 640);
         } else {
-            EXPECT_EQ(window.size(), QSize(640, 660));
+            EXPECT_EQ(window.size(), QSize(640, 730));
         }
         EXPECT_LE(window.frameGeometry().width(), screen.width());
     }

@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <memory>
+#include <tuple>
 
+#include "engine/speed.h"
+#include "engine/wpm.h"
 #include "record/progress.h"
 #include "ui/widgets/copy_strip.h"
 #include "windows_fixture.h"
@@ -16,6 +19,10 @@ namespace {
 
 using ui_testing::childOf;
 using ui_testing::Windows;
+
+// The unit readMorse() reads in, half a dot, at the first lesson's character speed: a lesson is sent at the lesson's
+// speed, not at the panel's timing.
+constexpr toolkit::Millis kLessonUnit = toolkit::Millis(600 / ui::LessonFlow::kFirstSpeed.characterWpm);
 
 class Lessons : public Windows {
 protected:
@@ -93,10 +100,10 @@ TEST_F(Lessons, NextLessonIntroducesItsCharactersThenSendsTheLessonHidden) {
     EXPECT_TRUE(introduction->isVisible());
     EXPECT_TRUE(introduction->text().contains(QString::fromUtf8("\u2014 \u2022 \u2014")));  // k
     EXPECT_TRUE(introduction->text().contains(QString::fromUtf8("\u2014 \u2014")));         // m
-    EXPECT_FALSE(introduction->geometry().intersects(lamp()->geometry()));
+    EXPECT_FALSE(windows.lessonFlow.card()->geometry().intersects(lamp()->geometry()));
     EXPECT_EQ(panel.memo()->toPlainText(), "k k k m m m ");
     runUntilHalt();
-    EXPECT_EQ(sentMorse(10), (std::vector<std::string>{"-.-", "-.-", "-.-", "--", "--", "--"}));
+    EXPECT_EQ(sentMorse(kLessonUnit), (std::vector<std::string>{"-.-", "-.-", "-.-", "--", "--", "--"}));
 
     auto* cover = panelChild<QWidget>("textCover");
     EXPECT_FALSE(cover->isVisibleTo(&panel));
@@ -118,6 +125,46 @@ TEST_F(Lessons, NextLessonIntroducesItsCharactersThenSendsTheLessonHidden) {
     EXPECT_TRUE(cover->isVisibleTo(&panel));  // a check part-way shows nothing still to come
     runUntilHalt();
     EXPECT_FALSE(cover->isVisibleTo(&panel));  // the lamp has sent it all
+}
+
+// The card names the lesson's characters, its minutes and its speed, first a short lesson at 15/8 WPM; its fields set
+// the lesson's length, counted on the engine at the lesson's timing, and the timing it is sent at, to the millisecond.
+TEST_F(Lessons, TheCardSaysWhatTheLessonIsAndItsFieldsSetItsLengthAndSpeed) {
+    panelChild<QAction>("nextLessonAction")->trigger();
+    QLabel* card = windows.lessonFlow.introductionLabel();
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_TRUE(card->text().contains("Its characters: k m<br>3 minutes long<br>Characters at 15 WPM, spaced to 8 WPM"))
+        << card->text().toStdString();
+    EXPECT_EQ(windows.session.wpmSetting(), (engine::WpmSetting{15, 8}));  // the introduction at the lesson's speed
+
+    auto* minutes = childOf<QSpinBox>(lampWindow, "lessonMinutesField");
+    auto* characterWpm = childOf<QSpinBox>(lampWindow, "lessonCharacterWpmField");
+    auto* effectiveWpm = childOf<QSpinBox>(lampWindow, "lessonEffectiveWpmField");
+    minutes->setFocus();
+    QTest::keyClick(minutes, Qt::Key_Down);  // by the keyboard: 2 minutes
+    characterWpm->setValue(20);
+    effectiveWpm->setValue(25);  // at most the character speed
+    EXPECT_EQ(effectiveWpm->value(), 20);
+    effectiveWpm->setValue(10);
+    EXPECT_TRUE(card->text().contains("2 minutes long<br>Characters at 20 WPM, spaced to 10 WPM"));
+
+    runUntilHalt();
+    flashes.clear();  // the introduction's
+    scheduler.advance(ui::LessonFlow::kPauseBeforeLesson);
+    ASSERT_FALSE(idle());
+    const engine::WpmSetting speed{20, 10};
+    EXPECT_EQ(windows.session.wpmSetting(), speed);
+    const engine::FlashTiming timing = *engine::wpmTiming(speed, engine::Rhythm::Own, false);
+    ASSERT_EQ(windows.session.timing()->timing, timing);
+
+    const toolkit::CodeText lesson = toolkit::codesFromUnicode(panel.memo()->toPlainText().toStdU32String());
+    const auto lasting = [&](const toolkit::CodeText& text) { return *engine::sendingTime(text, timing, false); };
+    EXPECT_GE(lasting(lesson), 2 * 60'000);
+    const toolkit::CodeText lessOneGroup = lesson.substr(0, lesson.find_last_of(U' ', lesson.size() - 2) + 1);
+    EXPECT_LT(lasting(lessOneGroup), 2 * 60'000) << "groups are added only until the minutes are full";
+    runUntilHalt();
+    ASSERT_FALSE(flashes.empty());
+    EXPECT_EQ(flashes, testing_support::idealFlashes(lesson, timing, flashes.front().on));
 }
 
 // Blind reading: a check part-way, in the copy check window or the full-screen strip, scores the copy so far and
@@ -215,7 +262,8 @@ TEST_F(Lessons, TheCopyChecksNextLessonTakesTheLessonAsCtrlLDoes) {
         return std::pair{timeline, flashes.size() > timeline.size() ? flashes[timeline.size()].on - start : -1};
     };
     const auto fromButton = introduced([this] { QTest::mouseClick(nextLesson(), Qt::LeftButton); });
-    EXPECT_EQ(testing_support::readMorse(fromButton.first, 10), (std::vector<std::string>{"..-", "..-", "..-"}));
+    EXPECT_EQ(testing_support::readMorse(fromButton.first, kLessonUnit),
+              (std::vector<std::string>{"..-", "..-", "..-"}));
     ASSERT_FALSE(fromButton.first.empty());
     EXPECT_GE(fromButton.second, fromButton.first.back().off + ui::LessonFlow::kPauseBeforeLesson);
     // Nothing of lesson 1's check is shown as lesson 2's.
@@ -348,6 +396,39 @@ protected:
     toolkit::VirtualScheduler m_scheduler;
     std::unique_ptr<ui::Program> m_program;
 };
+
+// The lesson settings changed on the card are kept through a restart while remembering, and not before.
+TEST_F(KeptLessons, TheLessonSettingsAreKeptThroughARestartWhenRemembering) {
+    const QString settingsPath = m_folder.filePath(QStringLiteral("settings.ini"));
+    const auto restart = [&] {
+        m_program.reset();
+        m_program = std::make_unique<ui::Program>(m_scheduler, toolkit::inlineWorker(), settingsPath,
+                                                  QString::fromStdString(recordPath()));
+        return m_program.get();
+    };
+    const auto field = [&](const char* name) { return childOf<QSpinBox>(m_program->lampWindow, name); };
+    const auto setCard = [&](int minutes, int character, int effective) {
+        field("lessonMinutesField")->setValue(minutes);
+        field("lessonCharacterWpmField")->setValue(character);
+        field("lessonEffectiveWpmField")->setValue(effective);
+    };
+    const auto kept = [&] {
+        return std::tuple{m_program->lessonFlow.lessonMinutes(), m_program->lessonFlow.lessonSpeed()};
+    };
+    restart();
+    EXPECT_EQ(kept(), std::tuple(3, engine::WpmSetting{15, 8})) << "a first run's lesson is short";
+    setCard(5, 18, 9);
+    restart();
+    EXPECT_EQ(kept(), std::tuple(3, engine::WpmSetting{15, 8})) << "nothing is written before remembering";
+    setCard(5, 18, 9);
+    childOf<QAction>(m_program->controlPanel, "rememberSettingsAction")->trigger();
+    ASSERT_TRUE(m_program->settings.remembering());
+    restart();
+    EXPECT_EQ(kept(), std::tuple(5, engine::WpmSetting{18, 9}));
+    field("lessonMinutesField")->setValue(12);  // kept as it changes
+    restart();
+    EXPECT_EQ(kept(), std::tuple(12, engine::WpmSetting{18, 9}));
+}
 
 // A record at lesson 12; Drill my mistakes is drawn from lesson 12, kept with no lesson, and a restart still offers
 // lesson 12.

@@ -1,17 +1,26 @@
-// Training > Progress: Ctrl+P opens it from any window, it says how to fill it while nothing is kept, and a small record
-// gives each chart its series and points; Export CSV writes the two views.
+// Training > Progress: Ctrl+P opens it from any window, it says how to fill it while nothing is kept, and a small
+// record gives each chart its series and points; Export CSV writes the two views. Six weeks of every character read
+// well: the legend whole, the series told apart by their dashes, the copies grid's counts inside their cells and every
+// row reached by the wheel and the keys.
+#include "ui/windows/progress_window.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QDateTimeAxis>
 #include <QFile>
+#include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
+#include <QWheelEvent>
+#include <set>
 
-#include "ui/windows/progress_window.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -145,6 +154,121 @@ TEST_F(ProgressRecord, ExportWritesBothViews) {
     EXPECT_EQ(characters.readAll().count("\r\n"), 4) << "a header and k, m, u";
     EXPECT_FALSE(m_window.exportCsv(file("missing/summary.csv"), file("characters.csv"), &error));
     EXPECT_TRUE(error.contains("missing/summary.csv"));
+}
+
+// Six weeks of daily checks over the whole Koch order, each character sent often enough that the counts run to three
+// digits, some copied as their neighbours and some missed.
+class SixWeeks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        const std::u32string koch = U"kmuresnaptlwi.jz=foy,vg5/q92h38b?47c1d60x";
+        for (int day = 0; day < 42; ++day) {
+            std::vector<record::SentCharacter> sent;
+            for (int round = 0; round < 6; ++round) {
+                for (std::size_t i = 0; i < koch.size(); ++i) {
+                    const char32_t c = koch[i];
+                    const int turn = round + day + static_cast<int>(i);
+                    if (turn % 17 == 0)
+                        sent.push_back(copiedAs(c, std::nullopt));
+                    else if (turn % 11 == 0)
+                        sent.push_back(copiedAs(c, koch[(i + 1) % koch.size()]));
+                    else
+                        sent.push_back(copiedAs(c, c));
+                }
+            }
+            const QDate date = QDate(2024, 11, 20).addDays(day);
+            const std::string at = date.toString(Qt::ISODate).toStdString() + "T09:00:00Z";
+            m_store.add(checkOn(at.c_str(), std::move(sent)));
+            if (day % 3 == 0)
+                m_store.addSending({date.toString(Qt::ISODate).toStdString() + "T10:00:00Z",
+                                    U"paris",
+                                    U"parks",
+                                    11.0 + day / 7,
+                                    0.8,
+                                    "practice",
+                                    {}});
+        }
+        m_window.setStore(&m_store);
+        m_window.refresh();
+        m_window.resize(1100, 680);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+
+    QTemporaryDir m_folder;
+    record::RecordStore m_store{m_folder.filePath(QStringLiteral("record.sqlite")).toStdString()};
+    ui::ProgressWindow m_window;
+};
+
+TEST_F(SixWeeks, LegendIsWholeAndEachSeriesHasItsOwnDashes) {
+    const QList<QAbstractSeries*> series = m_window.dayChart()->series();
+    const QList<QLabel*> legend = m_window.dayLegend();
+    ASSERT_EQ(legend.size(), series.size());
+    std::set<Qt::PenStyle> styles;
+    std::set<QRgb> colors;
+    for (int i = 0; i < legend.size(); ++i) {
+        SCOPED_TRACE(legend[i]->text().toStdString());
+        EXPECT_EQ(legend[i]->text(), series[i]->name());
+        EXPECT_TRUE(legend[i]->isVisible());
+        EXPECT_GE(legend[i]->width(), legend[i]->fontMetrics().horizontalAdvance(legend[i]->text()));
+        const QPen pen = static_cast<QLineSeries*>(series[i])->pen();
+        styles.insert(pen.style());
+        colors.insert(pen.color().rgb());
+    }
+    EXPECT_EQ(styles.size(), 4u);
+    EXPECT_EQ(colors.size(), 4u);
+    EXPECT_FALSE(m_window.dayChart()->legend()->isVisible()) << "its one row cut the names short";
+    // Every character's bar leaves room for its label, which Qt cut to an ellipsis when the chart was narrower.
+    auto* characters = qobject_cast<QBarCategoryAxis*>(m_window.characterChart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(characters, nullptr);
+    ASSERT_EQ(characters->count(), 41);
+    QApplication::processEvents();
+    const QFontMetrics labels(characters->labelsFont());
+    int widest = 0;
+    for (const QString& label : characters->categories()) widest = std::max(widest, labels.horizontalAdvance(label));
+    EXPECT_GE(m_window.characterChart()->plotArea().width() / characters->count(), widest + 8);
+    // Each day's label has its day and month.
+    auto* days = qobject_cast<QDateTimeAxis*>(m_window.dayChart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(QDate(2024, 12, 5).startOfDay(Qt::UTC).toString(days->format()), QStringLiteral("12/5"));
+}
+
+TEST_F(SixWeeks, GridCountsFitTheirCellsAndEveryRowScrollsIntoView) {
+    ui::ConfusionGrid* grid = m_window.confusionGrid();
+    ASSERT_EQ(grid->rows().size(), 41u);
+    const QFontMetrics metrics = grid->fontMetrics();
+    bool threeDigits = false;
+    for (int c = 0; c < static_cast<int>(grid->columns().size()); ++c) {
+        EXPECT_GT(grid->cellRect(-1, c).width(), metrics.horizontalAdvance(grid->columnHeading(c)))
+            << grid->columnHeading(c).toStdString();
+        for (int r = 0; r < static_cast<int>(grid->rows().size()); ++r) {
+            const QString count = grid->countText(r, c);
+            threeDigits = threeDigits || count.size() >= 3;
+            EXPECT_GT(grid->cellRect(r, c).width(), metrics.horizontalAdvance(count)) << r << " " << c;
+            EXPECT_GE(grid->cellRect(r, c).height(), metrics.height());
+        }
+    }
+    EXPECT_TRUE(threeDigits) << "the record should have counts of 100 and more";
+
+    QScrollArea* scroll = m_window.confusionScroll();
+    QScrollBar* down = scroll->verticalScrollBar();
+    ASSERT_GT(down->maximum(), 0) << "six weeks should not fit without scrolling";
+    EXPECT_GE(down->maximum() + scroll->viewport()->height(), grid->height()) << "the last row is reached";
+    // The wheel scrolls the rows.
+    const QPoint middle = scroll->viewport()->rect().center();
+    QWheelEvent wheel(middle, scroll->viewport()->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(scroll->viewport(), &wheel);
+    EXPECT_GT(down->value(), 0);
+    // So do the keys, once Tab brings the grid its focus.
+    down->setValue(0);
+    scroll->setFocus();
+    QTest::keyClick(scroll, Qt::Key_PageDown);
+    EXPECT_GT(down->value(), 0);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(scroll, Qt::Key_PageDown);
+    EXPECT_EQ(down->value(), down->maximum());
+    EXPECT_TRUE(scroll->focusPolicy() & Qt::TabFocus);
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtGlobal>
 
 #include "toolkit/timer.h"
 #include "ui/session/settings.h"
@@ -53,7 +57,7 @@ TEST_F(RecordKeeperTest, TheFirstCheckAsksOnceAndNothingIsWrittenBeforeKeep) {
     keeper.checkMade(entryOf(U"abc", U"abc"), false);
     QMessageBox* question = keeper.question();
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->text(), QStringLiteral("Keep your results on this computer to show your progress?"));
+    EXPECT_TRUE(question->text().startsWith(QStringLiteral("Keep your results and your settings on this computer")));
     EXPECT_EQ(question->defaultButton()->text(), QStringLiteral("Keep"));
     EXPECT_FALSE(question->isModal()) << "the question does not hold up the lamp";
     EXPECT_TRUE(question->windowFlags() & Qt::WindowStaysOnTopHint) << "above the panel, which stays on top";
@@ -156,6 +160,93 @@ TEST_F(RecordKeeperTest, WithoutKeepNothingReadsOrWritesTheRecord) {
         record::RecordStore file(recordPath().toStdString());
         EXPECT_EQ(file.checks().size(), c.keeping ? 2u : 1u);
         EXPECT_EQ(file.sendings().size(), c.keeping ? 2u : 1u);
+    }
+}
+
+// The user's folders for one test: $XDG_CONFIG_HOME and $XDG_DATA_HOME in a temporary folder, put back after.
+class UserFolders {
+public:
+    UserFolders() : m_config(qgetenv("XDG_CONFIG_HOME")), m_data(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+    }
+    ~UserFolders() {
+        putBack("XDG_CONFIG_HOME", m_config);
+        putBack("XDG_DATA_HOME", m_data);
+    }
+    QString path(const char* name) const { return m_home.filePath(QString::fromUtf8(name)); }
+    bool empty() const { return QDir(m_home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+private:
+    static void putBack(const char* name, const QByteArray& value) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+
+    QByteArray m_config;
+    QByteArray m_data;
+    QTemporaryDir m_home;
+};
+
+bool showsFirstRunLine(const ui::Program& program) {
+    return program.lampWindow.findChild<QLabel*>(QStringLiteral("firstRunLine")) != nullptr;
+}
+
+// One agreement keeps both: a learner who answers the first check's question with Keep and sets 15/8 WPM finds that
+// speed and their results after a restart, with no first-run line; "Not now" writes nothing at all. Each menu item
+// then turns its own half off alone.
+TEST(OneAgreement, KeepKeepsResultsAndSettingsAndNotNowWritesNothing) {
+    struct Case {
+        const char* name;
+        QString button;
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"keep", QStringLiteral("Keep"), true}, Case{"not now", QStringLiteral("Not now"), false}}) {
+        SCOPED_TRACE(c.name);
+        UserFolders folders;
+        const QString settingsFile = ui::Settings::userFilePath();
+        const QString recordFile = QString::fromStdString(record::RecordStore::userFilePath());
+        ASSERT_EQ(settingsFile, folders.path("config/blinkora/blinkora.conf"));
+        ASSERT_EQ(recordFile, folders.path("data/blinkora/record.sqlite"));
+        toolkit::VirtualScheduler scheduler;
+        {
+            ui::Program program(scheduler, toolkit::inlineWorker(), settingsFile, recordFile);
+            EXPECT_TRUE(showsFirstRunLine(program));
+            program.wpmDialog.open({20, 20});
+            program.wpmDialog.findChild<QLineEdit*>(QStringLiteral("characterWpmField"))->setText(QStringLiteral("15"));
+            program.wpmDialog.findChild<QLineEdit*>(QStringLiteral("effectiveWpmField"))->setText(QStringLiteral("8"));
+            QTest::keyClick(&program.wpmDialog, Qt::Key_Return);
+            ASSERT_EQ(program.session.wpmSetting(), (engine::WpmSetting{15, 8}));
+            program.recordKeeper.checkMade(entryOf(U"abc", U"abc"), false);
+            EXPECT_TRUE(folders.empty()) << "nothing written before the answer";
+            press(program.recordKeeper.question(), c.button);
+            EXPECT_EQ(program.settings.remembering(), c.kept);
+            EXPECT_EQ(program.controlPanel.findChild<QAction*>(QStringLiteral("rememberSettingsAction"))->isChecked(),
+                      c.kept);
+        }
+        if (!c.kept) {
+            EXPECT_TRUE(folders.empty()) << "Not now writes nothing at all";
+            continue;
+        }
+
+        ui::Program nextRun(scheduler, toolkit::inlineWorker(), settingsFile, recordFile);
+        EXPECT_EQ(nextRun.session.wpmSetting(), (engine::WpmSetting{15, 8}));
+        EXPECT_FALSE(showsFirstRunLine(nextRun));
+        EXPECT_EQ(nextRun.recordKeeper.consent(), Consent::Keep);
+        EXPECT_EQ(record::RecordStore(recordFile.toStdString()).checks().size(), 1u);
+
+        nextRun.recordKeeper.keepAction()->trigger();  // Training > Keep my results off
+        press(nextRun.recordKeeper.question(), QStringLiteral("Keep the file"));
+        EXPECT_EQ(nextRun.recordKeeper.consent(), Consent::NotNow);
+        EXPECT_TRUE(nextRun.settings.remembering()) << "the settings are still kept";
+        nextRun.recordKeeper.keepAction()->trigger();  // on again from the menu: the settings stay as they are
+        nextRun.controlPanel.findChild<QAction*>(QStringLiteral("rememberSettingsAction"))->trigger();  // File: off
+        EXPECT_FALSE(QFileInfo::exists(settingsFile));
+        EXPECT_EQ(nextRun.recordKeeper.consent(), Consent::Keep) << "the results are still kept";
     }
 }
 

@@ -1,7 +1,7 @@
 // Speed in words per minute from the Training menu, by keyboard, on the lamp's timeline; and back to Speed and Space.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -83,6 +83,45 @@ TEST_F(Windows, StandardRhythmGivesEveryGapInsideACharacterOneDot) {
     EXPECT_EQ(testing_support::litAndDark(flashes, 0, 2), (std::vector<toolkit::Millis>{720, 240, 720}));
     EXPECT_EQ(testing_support::litAndDark(flashes, 2, 3),
               (std::vector<toolkit::Millis>{720, 240, 240, 240, 720}));  // k
+}
+
+}  // namespace
+
+namespace {
+
+// 20 WPM chosen in the dialog while a 12 WPM send lights the lamp: the status bar shows the new speed at once and says
+// it holds from the next character; the character lit ends at 12 WPM and the next follows 20 WPM.
+TEST_F(Windows, SpeedChosenWhileSendingHoldsFromTheNextCharacter) {
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    windows.session.setWpmSetting(engine::WpmSetting{12, 12});
+    panel.memo()->setPlainText(QStringLiteral("mm"));
+    QTest::keyClick(panel.memo(), Qt::Key_Return, Qt::ControlModifier);
+    const auto slow = *engine::wpmTiming({12, 12}, engine::Rhythm::Own, false);
+    const auto fast = *engine::wpmTiming({20, 20}, engine::Rhythm::Own, false);
+    while (flashes.empty()) scheduler.advanceToNext(10'000);
+    const QString before = panel.speedStatus();
+
+    QTest::keyClick(panel.memo(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(windows.wpmDialog.isVisible());
+    QApplication::setActiveWindow(&windows.wpmDialog);
+    focused()->setProperty("text", QString());
+    QTest::keyClicks(focused(), "20");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    focused()->setProperty("text", QString());
+    QTest::keyClicks(focused(), "20");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_EQ(windows.session.wpmSetting(), (engine::WpmSetting{20, 20}));
+    EXPECT_NE(panel.speedStatus(), before);
+    EXPECT_TRUE(panel.speedStatus().contains("20.0 WPM character")) << panel.speedStatus().toStdString();
+    EXPECT_EQ(panel.sendingStatus(), "From the next character: " + panel.speedStatus());
+
+    runUntilHalt();
+    ASSERT_EQ(flashes.size(), 4u);
+    const std::vector<testing_support::Flash> first(flashes.begin(), flashes.begin() + 2);
+    EXPECT_EQ(first, testing_support::idealFlashes(U"m", slow, flashes.front().on));
+    const std::vector<testing_support::Flash> second(flashes.begin() + 2, flashes.end());
+    EXPECT_EQ(second, testing_support::idealFlashes(U"m", fast, flashes[1].off + fast.characterGap));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ public:
     // Screen mode, in which the lamp is judged: the whole lamp window lights. Every engine added draws the lamp so from
     // its next flash, whenever it was started.
     void setScreenMode(bool on);
+    bool screenMode() const { return m_screenMode; }
 
     // The lamp's flashes are large as the lamp window shows it now.
     bool largeFlashes() const;

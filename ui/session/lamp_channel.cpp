@@ -10,7 +10,7 @@ LampChannel::LampChannel(engine::LampOutput& lamp, LampSurface& surface, QWidget
     m_key = addSender([this] {
         if (!m_keyLit) return;
         m_keyLit = false;
-        engine::showLamp(m_lamp, false, toolkit::colors::black, m_screenMode);
+        engine::showLamp(m_lamp, false, toolkit::colors::black, m_flashSafety.screenMode());
     });
 }
 
@@ -29,18 +29,13 @@ void LampChannel::take(Sender sender) {
     stop();
 }
 
-void LampChannel::setScreenMode(bool on) {
-    m_screenMode = on;
-    m_flashSafety.setScreenMode(on);
-}
-
 void LampChannel::setKeyLit(bool lit, toolkit::Rgb color) {
     if (lit)
         take(m_key);
     else if (m_holder != m_key)
         return;
     m_keyLit = lit;
-    engine::showLamp(m_lamp, lit, color, m_screenMode);
+    engine::showLamp(m_lamp, lit, color, m_flashSafety.screenMode());
 }
 
 }  // namespace ui

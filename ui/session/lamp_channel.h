@@ -58,8 +58,9 @@ public:
     // `sender` begins to send: the lamp is its, and whichever other source had it is told to stop.
     void take(Sender sender);
 
-    // Screen mode: the learner's key, and the flash limit's judgement, light the whole lamp window.
-    void setScreenMode(bool on);
+    // Screen mode: the learner's key, every engine on the lamp and the flash limit's judgement light the whole lamp
+    // window.
+    void setScreenMode(bool on) { m_flashSafety.setScreenMode(on); }
     // The learner's key: the lamp lit in `color` as a flash lights it, or dark, at once; never held to the limit. A
     // press takes the lamp; a release after another source took it changes nothing.
     void setKeyLit(bool lit, toolkit::Rgb color);
@@ -90,7 +91,6 @@ private:
     engine::LampOutput& m_lamp;
     WithoutCaption m_withoutCaption;
     FlashSafety m_flashSafety;
-    bool m_screenMode = false;
     std::vector<Registered> m_senders;
     Sender m_key;
     bool m_keyLit = false;

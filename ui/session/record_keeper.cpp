@@ -87,13 +87,19 @@ void RecordKeeper::keep(record::RecordStore& kept, const record::CheckEntry& ent
 }
 
 void RecordKeeper::ask() {
-    m_question =
-        openQuestion(tr("Keep your results on this computer to show your progress?"), tr("Keep"), tr("Not now"));
+    m_question = openQuestion(tr("Keep your results and your settings on this computer, to show your progress and "
+                                 "to start the next time where you left off?"),
+                              tr("Keep"), tr("Not now"));
     m_question->setObjectName(QStringLiteral("keepResultsQuestion"));
     connect(m_question, &QMessageBox::finished, this, [this, box = m_question.data()] {
         const bool keep = box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
         m_question = nullptr;
-        toolkit::guarded([this, keep] { answer(keep ? Consent::Keep : Consent::NotNow); });
+        toolkit::guarded([this, keep] {
+            answer(keep ? Consent::Keep : Consent::NotNow);
+            // One agreement for both: Keep also turns on File > Remember settings, which writes every setting now
+            // (after the results' answer, which a settings file that cannot be written leaves standing).
+            if (keep) m_settings.setRemembering(true);
+        });
     });
 }
 

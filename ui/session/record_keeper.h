@@ -7,6 +7,10 @@
 // "not now" from Training > Keep my results, are written in the record's folder ("consent", beside the record, written
 // atomically), which exists by then; a first "Not now" writes nothing there, so it holds for this run, and for later
 // runs only through the remembered settings (key "record/notNow"), which write nothing unless remembering is on.
+//
+// The question asks about the results and the settings together: its Keep also turns on "Remember settings"
+// (Settings::setRemembering). Training > Keep my results and File > Remember settings each still turn one of them on
+// or off alone.
 #pragma once
 
 #include <QMessageBox>

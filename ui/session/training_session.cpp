@@ -44,8 +44,7 @@ void TrainingSession::setStandardRhythm(bool on) {
 }
 
 void TrainingSession::setScreenMode(bool on) {
-    m_engine.setScreenMode(on);
-    m_channel.setScreenMode(on);
+    m_channel.setScreenMode(on);  // the memo's engine among those on the lamp
 }
 
 std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
@@ -97,6 +96,18 @@ void TrainingSession::timingApplied() {
         setSendingStatus(QString::fromStdString(*reason));
     } else if (m_engine.position() == 0 && m_statusIdle) {
         setSendingStatus(tr("Sending: the first character follows"));
+    }
+}
+
+void TrainingSession::timingChosen(const std::string& problem) {
+    flashSafety().refresh();
+    updateSpeedStatus();
+    if (!problem.empty()) {
+        setSendingStatus(tr("%1: sending keeps its speed").arg(QString::fromStdString(problem)));
+    } else if (const auto reason = engine::nothingSentReason(*m_playback.timingInForce().timing)) {
+        setSendingStatus(QString::fromStdString(*reason));
+    } else {
+        setSendingStatus(tr("From the next character: %1").arg(m_speedStatus));
     }
 }
 

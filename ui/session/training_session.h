@@ -58,7 +58,7 @@ public:
     // The Speed or Space field, or "Long = 4 x short", changed: the speed shown follows.
     void timingFieldsChanged() { updateSpeedStatus(); }
     // A speed in words per minute in place of Speed and Space, or nothing to go back to them; from the next Start or
-    // kick, and in the speed shown at once.
+    // kick, while sending from the next character (engine::Playback::setWpmSetting()), and in the speed shown at once.
     void setWpmSetting(std::optional<engine::WpmSetting> setting);
     const std::optional<engine::WpmSetting>& wpmSetting() const { return m_playback.wpmSetting(); }
     // Standard rhythm: every gap inside a character lasts one dot.
@@ -83,6 +83,7 @@ public:
     void characterTaken(std::int32_t position, toolkit::Code code) override;
     // engine::PlaybackListener
     void timingApplied() override;
+    void timingChosen(const std::string& problem) override;
     void sendingStarted() override;
     void sendingStopped() override;
 

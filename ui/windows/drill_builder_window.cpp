@@ -135,20 +135,32 @@ drills::CustomDrill DrillBuilderWindow::drill() const {
 }
 
 bool DrillBuilderWindow::fillMemo() {
-    const drills::CustomDrill wanted = drill();
+    return fill(drill(), m_groupsOption->isChecked() ? std::nullopt : std::optional(m_minutesField->value()),
+                m_lessonOption->isChecked() ? std::optional(m_lessonField->value()) : std::nullopt);
+}
+
+bool DrillBuilderWindow::fillLesson(int lesson, int minutes) {
+    drills::CustomDrill wanted;
+    wanted.characters = drills::kochLessonSet(lesson);
+    wanted.groupLength = m_groupLengthField->value();
+    return fill(wanted, minutes, lesson);
+}
+
+bool DrillBuilderWindow::fill(const drills::CustomDrill& wanted, std::optional<int> minutes,
+                              std::optional<int> lesson) {
     if (wanted.characters.empty()) {
         m_problem->setText(tr("Type the characters to drill, or choose a lesson."));
         return false;
     }
     toolkit::CodeText text;
-    if (m_groupsOption->isChecked()) {
+    if (!minutes) {
         text = drills::drillGroups(wanted, m_groupsField->value(), m_random);
     } else {
         QString problem;
         const auto timing = m_target.timing(&problem);
-        const auto drill = timing ? drills::drillForMinutes(wanted, m_minutesField->value(), timing->timing,
-                                                            timing->longIsFourShort, m_random)
-                                  : std::nullopt;
+        const auto drill =
+            timing ? drills::drillForMinutes(wanted, *minutes, timing->timing, timing->longIsFourShort, m_random)
+                   : std::nullopt;
         if (!drill) {
             m_problem->setText(tr("Minutes need a timing that sends: %1")
                                    .arg(problem.isEmpty() ? tr("check Speed and Space") : problem));
@@ -161,11 +173,11 @@ bool DrillBuilderWindow::fillMemo() {
     toolkit::checkMemoRoom(tr("The drill").toStdString(), toolkit::memoCodeCount(text));
     m_target.fillMemo(text);
     trainer::Drill filled{trainer::DrillKind::Picked, std::nullopt, std::move(text)};
-    if (!m_weak.empty()) {
+    if (!wanted.weakCharacters.empty()) {
         filled.kind = trainer::DrillKind::Mistakes;
-    } else if (m_lessonOption->isChecked()) {
+    } else if (lesson) {
         filled.kind = trainer::DrillKind::Lesson;
-        filled.lesson = m_lessonField->value();
+        filled.lesson = lesson;
     }
     emit memoFilled(filled);
     return true;

@@ -31,6 +31,9 @@ public:
     drills::CustomDrill drill() const;
     // Fills the memo with a drill of the fields' size; false, with the reason shown, when it cannot.
     bool fillMemo();
+    // Fills the memo with Koch lesson `lesson` (no weak characters) lasting `minutes` at the timing in force, leaving
+    // the fields as they are; false, with the reason shown, when it cannot.
+    bool fillLesson(int lesson, int minutes);
 
     // Characters to draw more often (the copy checks' weak characters); empty for an even drill. Only those with a
     // pattern are kept, lowercased, as for picked characters.
@@ -47,6 +50,9 @@ signals:
     void memoFilled(const trainer::Drill& drill);
 
 private:
+    // Fills the memo with `wanted`: `minutes` long at the timing in force, or the groups field's groups without;
+    // `lesson` names the Koch lesson it is drawn from, if it is one.
+    bool fill(const drills::CustomDrill& wanted, std::optional<int> minutes, std::optional<int> lesson);
     void updateLessonSet();
 
     DrillTarget& m_target;

@@ -40,6 +40,9 @@ constexpr const char* kPage = QT_TRANSLATE_NOOP(
     "<li><p><b>Go on to the next lesson</b> when a check scores %1 % over %2: Training &gt; Next lesson adds a new "
     "character. Below that, repeat the lesson.</p></li>"
     "</ol>"
+    "<p>Keep, at the first check, keeps your results in ~/.local/share/blinkora/record.sqlite and your settings in "
+    "~/.config/blinkora/blinkora.conf (or under $XDG_DATA_HOME, $XDG_CONFIG_HOME); Training &gt; Keep my results "
+    "and File &gt; Remember settings each stop one.</p>"
     "<h3>Speed and the screen</h3>"
     "<ul>"
     "<li><p>Training &gt; Speed in words per minute&hellip; (Ctrl+M) sets how fast the lamp sends.</p></li>"
@@ -83,7 +86,7 @@ GettingStartedWindow::GettingStartedWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view);
     layout->addWidget(buttons);
-    resize(640, 660);
+    resize(640, 730);
     widenToFit(*view);
 }
 

@@ -19,10 +19,11 @@
 #include <QPen>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QStackedBarSeries>
 #include <QStackedWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -39,6 +40,8 @@ namespace {
 const QColor kWeakColor(0xd3, 0x2f, 0x2f);
 const QColor kNearColor(0xf5, 0xa6, 0x23);
 const QColor kPassedColor(0x38, 0x8e, 0x3c);
+// The room a bar's label needs beside its text, in pixels, for Qt Charts to draw it whole.
+constexpr int kLabelRoom = 10;
 
 QString textOf(toolkit::Code code) {
     const char32_t unicode = toolkit::unicodeFromCode(code);
@@ -47,6 +50,32 @@ QString textOf(toolkit::Code code) {
 
 QString columnText(const std::optional<toolkit::Code>& copied) {
     return copied ? textOf(*copied) : ConfusionGrid::tr("missed");
+}
+
+// The day chart's series, each told apart by its line's dashes as well as its colour.
+struct DaySeries {
+    const char* name;
+    QColor color;
+    Qt::PenStyle style;
+};
+const DaySeries kDaySeries[] = {
+    {QT_TRANSLATE_NOOP("ui::ProgressWindow", "Accuracy (%)"), QColor(0x15, 0x65, 0xc0), Qt::SolidLine},
+    {QT_TRANSLATE_NOOP("ui::ProgressWindow", "Effective speed (WPM)"), QColor(0xe6, 0x51, 0x00), Qt::DashLine},
+    {QT_TRANSLATE_NOOP("ui::ProgressWindow", "Sending accuracy (%)"), QColor(0x6a, 0x1b, 0x9a), Qt::DotLine},
+    {QT_TRANSLATE_NOOP("ui::ProgressWindow", "Sending speed (WPM)"), QColor(0x00, 0x79, 0x6b), Qt::DashDotLine},
+};
+
+QPen dayPen(const DaySeries& series) { return QPen(series.color, 2.5, series.style); }
+
+// A short stretch of the series' line, for its entry in the legend.
+QPixmap lineSample(const QPen& pen, int height) {
+    QPixmap sample(3 * height, height);
+    sample.fill(Qt::transparent);
+    QPainter painter(&sample);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(1, height / 2.0), QPointF(3 * height - 1, height / 2.0));
+    return sample;
 }
 
 QChartView* viewOf(QChart* chart) {
@@ -103,9 +132,8 @@ toolkit::Rgb shownOn(const QColor& shade, const QColor& background) {
 
 bool writeFile(const QString& file, const std::string& text, QString* error) {
     QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(text.data(), static_cast<qint64>(text.size())) ==
-                                              static_cast<qint64>(text.size()) &&
-        out.commit()) {
+    if (out.open(QIODevice::WriteOnly) &&
+        out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && out.commit()) {
         return true;
     }
     *error = ProgressWindow::tr("Could not write %1: %2").arg(file, out.errorString());
@@ -129,58 +157,93 @@ void ConfusionGrid::setConfusions(const std::vector<record::Confusion>& confusio
     }
     std::vector<std::optional<toolkit::Code>> copied;
     for (const record::Confusion& confusion : confusions) {
-        if (std::find(copied.begin(), copied.end(), confusion.copied) == copied.end()) copied.push_back(confusion.copied);
+        if (std::find(copied.begin(), copied.end(), confusion.copied) == copied.end())
+            copied.push_back(confusion.copied);
     }
     std::sort(copied.begin(), copied.end(), [](const auto& a, const auto& b) {
         if (!a || !b) return a.has_value() && !b.has_value();
         return std::pair(record::kochRank(*a), *a) < std::pair(record::kochRank(*b), *b);
     });
     m_columns = copied;
+    measure();
+}
+
+QString ConfusionGrid::columnHeading(int column) const {
+    return columnText(m_columns.at(static_cast<std::size_t>(column)));
+}
+
+QString ConfusionGrid::countText(int row, int column) const {
+    const toolkit::Code sent = m_rows.at(static_cast<std::size_t>(row));
+    const std::optional<toolkit::Code>& copied = m_columns.at(static_cast<std::size_t>(column));
+    for (const record::Confusion& confusion : m_confusions) {
+        if (confusion.sent == sent && confusion.copied == copied) return QString::number(confusion.count);
+    }
+    return {};
+}
+
+// Each column as wide as the widest of its heading and its counts, and the sent characters' column as its widest.
+void ConfusionGrid::measure() {
+    const QFontMetrics metrics = fontMetrics();
+    const int padding = metrics.horizontalAdvance(QLatin1Char('0'));
+    m_rowHeight = metrics.height() + 6;
+    m_columnLefts.assign(1, 0);
+    int rowHeadings = 0;
+    for (const toolkit::Code sent : m_rows)
+        rowHeadings = std::max(rowHeadings, metrics.horizontalAdvance(textOf(sent)));
+    m_columnLefts.push_back(rowHeadings + 2 * padding);
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        int widest = metrics.horizontalAdvance(columnText(m_columns[c]));
+        for (std::size_t r = 0; r < m_rows.size(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(countText(static_cast<int>(r), static_cast<int>(c))));
+        m_columnLefts.push_back(m_columnLefts.back() + widest + 2 * padding);
+    }
+    setFixedSize(sizeHint());
     updateGeometry();
     update();
 }
 
 QSize ConfusionGrid::sizeHint() const {
-    const int cell = fontMetrics().height() + 8;
-    return {cell * (static_cast<int>(m_columns.size()) + 2), cell * (static_cast<int>(m_rows.size()) + 1)};
+    if (m_columnLefts.empty()) return {0, 0};
+    return {m_columnLefts.back(), m_rowHeight * (static_cast<int>(m_rows.size()) + 1)};
+}
+
+QRect ConfusionGrid::cellRect(int row, int column) const {
+    const auto left = static_cast<std::size_t>(column + 1);
+    return {m_columnLefts.at(left), m_rowHeight * (row + 1), m_columnLefts.at(left + 1) - m_columnLefts.at(left),
+            m_rowHeight};
+}
+
+void ConfusionGrid::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) measure();
 }
 
 void ConfusionGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     if (m_rows.empty()) return;
-    const int header = fontMetrics().horizontalAdvance(tr("missed")) + 8;
-    const int cellWidth = std::max(12, (width() - header) / static_cast<int>(m_columns.size()));
-    const int cellHeight = std::max(12, (height() - header) / static_cast<int>(m_rows.size()));
-    std::map<std::pair<toolkit::Code, std::optional<toolkit::Code>>, std::int64_t> counts;
     std::map<toolkit::Code, std::int64_t> rowTotals;
-    for (const record::Confusion& confusion : m_confusions) {
-        counts[{confusion.sent, confusion.copied}] = confusion.count;
-        rowTotals[confusion.sent] += confusion.count;
-    }
+    for (const record::Confusion& confusion : m_confusions) rowTotals[confusion.sent] += confusion.count;
+    const int columns = static_cast<int>(m_columns.size());
     painter.setPen(palette().color(QPalette::Text));
-    for (std::size_t c = 0; c < m_columns.size(); ++c) {
-        const QRect cell(header + static_cast<int>(c) * cellWidth, 0, cellWidth, header);
-        painter.drawText(cell, Qt::AlignCenter, columnText(m_columns[c]));
-    }
-    for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        const int y = header + static_cast<int>(r) * cellHeight;
+    for (int c = 0; c < columns; ++c) painter.drawText(cellRect(-1, c), Qt::AlignCenter, columnHeading(c));
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+        const toolkit::Code sent = m_rows[static_cast<std::size_t>(r)];
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QRect(0, y, header, cellHeight), Qt::AlignCenter, textOf(m_rows[r]));
-        for (std::size_t c = 0; c < m_columns.size(); ++c) {
-            const QRect cell(header + static_cast<int>(c) * cellWidth, y, cellWidth, cellHeight);
-            const auto found = counts.find({m_rows[r], m_columns[c]});
-            const bool right = m_columns[c] == m_rows[r];
-            QColor shade = right ? kPassedColor : kWeakColor;
-            if (found != counts.end()) {
-                shade.setAlphaF(0.15 + 0.85 * static_cast<double>(found->second) /
-                                           static_cast<double>(rowTotals[m_rows[r]]));
+        painter.drawText(cellRect(r, -1), Qt::AlignCenter, textOf(sent));
+        for (int c = 0; c < columns; ++c) {
+            const QRect cell = cellRect(r, c);
+            const QString count = countText(r, c);
+            if (!count.isEmpty()) {
+                const bool right = m_columns[static_cast<std::size_t>(c)] == sent;
+                QColor shade = right ? kPassedColor : kWeakColor;
+                shade.setAlphaF(0.15 + 0.85 * count.toDouble() / static_cast<double>(rowTotals[sent]));
                 painter.fillRect(cell, shade);
                 // The count in black or white, whichever reads better on the shade over the grid's background: black
                 // on the fullest red gave 4.2:1.
                 painter.setPen(
                     toolkit::qt::toQColor(toolkit::readableTextOn(shownOn(shade, palette().color(QPalette::Base)))));
-                painter.drawText(cell, Qt::AlignCenter, QString::number(found->second));
+                painter.drawText(cell, Qt::AlignCenter, count);
             }
             painter.setPen(palette().color(QPalette::Mid));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
@@ -195,6 +258,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
       m_dayChart(new QChart),
       m_characterChart(new QChart),
       m_grid(new ConfusionGrid(this)),
+      m_gridScroll(new QScrollArea(this)),
       m_lessons(new QListWidget(this)),
       m_currentLesson(new QLabel(this)),
       m_recognitionChart(new QChart),
@@ -205,8 +269,9 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_empty->setAccessibleDescription(tr("How to fill the progress charts"));
-    m_empty->setText(tr("No checks kept yet: take a lesson (Ctrl+L) and check your copy (Ctrl+K); keep your results "
-                        "when asked."));
+    m_empty->setText(
+        tr("No checks kept yet: take a lesson (Ctrl+L) and check your copy (Ctrl+K); keep your results "
+           "when asked."));
     m_dayChart->setTitle(tr("Accuracy and effective speed per day"));
     m_characterChart->setTitle(tr("Accuracy per character, in Koch order"));
     m_recognitionChart->setTitle(tr("Median recognition time per character"));
@@ -227,10 +292,16 @@ ProgressWindow::ProgressWindow(QWidget* parent)
 
     auto* charts = new QWidget(this);
     auto* grid = new QGridLayout(charts);
-    grid->addWidget(dayView, 0, 0);
+    grid->addWidget(dayChartWithLegend(dayView), 0, 0);
     grid->addWidget(characterView, 0, 1, 1, 2);
     auto* confusionBox = new QGroupBox(tr("Sent (down) and copied as (across)"), charts);
-    (new QVBoxLayout(confusionBox))->addWidget(m_grid);
+    // The grid keeps its size; the wheel and the arrow and page keys scroll it.
+    m_gridScroll->setObjectName(QStringLiteral("confusionScroll"));
+    m_gridScroll->setWidget(m_grid);
+    m_gridScroll->setFocusPolicy(Qt::StrongFocus);
+    m_gridScroll->setFrameShape(QFrame::NoFrame);
+    toolkit::qt::setAccessibleText(m_gridScroll, m_grid->accessibleName(), m_grid->accessibleDescription());
+    (new QVBoxLayout(confusionBox))->addWidget(m_gridScroll);
     grid->addWidget(confusionBox, 1, 0);
     auto* lessonBox = new QGroupBox(tr("Lessons passed"), charts);
     auto* lessonLayout = new QVBoxLayout(lessonBox);
@@ -262,10 +333,42 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     toolkit::qt::closeOnEscape(this);
     // Tab goes as the charts are laid out, row by row, then to Export.
     setTabOrder(dayView, characterView);
-    setTabOrder(characterView, m_lessons);
+    setTabOrder(characterView, m_gridScroll);
+    setTabOrder(m_gridScroll, m_lessons);
     setTabOrder(m_lessons, m_recognitionView);
     setTabOrder(m_recognitionView, exportButton);
     refresh();
+}
+
+// The day chart above its legend: the chart's own legend cut the series' names short in one row, so each name has its
+// own label below, two to a row, beside a stretch of its line.
+QWidget* ProgressWindow::dayChartWithLegend(QChartView* dayView) {
+    m_dayChart->legend()->hide();
+    auto* box = new QWidget(this);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(dayView, 1);
+    auto* legend = new QGridLayout;
+    legend->setHorizontalSpacing(12);
+    const int lineHeight = fontMetrics().height();
+    int i = 0;
+    for (const DaySeries& series : kDaySeries) {
+        auto* sample = new QLabel(box);
+        sample->setPixmap(lineSample(dayPen(series), lineHeight));
+        auto* name = new QLabel(tr(series.name), box);
+        name->setObjectName(QStringLiteral("dayLegend%1").arg(i));
+        const QString drawn = tr("A line of the day chart, drawn as the stretch of line beside its name");
+        toolkit::qt::setAccessibleText(sample, name->text(), drawn);
+        name->setAccessibleDescription(drawn);
+        m_dayLegend << name;
+        legend->addWidget(sample, i / 2, 2 * (i % 2));
+        legend->addWidget(name, i / 2, 2 * (i % 2) + 1);
+        ++i;
+    }
+    legend->setColumnStretch(1, 1);
+    legend->setColumnStretch(3, 1);
+    column->addLayout(legend);
+    return box;
 }
 
 bool ProgressWindow::showingEmpty() const { return m_pages->currentWidget() == m_empty; }
@@ -286,16 +389,14 @@ void ProgressWindow::refresh() {
 void ProgressWindow::showDays(const record::Progress& progress) {
     clear(m_dayChart);
     // Reading (the copy checks) and the learner's own sending, day by day on the same axes.
-    auto* accuracy = new QLineSeries;
-    accuracy->setName(tr("Accuracy (%)"));
-    auto* speed = new QLineSeries;
-    speed->setName(tr("Effective speed (WPM)"));
-    auto* sendingAccuracy = new QLineSeries;
-    sendingAccuracy->setName(tr("Sending accuracy (%)"));
-    auto* sendingSpeed = new QLineSeries;
-    sendingSpeed->setName(tr("Sending speed (WPM)"));
-    for (QLineSeries* series : {sendingAccuracy, sendingSpeed})
-        series->setPen(QPen(series->pen().color(), 2, Qt::DashLine));
+    QLineSeries* lines[std::size(kDaySeries)];
+    for (std::size_t i = 0; i < std::size(kDaySeries); ++i) {
+        lines[i] = new QLineSeries;
+        lines[i]->setName(tr(kDaySeries[i].name));
+        lines[i]->setPen(dayPen(kDaySeries[i]));
+        lines[i]->setColor(kDaySeries[i].color);
+    }
+    auto [accuracy, speed, sendingAccuracy, sendingSpeed] = lines;
     const auto msOf = [](const std::string& day) {
         return static_cast<qreal>(
             QDateTime(QDate::fromString(QString::fromStdString(day), Qt::ISODate), QTime(0, 0), Qt::UTC)
@@ -321,10 +422,11 @@ void ProgressWindow::showDays(const record::Progress& progress) {
         m_dayChart->addSeries(series);
     }
     auto* days = new QDateTimeAxis;
-    //: The days' labels along the axis, as QDateTime formats them ("May 1").
-    days->setFormat(tr("MMM d"));
+    //: The days' labels along the axis, as QDateTime formats them: day and month in digits, short enough that six fit
+    //: under a narrow chart ("5/1" for the first of May).
+    days->setFormat(tr("M/d"));
     days->setTitleText(tr("Day (UTC)"));
-    days->setTickCount(std::clamp(static_cast<int>(shownDays.size()), 2, 6));
+    days->setTickCount(std::clamp(static_cast<int>(shownDays.size()), 2, 5));
     if (shownDays.size() == 1) {
         const QDateTime only = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msOf(*shownDays.begin())), Qt::UTC);
         days->setRange(only.addDays(-1), only.addDays(1));
@@ -334,7 +436,9 @@ void ProgressWindow::showDays(const record::Progress& progress) {
     }
     auto* percent = new QValueAxis;
     percent->setRange(0, 100);
-    percent->setTitleText(tr("Accuracy (%)"));
+    // The axes' titles stay short: a chart a third of the window high cut a longer one (the legend names the lines).
+    //: The title of a chart's axis of percentages.
+    percent->setTitleText(tr("%"));
     percent->setLabelFormat(QStringLiteral("%d"));
     auto* wpm = new QValueAxis;
     wpm->setRange(0, std::max(5.0, fastest * 1.2));
@@ -372,7 +476,18 @@ void ProgressWindow::showCharacters(const record::Progress& progress) {
         }
         series->append(set);
     }
-    showBars(m_characterChart, series, categories, 100, tr("Copied right (%)"), QStringLiteral("%d"));
+    showBars(m_characterChart, series, categories, 100, tr("%"), QStringLiteral("%d"));
+    // Forty characters shared a chart a third of the window wide, and Qt cut each label to an ellipsis: the chart is
+    // kept wide enough for each bar to have room for its label (the axes and margins take some 90 pixels).
+    QAbstractAxis* bottom = m_characterChart->axes(Qt::Horizontal).value(0);
+    QFont labelFont = bottom->labelsFont();
+    labelFont.setPointSizeF(labelFont.pointSizeF() * 0.8);
+    bottom->setLabelsFont(labelFont);
+    const QFontMetrics labels(labelFont);
+    int widest = 0;
+    for (const QString& category : categories) widest = std::max(widest, labels.horizontalAdvance(category));
+    findChild<QChartView*>(QStringLiteral("characterChartView"))
+        ->setMinimumWidth(std::max(360, 90 + static_cast<int>(categories.size()) * (widest + kLabelRoom)));
 }
 
 void ProgressWindow::showLessons(const record::Progress& progress) {
@@ -420,8 +535,8 @@ bool ProgressWindow::exportCsv(const QString& summaryFile, const QString& charac
 }
 
 void ProgressWindow::chooseExport() {
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Export CSV"), QStringLiteral("progress.csv"),
-                                                        tr("CSV files (*.csv)"));
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, tr("Export CSV"), QStringLiteral("progress.csv"), tr("CSV files (*.csv)"));
     if (chosen.isEmpty()) return;
     QString base = chosen;
     if (base.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) base.chop(4);

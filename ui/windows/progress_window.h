@@ -13,13 +13,17 @@
 #include "record/progress.h"
 
 class QChart;
+class QChartView;
 class QLabel;
 class QListWidget;
+class QScrollArea;
 class QStackedWidget;
 
 namespace ui {
 
-// Sent characters down, what they were copied as across; each cell's shade grows with its share of the row.
+// Sent characters down, what they were copied as across; each cell's shade grows with its share of the row. Its size is
+// fixed by the font: each column as wide as its heading and its widest count, each row a line high; the window shows it
+// in a scroll area.
 class ConfusionGrid : public QWidget {
     Q_OBJECT
 public:
@@ -28,14 +32,24 @@ public:
     const toolkit::CodeText& rows() const { return m_rows; }
     const std::vector<std::optional<toolkit::Code>>& columns() const { return m_columns; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Where the count of row `row` in column `column` is drawn; the headings are at row or column -1.
+    QRect cellRect(int row, int column) const;
+    // The text of the count in that cell ("" where there is none), and of the column's heading.
+    QString countText(int row, int column) const;
+    QString columnHeading(int column) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void measure();
     toolkit::CodeText m_rows;
     std::vector<std::optional<toolkit::Code>> m_columns;  // a miss last
     std::vector<record::Confusion> m_confusions;
+    std::vector<int> m_columnLefts;  // the headings' column first, then one per column and the right edge
+    int m_rowHeight = 0;
 };
 
 class ProgressWindow : public QWidget {
@@ -61,12 +75,16 @@ public:
     QChart* dayChart() const { return m_dayChart; }
     QChart* characterChart() const { return m_characterChart; }
     ConfusionGrid* confusionGrid() const { return m_grid; }
+    QScrollArea* confusionScroll() const { return m_gridScroll; }
+    // The day chart's legend, below it: one label per series, in the series' order.
+    QList<QLabel*> dayLegend() const { return m_dayLegend; }
     QListWidget* lessonList() const { return m_lessons; }
     QChart* recognitionChart() const { return m_recognitionChart; }
     // The recognition chart's view: shown only while some character has a recognition time.
     QWidget* recognitionView() const { return m_recognitionView; }
 
 private:
+    QWidget* dayChartWithLegend(QChartView* dayView);
     void showDays(const record::Progress& progress);
     void showCharacters(const record::Progress& progress);
     void showLessons(const record::Progress& progress);
@@ -80,6 +98,8 @@ private:
     QChart* m_dayChart;
     QChart* m_characterChart;
     ConfusionGrid* m_grid;
+    QScrollArea* m_gridScroll;
+    QList<QLabel*> m_dayLegend;
     QListWidget* m_lessons;
     QLabel* m_currentLesson;
     QChart* m_recognitionChart;

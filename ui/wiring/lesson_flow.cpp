@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "drills/custom_drill.h"
@@ -10,6 +13,7 @@
 #include "toolkit/colors.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/colors.h"
+#include "ui/session/settings.h"
 #include "ui/session/training_session.h"
 #include "ui/widgets/fonts.h"
 
@@ -29,7 +33,16 @@ QString readablePattern(toolkit::Code code) {
     return {};
 }
 
-QString introductionHtml(int lesson) {
+QString charactersOf(const toolkit::CodeText& codes) {
+    QStringList shown;
+    for (const toolkit::Code c : codes) {
+        const char32_t unicode = toolkit::unicodeFromCode(c);
+        shown << QString::fromUcs4(&unicode, 1).toHtmlEscaped();
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+QString introductionHtml(int lesson, int minutes, const engine::WpmSetting& speed) {
     QString rows;
     for (const toolkit::Code c : drills::newCharacters(lesson)) {
         const char32_t unicode = toolkit::unicodeFromCode(c);
@@ -39,7 +52,26 @@ QString introductionHtml(int lesson) {
     return QCoreApplication::translate(
                "ui::LessonFlow",
                "<p style=\"font-size:20pt\">Lesson %1 brings in</p><table style=\"font-size:60pt\">%2</table>")
-        .arg(QString::number(lesson), rows);
+               .arg(QString::number(lesson), rows) +
+           QCoreApplication::translate(
+               "ui::LessonFlow",
+               "<p style=\"font-size:14pt\">Its characters: %1<br>%2 minutes long<br>Characters at %3 "
+               "WPM, spaced to %4 WPM effective</p>")
+               .arg(charactersOf(drills::kochLessonSet(lesson)), QString::number(minutes),
+                    QString::number(speed.characterWpm), QString::number(speed.effectiveWpm));
+}
+
+// Where the lesson settings are kept, and the speed as "15/8" (character/effective).
+const QString kMinutesKey = QStringLiteral("lesson/minutes");
+const QString kSpeedKey = QStringLiteral("lesson/wordsPerMinute");
+
+QSpinBox* wpmField(const char* name, int value) {
+    auto* field = new QSpinBox;
+    field->setObjectName(QString::fromLatin1(name));
+    field->setRange(int(engine::kLowestWpm), int(engine::kHighestWpm));
+    field->setValue(value);
+    field->setSuffix(QCoreApplication::translate("ui::LessonFlow", " WPM"));
+    return field;
 }
 
 }  // namespace
@@ -50,6 +82,7 @@ LessonFlow::LessonFlow(toolkit::Scheduler& scheduler, TrainingSession& session, 
           toolkit::guarded([this] { startLesson(); });
       }) {
     m_pause.setInterval(kPauseBeforeLesson);
+    buildCard();
     m_session.engine().addListener(*this);
     // Stop during the introduction ends it; the lesson does not follow.
     connect(&m_session, &TrainingSession::sendingChanged, this, [this](bool sending) {
@@ -57,7 +90,108 @@ LessonFlow::LessonFlow(toolkit::Scheduler& scheduler, TrainingSession& session, 
     });
 }
 
-LessonFlow::~LessonFlow() { delete m_label; }
+LessonFlow::~LessonFlow() { delete m_card; }
+
+void LessonFlow::buildCard() {
+    m_card = new QFrame(m_views.lampArea);
+    m_card->setObjectName(QStringLiteral("lessonCard"));
+    m_label = new QLabel;
+    m_label->setObjectName(QStringLiteral("introductionLabel"));
+    m_label->setAccessibleDescription(tr("The lesson's new characters and their flashes, its length and its speed"));
+    m_label->setTextFormat(Qt::RichText);
+    m_label->setFont(ui::sansSerif(27));
+    // On navy of its own, as the feedback is: in screen mode it lies over the lamp, which lights the whole client
+    // area white, yellow, green or red (1:1 to 4:1 against white text), and navy gives 16:1.
+    for (QWidget* navy : std::initializer_list<QWidget*>{m_card, m_label}) {
+        toolkit::qt::setTextColor(navy, toolkit::qt::toQColor(toolkit::colors::white));
+        toolkit::qt::setBackground(navy, toolkit::qt::toQColor(toolkit::colors::navy));
+    }
+    m_label->setMargin(8);
+    m_minutes = new QSpinBox;
+    m_minutes->setObjectName(QStringLiteral("lessonMinutesField"));
+    m_minutes->setRange(1, 60);
+    m_minutes->setValue(kFirstMinutes);
+    m_minutes->setSuffix(tr(" min"));
+    m_minutes->setAccessibleName(tr("Length"));
+    m_minutes->setAccessibleDescription(tr("The lesson's length in minutes, kept for the lessons to come"));
+    m_characterWpm = wpmField("lessonCharacterWpmField", int(kFirstSpeed.characterWpm));
+    m_characterWpm->setAccessibleName(tr("Characters"));
+    m_characterWpm->setAccessibleDescription(tr("The speed of each character in words per minute"));
+    m_effectiveWpm = wpmField("lessonEffectiveWpmField", int(kFirstSpeed.effectiveWpm));
+    m_effectiveWpm->setAccessibleName(tr("Effective"));
+    m_effectiveWpm->setAccessibleDescription(
+        tr("The speed of the text in words per minute, the gaps included: at most the character speed"));
+    // Length on a row of its own, the two speeds on the next: narrow enough to lie beside the panel on 1366 x 768.
+    auto* fields = new QGridLayout;
+    const auto addField = [fields](QSpinBox* field, int row, int column) {
+        auto* name = new QLabel(field->accessibleName());
+        name->setAccessibleDescription(field->accessibleDescription());
+        name->setBuddy(field);
+        fields->addWidget(name, row, column);
+        fields->addWidget(field, row, column + 1);
+    };
+    addField(m_minutes, 0, 0);
+    addField(m_characterWpm, 1, 0);
+    addField(m_effectiveWpm, 1, 2);
+    fields->setColumnStretch(4, 1);
+    // The fields as fields are everywhere, black on white, in the card's navy.
+    for (QSpinBox* field : {m_minutes, m_characterWpm, m_effectiveWpm}) {
+        toolkit::qt::setTextColor(field, toolkit::qt::toQColor(toolkit::colors::black));
+        toolkit::qt::setBaseColor(field, toolkit::qt::toQColor(toolkit::colors::white));
+    }
+    m_card->setFont(ui::sansSerif(12));
+    auto* layout = new QVBoxLayout(m_card);
+    layout->setContentsMargins(0, 0, 8, 8);
+    fields->setContentsMargins(8, 0, 0, 0);
+    layout->addWidget(m_label);
+    layout->addLayout(fields);
+    // The effective speed is at most the character speed.
+    m_effectiveWpm->setMaximum(m_characterWpm->value());
+    connect(m_characterWpm, &QSpinBox::valueChanged, m_effectiveWpm,
+            [this](int wpm) { m_effectiveWpm->setMaximum(wpm); });
+    for (QSpinBox* field : {m_minutes, m_characterWpm, m_effectiveWpm})
+        connect(field, &QSpinBox::valueChanged, this, [this] {
+            if (m_introducing) updateCard();
+        });
+    m_card->hide();
+    m_views.lampArea->installEventFilter(this);
+    m_views.lampArea->window()->installEventFilter(this);
+}
+
+engine::WpmSetting LessonFlow::lessonSpeed() const {
+    return {double(m_characterWpm->value()), double(m_effectiveWpm->value())};
+}
+
+void LessonFlow::updateCard() {
+    if (!m_introducing) return;
+    m_label->setText(introductionHtml(*m_introducing, lessonMinutes(), lessonSpeed()));
+    placeLabel();
+}
+
+void LessonFlow::keepSettings(Settings& settings) {
+    if (const auto minutes = settings.number(kMinutesKey, m_minutes->minimum(), m_minutes->maximum()))
+        m_minutes->setValue(*minutes);
+    if (const auto text = settings.text(kSpeedKey, 32)) {
+        const QStringList parts = text->split(QLatin1Char('/'));
+        bool characterRead = false;
+        bool effectiveRead = false;
+        if (parts.size() == 2) {
+            const int character = QLocale::c().toInt(parts[0], &characterRead);
+            const int effective = QLocale::c().toInt(parts[1], &effectiveRead);
+            if (characterRead && effectiveRead && !engine::wpmProblem({double(character), double(effective)})) {
+                m_characterWpm->setValue(character);
+                m_effectiveWpm->setValue(effective);
+            }
+        }
+    }
+    const auto save = [this, &settings] {
+        settings.setNumber(kMinutesKey, m_minutes->value());
+        settings.setText(kSpeedKey, QStringLiteral("%1/%2").arg(m_characterWpm->value()).arg(m_effectiveWpm->value()));
+    };
+    for (QSpinBox* field : {m_minutes, m_characterWpm, m_effectiveWpm})
+        connect(field, &QSpinBox::valueChanged, &settings, save);
+    connect(&settings, &Settings::rememberingStarted, this, save);
+}
 
 int LessonFlow::nextLesson() const { return m_session.training().currentLesson(); }
 
@@ -66,26 +200,12 @@ void LessonFlow::takeNextLesson() {
     endIntroduction();
     m_session.stop();
     m_introducing = lesson;
-    if (!m_label) {
-        m_label = new QLabel(m_views.lampArea);
-        m_label->setObjectName(QStringLiteral("introductionLabel"));
-        m_label->setAccessibleDescription(tr("The lesson's new characters and their flashes"));
-        m_label->setTextFormat(Qt::RichText);
-        m_label->setFont(ui::sansSerif(27));
-        // On navy of its own, as the feedback is: in screen mode it lies over the lamp, which lights the whole
-        // client area white, yellow, green or red (1:1 to 4:1 against white text), and navy gives 16:1.
-        toolkit::qt::setTextColor(m_label, toolkit::qt::toQColor(toolkit::colors::white));
-        toolkit::qt::setBackground(m_label, toolkit::qt::toQColor(toolkit::colors::navy));
-        m_label->setMargin(8);
-        m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_views.lampArea->installEventFilter(this);
-        m_views.lampArea->window()->installEventFilter(this);
-    }
-    m_label->setText(introductionHtml(lesson));
+    m_session.setWpmSetting(lessonSpeed());
+    updateCard();
     // Where no place inside the lamp window is clear of the open windows, the lamp window comes over them for the
     // introduction (the panel stays above, and the card off it); the copy check comes up again with the lesson.
     if (placeLabel()) m_views.lampArea->window()->raise();
-    m_label->show();
+    m_card->show();
     const toolkit::CodeText introduction = drills::introductionText(lesson, kIntroductionRepeats);
     m_views.setMemoText(introduction);
     m_session.training().setDrill({trainer::DrillKind::Introduction, std::nullopt, introduction});
@@ -107,7 +227,8 @@ void LessonFlow::startLesson() {
     if (!lesson) return;
     endIntroduction();
     m_session.stop();
-    if (!m_views.fillWithLesson(*lesson)) return;  // the builder shows why
+    m_session.setWpmSetting(lessonSpeed());
+    if (!m_views.fillWithLesson(*lesson, lessonMinutes())) return;  // the builder shows why
     m_views.coverLesson();
     m_views.readyForCopy();
     m_session.start();
@@ -116,12 +237,12 @@ void LessonFlow::startLesson() {
 void LessonFlow::endIntroduction() {
     m_introducing.reset();
     m_pause.setEnabled(false);
-    if (m_label) m_label->hide();
+    if (m_card) m_card->hide();
 }
 
 // Below the lamp's circle, inside the lamp window, clear of the panel and the open windows (ui::placeFrame).
 bool LessonFlow::placeLabel() {
-    if (!m_label) return false;
+    if (!m_card) return false;
     QWidget& client = *m_views.lampArea;
     Surroundings around = m_surroundings ? m_surroundings() : Surroundings{};
     const QRect inside(client.mapToGlobal(QPoint(0, 0)), client.size());
@@ -130,7 +251,8 @@ bool LessonFlow::placeLabel() {
     const QWidget& lamp = *m_views.lampCircle;
     around.lampCircle = lamp.isVisible() ? QRect(lamp.mapToGlobal(QPoint(0, 0)), lamp.size()) : QRect();
     around.card = QRect();
-    const QSize size = m_label->sizeHint();
+    m_card->layout()->activate();  // the text just changed
+    const QSize size = m_card->sizeHint();
     QRect place = placeFrame(around, size, size, Beside::Circle);
     const bool overWindows = std::any_of(around.windows.begin(), around.windows.end(),
                                          [&place](const QRect& window) { return window.intersects(place); });
@@ -139,13 +261,13 @@ bool LessonFlow::placeLabel() {
         around.windows.clear();
         place = placeFrame(around, size, size, Beside::Circle);
     }
-    m_label->setGeometry(QRect(client.mapFromGlobal(place.topLeft()), place.size()));
+    m_card->setGeometry(QRect(client.mapFromGlobal(place.topLeft()), place.size()));
     return overWindows;
 }
 
 bool LessonFlow::eventFilter(QObject* watched, QEvent* event) {
-    if (m_label && ((watched == m_label->parent() && event->type() == QEvent::Resize) ||
-                    (watched == m_views.lampArea->window() && event->type() == QEvent::Move)))
+    if (m_card && ((watched == m_card->parent() && event->type() == QEvent::Resize) ||
+                   (watched == m_views.lampArea->window() && event->type() == QEvent::Move)))
         placeLabel();
     return QObject::eventFilter(watched, event);
 }

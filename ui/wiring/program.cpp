@@ -125,6 +125,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::nextLessonRequested, &lessonFlow,
                                 [this](int) { lessonFlow.takeNextLesson(); });
     rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session);
+    lessonFlow.keepSettings(settings);
     if (!settings.remembering()) lampWindow.showFirstRunLine();
 }
 
@@ -135,10 +136,10 @@ LessonViews Program::lessonViews() {
     views.setMemoText = [this](std::u32string_view text) { controlPanel.setMemoText(text); };
     views.coverLesson = [this] { controlPanel.coverLesson(); };
     views.lessonHalted = [this] { controlPanel.lessonHalted(); };
-    views.fillWithLesson = [this](int lesson) {
+    views.fillWithLesson = [this](int lesson, int minutes) {
         drillBuilderWindow.setWeakCharacters({});
         drillBuilderWindow.setLesson(lesson);
-        return drillBuilderWindow.fillMemo();
+        return drillBuilderWindow.fillLesson(lesson, minutes);
     };
     views.readyForCopy = [this] {
         // The last lesson's result is not the new one's.
@@ -370,7 +371,7 @@ Surroundings Program::surroundingsOf(const QWidget& window) const {
     const LampShape& lamp = *lampWindow.lamp();
     if (lampWindow.isVisible() && lamp.isVisible())
         around.lampCircle = QRect(lamp.mapToGlobal(QPoint(0, 0)), lamp.size());
-    if (const QLabel* card = lessonFlow.introductionLabel(); card && card->isVisible())
+    if (const QWidget* card = lessonFlow.card(); card && card->isVisible())
         around.card = QRect(card->mapToGlobal(QPoint(0, 0)), card->size());
     // The transceiver stays on top as the panel does.
     if (&window != &transceiverWindow && transceiverWindow.isVisible())

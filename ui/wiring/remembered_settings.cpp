@@ -191,7 +191,8 @@ QString keptSettingsInWords() {
     return QCoreApplication::translate("ui::RememberedSettings",
                                        "Speed, Space, the speed in words per minute, Slow, Long, the size and colour, "
                                        "Black, Feedback, the Training menu's items, the flash limit, "
-                                       "the transceiver's file and probe, and the custom drill with its Koch lesson");
+                                       "the transceiver's file and probe, the custom drill with its Koch lesson, and "
+                                       "the lesson's length and speed");
 }
 
 void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver,
