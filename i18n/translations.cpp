@@ -24,15 +24,25 @@ QString installTranslations(const QLocale& locale) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application) return {};
 
+    // A second call replaces what the first installed, so the language is always the one last asked for.
+    static const QString ours = QStringLiteral("blinkora-translation");
+    for (QTranslator* earlier : application->findChildren<QTranslator*>(ours, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(earlier);
+        delete earlier;
+    }
+    toolkit::removeTranslation();
+
     // The program's own texts come first: where it has no translation for the system's languages, Qt's are left
     // out too, so its buttons never speak another language than the windows they are in.
     auto* program = new QTranslator(application);
+    program->setObjectName(ours);
     if (!program->load(locale, QStringLiteral("blinkora"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
         delete program;
         return {};
     }
     const QString language = program->language();
     auto* qt = new QTranslator(application);
+    qt->setObjectName(ours);
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);

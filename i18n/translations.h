@@ -14,7 +14,7 @@ namespace i18n {
 QLocale messageLocale();
 
 // Installs the translations for the languages of `locale` on the application that exists now (made with it, and
-// destroyed with it), the libraries without Qt included. Returns the language installed ("de_DE"), or an empty text
+// destroyed with it), the libraries without Qt included, in place of any installed before. Returns the language installed ("de_DE"), or an empty text
 // when the program stays in English.
 QString installTranslations(const QLocale& locale = messageLocale());
 

@@ -219,6 +219,15 @@ TEST_F(Accessibility, EscapeClosesEachDialogAndToolWindowFromEveryControl) {
             window->show();
             QApplication::setActiveWindow(window);
             stop->setFocus();
+            // Instant copy's run goes on while its window is shown: the first Escape ends it with its summary.
+            if (window == &windows.instantCopyWindow) {
+                QTest::keyClick(stop, Qt::Key_Escape);
+                EXPECT_TRUE(window->isVisible()) << nameOf(stop).toStdString();
+                EXPECT_TRUE(ui_testing::childOf<QLabel>(windows.instantCopyWindow, "promptLabel")
+                                ->text()
+                                .startsWith(QLatin1String("Run ended")))
+                    << nameOf(stop).toStdString();
+            }
             QTest::keyClick(stop, Qt::Key_Escape);
             EXPECT_FALSE(window->isVisible()) << nameOf(stop).toStdString();
         }
