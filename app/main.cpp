@@ -19,10 +19,13 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);  // closing the lamp window ends the program, nothing else
     toolkit::qt::installErrorBox();
     toolkit::qt::QtScheduler scheduler;
-    toolkit::qt::ThreadWorker fileReader;  // made before the windows, so it outlives them
+    toolkit::qt::ThreadWorker fileReader;    // made before the windows, so it outlives them
+    toolkit::qt::ThreadWorker recordWorker;  // reads and writes the training record, off the window's thread
 
     ui::Program windows(scheduler, fileReader, ui::Settings::userFilePath(),
-                        QFile::decodeName(record::RecordStore::userFilePath().c_str()));
+                        QFile::decodeName(record::RecordStore::userFilePath().c_str()), recordWorker);
     windows.lampWindow.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    windows.recordKeeper.closing();  // what another program's lock kept from the record, told and tried once more
+    return status;
 }

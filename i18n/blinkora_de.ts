@@ -2113,6 +2113,10 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <extracomment>The title of a chart&apos;s axis of percentages.</extracomment>
         <translation>%</translation>
     </message>
+    <message>
+        <source>Reading the record...</source>
+        <translation>Das Trainingsprotokoll wird gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>ui::RecordKeeper</name>
@@ -2147,6 +2151,10 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>Keep your results and your settings on this computer, to show your progress and to start the next time where you left off?</source>
         <translation>Ihre Ergebnisse und Ihre Einstellungen auf diesem Computer behalten, um Ihren Fortschritt zu zeigen und beim nächsten Mal dort weiterzumachen, wo Sie aufgehört haben?</translation>
+    </message>
+    <message>
+        <source>%1 of your results could not yet be written to the training record &quot;%2&quot;: another program holds it. They are tried once more when you close this box, and lost if it still holds it.</source>
+        <translation>%1 Ihrer Ergebnisse konnten noch nicht in das Trainingsprotokoll „%2“ geschrieben werden: Ein anderes Programm hält es fest. Sie werden noch einmal versucht, wenn Sie dieses Fenster schließen, und gehen verloren, wenn es das Protokoll dann noch festhält.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@ void throwFor(sqlite3* db, int result) {
     const int primary = result & 0xff;
     if (primary == SQLITE_NOTADB) throw Unusable{translated("record", "it is not an SQLite database")};
     if (primary == SQLITE_CORRUPT) throw Unusable{translated("record", "it is damaged")};
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        throw RecordBusy(filled(translated("record", "The training record cannot be used: %1"),
+                                {db ? sqlite3_errmsg(db) : sqlite3_errstr(result)}));
+    }
     throw toolkit::Error(filled(translated("record", "The training record cannot be used: %1"),
                                 {db ? sqlite3_errmsg(db) : sqlite3_errstr(result)}));
 }
@@ -316,6 +320,11 @@ std::string RecordStore::userFilePath() {
     return (folder / "blinkora" / "record.sqlite").string();
 }
 
+void RecordStore::setBusyWait(std::chrono::milliseconds wait) {
+    m_busyWait = wait;
+    if (m_db) sqlite3_busy_timeout(m_db, static_cast<int>(wait.count()));
+}
+
 void RecordStore::close() {
     if (m_db) sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -347,7 +356,7 @@ void RecordStore::open(bool create) {
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const int opened = sqlite3_open_v2(m_path.c_str(), &m_db, flags, nullptr);
     if (opened != SQLITE_OK) throwFor(m_db, opened);
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, static_cast<int>(m_busyWait.count()));
     execute(m_db, "PRAGMA synchronous = FULL");
 
     // Read before anything is written: a file that is not ours stays as it was.

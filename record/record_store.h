@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "toolkit/cp1252.h"
+#include "toolkit/errors.h"
 #include "trainer/copy_check.h"
 #include "trainer/training_record.h"
 
@@ -111,6 +112,13 @@ struct Confusion {
     friend bool operator==(const Confusion&, const Confusion&) = default;
 };
 
+// Another program held the record's lock for longer than the busy wait: nothing was written, and the same call may be
+// made again later.
+class RecordBusy : public toolkit::Error {
+public:
+    using toolkit::Error::Error;
+};
+
 class RecordStore {
 public:
     // The record kept in `path` (UTF-8).
@@ -123,6 +131,9 @@ public:
     static std::string userFilePath();
 
     const std::string& path() const { return m_path; }
+
+    // How long a call waits for a lock another program holds before it throws RecordBusy: 5 s unless set.
+    void setBusyWait(std::chrono::milliseconds wait);
 
     // Adds a check in one transaction and returns its id. Throws toolkit::Error when the file cannot be written.
     std::int64_t add(const CheckEntry& entry);
@@ -165,6 +176,7 @@ private:
 
     std::string m_path;
     sqlite3* m_db = nullptr;
+    std::chrono::milliseconds m_busyWait{5000};
 };
 
 }  // namespace record

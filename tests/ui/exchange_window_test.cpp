@@ -78,6 +78,10 @@ protected:
     toolkit::VirtualScheduler scheduler;
     ui::Program windows{scheduler, toolkit::inlineWorker(), QString(),
                         folder.filePath(QStringLiteral("record.sqlite"))};
+    // The record as a later run reads it.
+    record::RecordStore kept() const {
+        return record::RecordStore(folder.filePath(QStringLiteral("record.sqlite")).toStdString());
+    }
     ui::ExchangeWindow& window = windows.exchangeWindow;
     std::vector<testing_support::Flash> flashes;
     // The space bar in the window, each event stamped with the time it is due.
@@ -139,8 +143,8 @@ TEST_F(ExchangeWindowTest, AWholeExchangeReceivedByKeyboardIsCheckedAndKept) {
     QMessageBox* question = windows.recordKeeper.question();
     ASSERT_NE(question, nullptr);
     question->defaultButton()->click();
-    ASSERT_NE(windows.recordKeeper.keptRecord(), nullptr);
-    const auto checks = windows.recordKeeper.keptRecord()->checks();
+    ASSERT_EQ(windows.recordKeeper.consent(), ui::RecordKeeper::Consent::Keep);
+    const auto checks = kept().checks();
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0].sentText, U"require pilot");
     EXPECT_EQ(checks[0].accuracy, 1.0);
@@ -166,14 +170,14 @@ TEST_F(ExchangeWindowTest, AWholeExchangeSentIsKeptAsASendingSessionOfTheExchang
     QMessageBox* question = windows.recordKeeper.question();
     ASSERT_NE(question, nullptr);
     question->defaultButton()->click();
-    const auto sendings = windows.recordKeeper.keptRecord()->sendings();
+    const auto sendings = kept().sendings();
     ASSERT_EQ(sendings.size(), 1u);
     EXPECT_EQ(sendings[0].kind, "exchange");
     EXPECT_EQ(sendings[0].targetText, U"require pilot");
     EXPECT_EQ(sendings[0].decodedText, U"require pilot");
     EXPECT_EQ(sendings[0].accuracy, 1.0);
     EXPECT_NEAR(sendings[0].characterWpm, 12, 0.01);
-    EXPECT_TRUE(windows.recordKeeper.keptRecord()->checks().empty()) << "a sending exchange is no copy check";
+    EXPECT_TRUE(kept().checks().empty()) << "a sending exchange is no copy check";
 }
 
 TEST_F(ExchangeWindowTest, StartStopsTheMemosSendingAndEscapeEndsTheExchangeMidSignal) {

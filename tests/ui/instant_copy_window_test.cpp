@@ -120,7 +120,8 @@ TEST_F(InstantCopyWindowTest, ARunByKeyboardOnTheLampsTimelineKeptWithItsRecogni
     QTest::keyClick(answerField, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(lampWindow.lamp()->isLit());
-    const std::vector<record::CheckEntry> kept = m_program.recordKeeper.keptRecord()->checks();
+    const std::vector<record::CheckEntry> kept =
+        record::RecordStore(m_folder.filePath(QStringLiteral("record.sqlite")).toStdString()).checks();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].sentText, (toolkit::CodeText{first, second, third}));
     EXPECT_EQ(kept[0].copiedText, (toolkit::CodeText{wrong, second}));

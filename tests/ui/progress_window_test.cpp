@@ -144,15 +144,17 @@ TEST_F(ProgressRecord, RecognitionTimesAreChartedInKochOrder) {
 }
 
 TEST_F(ProgressRecord, ExportWritesBothViews) {
-    QString error;
-    ASSERT_TRUE(m_window.exportCsv(file("summary.csv"), file("characters.csv"), &error)) << error.toStdString();
+    QString error = QStringLiteral("not answered");
+    const auto told = [&error](const QString& text) { error = text; };
+    m_window.exportCsv(file("summary.csv"), file("characters.csv"), told);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     QFile summary(file("summary.csv"));
     QFile characters(file("characters.csv"));
     ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
     ASSERT_TRUE(characters.open(QIODevice::ReadOnly));
     EXPECT_EQ(summary.readAll().count("\r\n"), 4) << "a header and three checks";
     EXPECT_EQ(characters.readAll().count("\r\n"), 4) << "a header and k, m, u";
-    EXPECT_FALSE(m_window.exportCsv(file("missing/summary.csv"), file("characters.csv"), &error));
+    m_window.exportCsv(file("missing/summary.csv"), file("characters.csv"), told);
     EXPECT_TRUE(error.contains("missing/summary.csv"));
 }
 

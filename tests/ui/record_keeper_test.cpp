@@ -49,10 +49,11 @@ protected:
 
     QTemporaryDir m_temporary;
     ui::Settings m_settings{QString()};  // remembers nothing
+    toolkit::VirtualScheduler m_scheduler;
 };
 
 TEST_F(RecordKeeperTest, TheFirstCheckAsksOnceAndNothingIsWrittenBeforeKeep) {
-    ui::RecordKeeper keeper(m_settings, recordPath());
+    ui::RecordKeeper keeper(m_settings, recordPath(), m_scheduler);
     EXPECT_EQ(keeper.question(), nullptr);
     keeper.checkMade(entryOf(U"abc", U"abc"), false);
     QMessageBox* question = keeper.question();
@@ -74,16 +75,18 @@ TEST_F(RecordKeeperTest, TheFirstCheckAsksOnceAndNothingIsWrittenBeforeKeep) {
     EXPECT_EQ(keeper.question(), nullptr);
     EXPECT_EQ(checksKept(), 3u);
 
-    ui::RecordKeeper nextRun(m_settings, recordPath());
+    ui::RecordKeeper nextRun(m_settings, recordPath(), m_scheduler);
     EXPECT_EQ(nextRun.consent(), Consent::Keep);
-    EXPECT_EQ(nextRun.history().recentMisses.size(), 0u) << "older than a week";
+    std::optional<std::size_t> misses;
+    nextRun.readHistory([&misses](trainer::History history) { misses = history.recentMisses.size(); });
+    EXPECT_EQ(misses, 0u) << "older than a week";
     nextRun.checkMade(entryOf(U"abc", U"abc"), false);
     EXPECT_EQ(nextRun.question(), nullptr);
     EXPECT_EQ(checksKept(), 4u);
 }
 
 TEST_F(RecordKeeperTest, NotNowWritesNothing) {
-    ui::RecordKeeper keeper(m_settings, recordPath());
+    ui::RecordKeeper keeper(m_settings, recordPath(), m_scheduler);
     keeper.checkMade(entryOf(U"abc", U"abc"), false);
     press(keeper.question(), QStringLiteral("Not now"));
     keeper.checkMade(entryOf(U"abc", U"abd"), false);
@@ -102,7 +105,7 @@ TEST_F(RecordKeeperTest, TurningKeepingOffOffersToDeleteTheRecord) {
                           Case{"keep the file", QStringLiteral("Keep the file"), true}}) {
         SCOPED_TRACE(c.name);
         QDir(folder()).removeRecursively();
-        ui::RecordKeeper keeper(m_settings, recordPath());
+        ui::RecordKeeper keeper(m_settings, recordPath(), m_scheduler);
         keeper.keepAction()->trigger();  // on from the menu: no question
         EXPECT_EQ(keeper.consent(), Consent::Keep);
         keeper.checkMade(entryOf(U"abc", U"abc"), false);
@@ -111,7 +114,8 @@ TEST_F(RecordKeeperTest, TurningKeepingOffOffersToDeleteTheRecord) {
         EXPECT_EQ(keeper.consent(), Consent::NotNow);
         press(keeper.question(), c.button);
         EXPECT_EQ(QFileInfo::exists(recordPath()), c.recordLeft);
-        EXPECT_EQ(ui::RecordKeeper(m_settings, recordPath()).consent(), Consent::NotNow) << "the answer is kept";
+        EXPECT_EQ(ui::RecordKeeper(m_settings, recordPath(), m_scheduler).consent(), Consent::NotNow)
+            << "the answer is kept";
     }
 }
 
@@ -146,10 +150,11 @@ TEST_F(RecordKeeperTest, WithoutKeepNothingReadsOrWritesTheRecord) {
         toolkit::VirtualScheduler scheduler;
         ui::Program program(scheduler, toolkit::inlineWorker(), QString(), recordPath());
         ui::RecordKeeper& keeper = program.recordKeeper;
-        EXPECT_EQ(keeper.keptRecord() != nullptr, c.keeping);
         program.progressWindow.refresh();
         EXPECT_EQ(program.progressWindow.showingEmpty(), !c.keeping);
-        EXPECT_EQ(keeper.characterScores().size(), c.keeping ? 2u : 0u);  // k and m
+        std::optional<std::size_t> scored;
+        keeper.readCharacterScores([&](std::vector<trainer::CharacterScore> scores) { scored = scores.size(); });
+        EXPECT_EQ(scored, c.keeping ? 2u : 0u);  // k and m
         EXPECT_EQ(program.session.training().currentLesson(), c.keeping ? 3 : 1);
         EXPECT_EQ(program.session.training().record().weakCharacters(), c.keeping ? U"m" : U"");
 

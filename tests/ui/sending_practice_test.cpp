@@ -249,7 +249,7 @@ TEST_F(SendingPracticeKept, EscapeAsksToKeepTheResultsAndKeepsTheSessionWithItsE
     ASSERT_NE(question, nullptr);
     EXPECT_FALSE(QFile::exists(recordIn(m_folder))) << "nothing written before the answer";
     QTest::keyClick(question, Qt::Key_Return);  // Keep, the default
-    const auto sessions = m_kept.recordKeeper.keptRecord()->sendings();
+    const auto sessions = record::RecordStore(recordIn(m_folder).toStdString()).sendings();
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].targetText, U"paris");
     EXPECT_EQ(sessions[0].decodedText, U"paris");

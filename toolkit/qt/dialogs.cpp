@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QThread>
 
 #include "toolkit/errors.h"
 #include "toolkit/qt/accessible.h"
@@ -91,7 +92,16 @@ QMessageBox* showErrorBox(const QString& text) {
 }
 
 void installErrorBox() {
-    toolkit::setErrorHandler([](const std::string& text) { showErrorBox(QString::fromStdString(text)); });
+    toolkit::setErrorHandler([](const std::string& text) {
+        // Reported from a worker's thread (the record's, setting a damaged file aside): shown on the window's.
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [text] { showErrorBox(QString::fromStdString(text)); },
+                Qt::QueuedConnection);
+            return;
+        }
+        showErrorBox(QString::fromStdString(text));
+    });
 }
 
 QMessageBox* showMessage(const QString& text) { return openBox(QMessageBox::NoIcon, text); }

@@ -22,7 +22,7 @@ inline QString programName() { return QStringLiteral("Blinkora"); }
 // same text is open, another is not shown.
 QMessageBox* showErrorBox(const QString& text);
 
-// Routes the default error handler to showErrorBox.
+// Routes the default error handler to showErrorBox, on the window's thread whatever thread reports.
 void installErrorBox();
 
 // The simple message box: no icon, one OK button, the program's name as caption, the text word-wrapped at half

@@ -31,14 +31,20 @@ QMessageBox* openQuestion(const QString& text, const QString& yes, const QString
 
 }  // namespace
 
-RecordKeeper::RecordKeeper(Settings& settings, const QString& recordPath, QObject* parent)
-    : QObject(parent), m_settings(settings), m_keepAction(new QAction(tr("&Keep my results"), this)) {
+RecordKeeper::RecordKeeper(Settings& settings, const QString& recordPath, toolkit::Scheduler& scheduler,
+                           toolkit::Worker& worker, QObject* parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_worker(worker),
+      m_keepAction(new QAction(tr("&Keep my results"), this)),
+      m_retry(scheduler, [this] { retry(); }) {
     m_keepAction->setObjectName(QStringLiteral("keepResultsAction"));
     m_keepAction->setCheckable(true);
     m_keepAction->setEnabled(!recordPath.isEmpty());
     if (!recordPath.isEmpty()) {
         m_folder = QFileInfo(recordPath).absolutePath();
         m_store = std::make_unique<record::RecordStore>(QFile::encodeName(recordPath).toStdString());
+        m_store->setBusyWait(kBusyWait);
         QFile consent(QDir(m_folder).filePath(kConsentFile));
         if (consent.open(QIODevice::ReadOnly)) {
             const QByteArray text = consent.read(64).trimmed();
@@ -54,11 +60,14 @@ RecordKeeper::RecordKeeper(Settings& settings, const QString& recordPath, QObjec
     });
 }
 
-RecordKeeper::~RecordKeeper() { delete m_question; }
+RecordKeeper::~RecordKeeper() {
+    m_worker.finish();
+    delete m_question;
+}
 
 void RecordKeeper::checkMade(const record::CheckEntry& entry, bool replacesLast) {
-    if (record::RecordStore* kept = keptRecord()) {
-        keep(*kept, entry, replacesLast);
+    if (m_store && m_consent == Consent::Keep) {
+        keep(entry, replacesLast);
     } else if (m_store && m_consent == Consent::Unasked) {
         if (replacesLast && !m_waiting.empty()) {
             m_waiting.back().first = entry;
@@ -70,19 +79,157 @@ void RecordKeeper::checkMade(const record::CheckEntry& entry, bool replacesLast)
 }
 
 void RecordKeeper::sendingMade(const record::SendingEntry& entry) {
-    if (record::RecordStore* kept = keptRecord()) {
-        kept->addSending(entry);
+    if (m_store && m_consent == Consent::Keep) {
+        keepSending(entry);
     } else if (m_store && m_consent == Consent::Unasked) {
         m_waitingSendings.push_back(entry);
         if (!m_question) ask();
     }
 }
 
-void RecordKeeper::keep(record::RecordStore& kept, const record::CheckEntry& entry, bool replacesLast) {
-    if (replacesLast && m_lastId) {
-        kept.replace(*m_lastId, entry);
+// A check that covers the one before takes its place while that one waits unwritten; once written, it replaces it in
+// the record.
+void RecordKeeper::keep(const record::CheckEntry& entry, bool replacesLast) {
+    const bool lastInFlight = m_inFlight && m_inFlight->write && m_writes.size() == 1;
+    auto* last = m_writes.empty() || lastInFlight ? nullptr : std::get_if<CheckWrite>(&m_writes.back());
+    if (replacesLast && last) {
+        last->entry = entry;
     } else {
-        m_lastId = kept.add(entry);
+        m_writes.push_back(CheckWrite{entry, replacesLast});
+    }
+    m_held = false;  // a new write tries the lock again at once
+    pump();
+}
+
+void RecordKeeper::keepSending(const record::SendingEntry& entry) {
+    m_writes.push_back(entry);
+    m_held = false;
+    pump();
+}
+
+void RecordKeeper::read(std::function<void(record::RecordStore&)> query, std::function<void()> answer) {
+    if (!m_store || m_consent != Consent::Keep) {
+        toolkit::guarded(answer);
+        return;
+    }
+    m_reads.push_back({std::move(query), std::move(answer)});
+    pump();
+}
+
+std::function<void()> RecordKeeper::writeWork(const Write& write, const std::shared_ptr<Outcome>& outcome) {
+    record::RecordStore* store = m_store.get();
+    const std::optional<std::int64_t> lastId = m_lastId;
+    return [store, write, lastId, outcome] {
+        try {
+            if (const auto* check = std::get_if<CheckWrite>(&write)) {
+                if (check->replacesLast && lastId) {
+                    store->replace(*lastId, check->entry);
+                    outcome->id = lastId;
+                } else {
+                    outcome->id = store->add(check->entry);
+                }
+            } else if (const auto* sending = std::get_if<record::SendingEntry>(&write)) {
+                store->addSending(*sending);
+            } else {
+                store->erase();
+            }
+        } catch (const record::RecordBusy&) {
+            outcome->busy = true;
+        } catch (...) {
+            outcome->error = std::current_exception();
+        }
+    };
+}
+
+void RecordKeeper::pump() {
+    if (m_inFlight) return;
+    auto outcome = std::make_shared<Outcome>();
+    std::function<void()> work;
+    std::function<void()> answer;
+    if (!m_writes.empty() && !m_held) {
+        outcome->write = true;
+        work = writeWork(m_writes.front(), outcome);
+    } else if (!m_reads.empty()) {
+        Read next = std::move(m_reads.front());
+        m_reads.pop_front();
+        record::RecordStore* store = m_store.get();
+        work = [store, query = std::move(next.query), outcome] {
+            try {
+                query(*store);
+            } catch (...) {
+                outcome->error = std::current_exception();
+            }
+        };
+        answer = std::move(next.answer);
+    } else {
+        return;
+    }
+    m_inFlight = outcome;
+    m_worker.run(std::move(work), [this, outcome, answer] {
+        if (m_inFlight != outcome) return;
+        settle(*outcome, answer);
+        pump();
+    });
+}
+
+void RecordKeeper::settle(const Outcome& outcome, std::function<void()> answer) {
+    m_inFlight.reset();
+    if (outcome.write) {
+        if (outcome.busy) {
+            // Kept, in order, until the lock frees.
+            m_held = true;
+            m_retry.setInterval(static_cast<std::uint32_t>(m_retryDelay));
+            m_retry.setEnabled(true);
+            m_retryDelay = std::min(2 * m_retryDelay, kLongestRetry);
+            return;
+        }
+        const Write written = std::move(m_writes.front());
+        m_writes.pop_front();
+        m_retry.setEnabled(false);
+        m_retryDelay = kFirstRetry;
+        if (std::holds_alternative<CheckWrite>(written)) m_lastId = outcome.id;
+    }
+    if (outcome.error) {
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (...) {
+            toolkit::reportCurrentException();
+        }
+    }
+    if (answer) toolkit::guarded(answer);
+}
+
+void RecordKeeper::retry() {
+    m_retry.setEnabled(false);
+    m_held = false;
+    pump();
+}
+
+void RecordKeeper::closing() {
+    m_worker.finish();
+    if (m_inFlight) settle(*m_inFlight, nullptr);  // a read's answer is no longer wanted
+    m_reads.clear();
+    m_retry.setEnabled(false);
+    if (m_writes.empty()) return;
+    const QString text =
+        tr("%1 of your results could not yet be written to the training record \"%2\": another program holds it. "
+           "They are tried once more when you close this box, and lost if it still holds it.")
+            .arg(m_writes.size())
+            .arg(QString::fromStdString(m_store->path()));
+    if (m_exitNotice) {
+        m_exitNotice(text);
+    } else {
+        QMessageBox box(QMessageBox::Warning, toolkit::qt::programName(), text, QMessageBox::Ok);
+        box.exec();
+    }
+    // Once more, each still on the worker: the program waits for them now, since it ends.
+    while (!m_writes.empty()) {
+        auto outcome = std::make_shared<Outcome>();
+        outcome->write = true;
+        m_worker.run(writeWork(m_writes.front(), outcome), [] {});
+        m_worker.finish();
+        settle(*outcome, nullptr);
+        if (outcome->busy) break;
     }
 }
 
@@ -112,9 +259,9 @@ void RecordKeeper::answer(Consent consent) {
         writeConsent(consent);
         const auto waiting = std::exchange(m_waiting, {});
         const auto waitingSendings = std::exchange(m_waitingSendings, {});
-        if (record::RecordStore* kept = keptRecord()) {
-            for (const auto& [entry, replacesLast] : waiting) keep(*kept, entry, replacesLast);
-            for (const auto& sending : waitingSendings) kept->addSending(sending);
+        if (m_store) {
+            for (const auto& [entry, replacesLast] : waiting) keep(entry, replacesLast);
+            for (const auto& sending : waitingSendings) keepSending(sending);
         }
     } else {
         m_waiting.clear();
@@ -135,7 +282,16 @@ void RecordKeeper::offerToDelete() {
     connect(m_question, &QMessageBox::finished, this, [this, box = m_question.data()] {
         m_question = nullptr;
         if (box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole && m_consent != Consent::Keep) {
-            m_store->erase();
+            // What waits unwritten would go with it.
+            if (m_inFlight && m_inFlight->write) {
+                m_writes.erase(m_writes.begin() + 1, m_writes.end());
+            } else {
+                m_writes.clear();
+            }
+            m_lastId.reset();
+            m_writes.push_back(Erase{});
+            m_held = false;
+            pump();
         }
     });
 }
@@ -151,20 +307,22 @@ void RecordKeeper::writeConsent(Consent consent) {
     }
 }
 
-trainer::History RecordKeeper::history() {
-    record::RecordStore* kept = keptRecord();
-    if (!kept) return {};
-    return kept->history(record::isoUtc(std::chrono::system_clock::now() - kRecentDays));
+void RecordKeeper::readHistory(std::function<void(trainer::History)> answer) {
+    auto history = std::make_shared<trainer::History>();
+    const std::string since = record::isoUtc(std::chrono::system_clock::now() - kRecentDays);
+    read([history, since](record::RecordStore& store) { *history = store.history(since); },
+         [history, answer = std::move(answer)] { answer(std::move(*history)); });
 }
 
-std::vector<trainer::CharacterScore> RecordKeeper::characterScores() const {
-    std::vector<trainer::CharacterScore> scores;
-    if (record::RecordStore* kept = keptRecord()) {
-        for (const record::CharacterStats& stats : kept->characterStats()) {
-            scores.push_back({stats.character, stats.sent, stats.correct, stats.medianRecognitionMs});
-        }
-    }
-    return scores;
+void RecordKeeper::readCharacterScores(std::function<void(std::vector<trainer::CharacterScore>)> answer) {
+    auto scores = std::make_shared<std::vector<trainer::CharacterScore>>();
+    read(
+        [scores](record::RecordStore& store) {
+            for (const record::CharacterStats& stats : store.characterStats()) {
+                scores->push_back({stats.character, stats.sent, stats.correct, stats.medianRecognitionMs});
+            }
+        },
+        [scores, answer = std::move(answer)] { answer(std::move(*scores)); });
 }
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "record/csv.h"
@@ -255,6 +257,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       m_pages(new QStackedWidget(this)),
       m_empty(new QLabel(this)),
+      m_reading(new QLabel(tr("Reading the record..."), this)),
       m_dayChart(new QChart),
       m_characterChart(new QChart),
       m_grid(new ConfusionGrid(this)),
@@ -316,8 +319,11 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     grid->setRowStretch(0, 3);
     grid->setRowStretch(1, 2);
 
+    m_reading->setObjectName(QStringLiteral("readingLabel"));
+    m_reading->setAlignment(Qt::AlignCenter);
     m_pages->addWidget(m_empty);
     m_pages->addWidget(charts);
+    m_pages->addWidget(m_reading);
     auto* exportButton = new QPushButton(tr("&Export CSV..."), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
     toolkit::qt::setAccessibleText(exportButton, tr("Export CSV"),
@@ -371,12 +377,36 @@ QWidget* ProgressWindow::dayChartWithLegend(QChartView* dayView) {
     return box;
 }
 
+bool ProgressWindow::showingReading() const { return m_pages->currentWidget() == m_reading; }
 bool ProgressWindow::showingEmpty() const { return m_pages->currentWidget() == m_empty; }
 QString ProgressWindow::emptyText() const { return m_empty->text(); }
 
+void ProgressWindow::setStore(record::RecordStore* store) {
+    setRecordSource([store](std::function<void(record::RecordStore&)> query, std::function<void()> answer) {
+        if (store) query(*store);
+        answer();
+    });
+}
+
+void ProgressWindow::readRecord(std::function<void(record::RecordStore&)> query, std::function<void()> answer) {
+    if (!m_recordSource) {
+        answer();
+        return;
+    }
+    m_recordSource(std::move(query), [window = QPointer<ProgressWindow>(this), answer = std::move(answer)] {
+        if (window) answer();
+    });
+}
+
 void ProgressWindow::refresh() {
-    record::RecordStore* store = shownRecord();
-    const record::Progress progress = store ? record::progressOf(*store) : record::Progress();
+    m_pages->setCurrentWidget(m_reading);
+    findChild<QPushButton*>(QStringLiteral("exportButton"))->setEnabled(false);
+    auto progress = std::make_shared<record::Progress>();
+    readRecord([progress](record::RecordStore& store) { *progress = record::progressOf(store); },
+               [this, progress] { showProgress(*progress); });
+}
+
+void ProgressWindow::showProgress(const record::Progress& progress) {
     m_pages->setCurrentWidget(progress.empty() ? static_cast<QWidget*>(m_empty) : m_pages->widget(1));
     findChild<QPushButton*>(QStringLiteral("exportButton"))->setEnabled(!progress.empty());
     showDays(progress);
@@ -523,15 +553,24 @@ void ProgressWindow::showRecognition(const record::Progress& progress) {
     showBars(m_recognitionChart, series, categories, std::max(100.0, slowest * 1.1), tr("ms"), QStringLiteral("%.0f"));
 }
 
-bool ProgressWindow::exportCsv(const QString& summaryFile, const QString& characterFile, QString* error) {
-    std::vector<record::CheckEntry> checks;
-    std::vector<record::CharacterStats> stats;
-    if (record::RecordStore* store = shownRecord()) {
-        checks = store->checks();
-        stats = store->characterStats();
-    }
-    return writeFile(summaryFile, record::checkSummaryCsv(checks), error) &&
-           writeFile(characterFile, record::characterStatsCsv(stats), error);
+void ProgressWindow::exportCsv(const QString& summaryFile, const QString& characterFile,
+                               std::function<void(const QString& error)> done) {
+    struct Views {
+        std::vector<record::CheckEntry> checks;
+        std::vector<record::CharacterStats> stats;
+    };
+    auto views = std::make_shared<Views>();
+    readRecord(
+        [views](record::RecordStore& store) {
+            views->checks = store.checks();
+            views->stats = store.characterStats();
+        },
+        [views, summaryFile, characterFile, done = std::move(done)] {
+            QString error;
+            if (writeFile(summaryFile, record::checkSummaryCsv(views->checks), &error))
+                writeFile(characterFile, record::characterStatsCsv(views->stats), &error);
+            done(error);
+        });
 }
 
 void ProgressWindow::chooseExport() {
@@ -542,12 +581,13 @@ void ProgressWindow::chooseExport() {
     if (base.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) base.chop(4);
     const QString summary = base + QStringLiteral("-check_summary.csv");
     const QString characters = base + QStringLiteral("-character_stats.csv");
-    QString error;
-    if (exportCsv(summary, characters, &error)) {
-        QMessageBox::information(this, tr("Export CSV"), tr("Written:\n%1\n%2").arg(summary, characters));
-    } else {
-        QMessageBox::warning(this, tr("Export CSV"), error);
-    }
+    exportCsv(summary, characters, [this, summary, characters](const QString& error) {
+        if (error.isEmpty()) {
+            QMessageBox::information(this, tr("Export CSV"), tr("Written:\n%1\n%2").arg(summary, characters));
+        } else {
+            QMessageBox::warning(this, tr("Export CSV"), error);
+        }
+    });
 }
 
 }  // namespace ui

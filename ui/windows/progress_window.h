@@ -57,19 +57,22 @@ class ProgressWindow : public QWidget {
 public:
     explicit ProgressWindow(QWidget* parent = nullptr);
 
-    // The record shown, asked for at each refresh() and export: null while nothing is kept or may be read (the
-    // program asks ui::RecordKeeper::keptRecord()).
-    void setRecordSource(std::function<record::RecordStore*()> source) { m_recordSource = std::move(source); }
-    // Always `store` (null: nothing kept).
-    void setStore(record::RecordStore* store) {
-        setRecordSource([store] { return store; });
-    }
-    // Reads the record and draws it again.
+    // How the window reads the record, at each refresh() and export: `query` runs with the record, perhaps on another
+    // thread, then `answer` on the window's; while nothing is kept or may be read `query` does not run (the program
+    // reads through ui::RecordKeeper::read).
+    using RecordSource =
+        std::function<void(std::function<void(record::RecordStore&)> query, std::function<void()> answer)>;
+    void setRecordSource(RecordSource source) { m_recordSource = std::move(source); }
+    // Always `store`, read at once (null: nothing kept).
+    void setStore(record::RecordStore* store);
+    // Reads the record and draws it again once read; "Reading the record..." until then.
     void refresh();
-    // Writes the check_summary and character_stats views as CSV to the two files; false with `error` set when one
-    // cannot be written.
-    bool exportCsv(const QString& summaryFile, const QString& characterFile, QString* error);
+    // Reads the check_summary and character_stats views and writes them as CSV to the two files; `done` is told, on
+    // the window's thread, the error when one cannot be written (empty when both were).
+    void exportCsv(const QString& summaryFile, const QString& characterFile,
+                   std::function<void(const QString& error)> done);
 
+    bool showingReading() const;
     bool showingEmpty() const;
     QString emptyText() const;
     QChart* dayChart() const { return m_dayChart; }
@@ -91,10 +94,14 @@ private:
     void showRecognition(const record::Progress& progress);
     void chooseExport();
 
-    std::function<record::RecordStore*()> m_recordSource;
-    record::RecordStore* shownRecord() const { return m_recordSource ? m_recordSource() : nullptr; }
+    void showProgress(const record::Progress& progress);
+    // Runs `query` on the record as the source reads it, then `answer`, unless the window is gone by then.
+    void readRecord(std::function<void(record::RecordStore&)> query, std::function<void()> answer);
+
+    RecordSource m_recordSource;
     QStackedWidget* m_pages;
     QLabel* m_empty;
+    QLabel* m_reading;
     QChart* m_dayChart;
     QChart* m_characterChart;
     ConfusionGrid* m_grid;

@@ -59,9 +59,9 @@ private:
 };
 
 Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const QString& settingsFile,
-                 const QString& recordFile)
+                 const QString& recordFile, toolkit::Worker& recordWorker)
     : settings(settingsFile),
-      recordKeeper(settings, recordFile),
+      recordKeeper(settings, recordFile, scheduler, recordWorker),
       session(scheduler, controlPanel, controlPanel, lampWindow, lampWindow, controlPanel),
       transceiverWindow(scheduler, session.playback(), controlPanel, worker),
       drillBuilderWindow(session),
@@ -203,12 +203,15 @@ void Program::connectDrills() {
 }
 
 void Program::connectRecord() {
-    toolkit::guarded([this] { session.training().setHistory(recordKeeper.history()); });
+    recordKeeper.readHistory([this](trainer::History history) { session.training().setHistory(std::move(history)); });
     if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
         menu->addSeparator();
         menu->addAction(recordKeeper.keepAction());
     }
-    progressWindow.setRecordSource([this] { return recordKeeper.keptRecord(); });
+    progressWindow.setRecordSource(
+        [this](std::function<void(record::RecordStore&)> query, std::function<void()> answer) {
+            recordKeeper.read(std::move(query), std::move(answer));
+        });
     toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::progressRequested, &progressWindow, [this] {
         progressWindow.refresh();
         showAndRaise(progressWindow);
@@ -249,8 +252,10 @@ record::SentWith Program::sentWith(const std::optional<SendingTiming>& timing) c
 void Program::connectInstantCopy() {
     session.lampChannel().addEngine(instantCopyWindow.flashEngine(), &instantCopyWindow);
     instantCopyWindow.setSetupSource([this](QString* problem) { return instantCopySetup(problem); });
-    QObject::connect(&controlPanel, &ControlPanel::instantCopyRequested, &instantCopyWindow,
-                     [this] { showAndRaise(instantCopyWindow, childNamed(instantCopyWindow, "answerField")); });
+    QObject::connect(&controlPanel, &ControlPanel::instantCopyRequested, &instantCopyWindow, [this] {
+        readCharacterScores();
+        showAndRaise(instantCopyWindow, childNamed(instantCopyWindow, "answerField"));
+    });
     // The lamp is the run's from its start; another source taking it ends the run as Escape does.
     session.lampChannel().addSender(&instantCopyWindow, &InstantCopyWindow::runStarting,
                                     [this] { instantCopyWindow.close(); });
@@ -277,7 +282,7 @@ std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* pr
     for (const char32_t c : toolkit::unicodeFromCodes(setup.characters)) shown << QString::fromUcs4(&c, 1);
     setup.title = QCoreApplication::translate("ui::Program", "Lesson %1: %2")
                       .arg(QString::number(lesson), shown.join(QLatin1Char(' ')));
-    setup.record = recordKeeper.characterScores();
+    setup.record = m_characterScores;
     const engine::SignalEngine& memoEngine = session.engine();
     setup.settings.timing = timing->timing;
     setup.settings.longIsFourShort = timing->longIsFourShort;
@@ -290,6 +295,12 @@ std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* pr
 void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                               std::chrono::system_clock::time_point startedAt) {
     recordKeeper.checkMade(record::instantCopyEntry(answers, startedAt, sentWith(session.timing())), false);
+    readCharacterScores();  // after the run's write, for the next run
+}
+
+void Program::readCharacterScores() {
+    recordKeeper.readCharacterScores(
+        [this](std::vector<trainer::CharacterScore> scores) { m_characterScores = std::move(scores); });
 }
 
 // Training > Flashing-light exchange: the window, and each copy checked in it kept like any check.

@@ -37,9 +37,10 @@ public:
     // restores the settings remembered in `settingsFile` (Settings::userFilePath() for the program; empty, the
     // default, keeps them nowhere, as tests and the benchmark want). The transceiver reads its input file on `worker`.
     // The learner's results are kept in `recordFile` once they agree (record::RecordStore::userFilePath() for the
-    // program; empty, the default, keeps nothing and never asks).
+    // program; empty, the default, keeps nothing and never asks), read and written on `recordWorker`.
     explicit Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker = toolkit::inlineWorker(),
-                     const QString& settingsFile = QString(), const QString& recordFile = QString());
+                     const QString& settingsFile = QString(), const QString& recordFile = QString(),
+                     toolkit::Worker& recordWorker = toolkit::inlineWorker());
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -95,6 +96,8 @@ private:
     // Instant copy: what a run begins with, and keeping a run that ended.
     void connectInstantCopy();
     std::optional<InstantCopyWindow::RunSetup> instantCopySetup(QString* problem);
+    // Instant copy's weights, read from the record when the window is asked for and after each run is kept.
+    void readCharacterScores();
     void keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                          std::chrono::system_clock::time_point startedAt);
     // The rhythm in force and `timing`, as a kept check is described with them (record/entries.h).
@@ -105,6 +108,7 @@ private:
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
 
     std::chrono::system_clock::time_point m_sendingStartedAt;  // of the text being checked
+    std::vector<trainer::CharacterScore> m_characterScores;    // instant copy's weights, as last read
     void connectCopyCheck();
     void connectTone();
 };
