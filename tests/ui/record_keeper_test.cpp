@@ -3,6 +3,7 @@
 #include "ui/session/record_keeper.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,7 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtGlobal>
+#include <deque>
 
+#include "toolkit/errors.h"
+#include "toolkit/qt/thread_worker.h"
 #include "toolkit/timer.h"
 #include "ui/session/settings.h"
 #include "ui/wiring/program.h"
@@ -253,6 +257,173 @@ TEST(OneAgreement, KeepKeepsResultsAndSettingsAndNotNowWritesNothing) {
         EXPECT_FALSE(QFileInfo::exists(settingsFile));
         EXPECT_EQ(nextRun.recordKeeper.consent(), Consent::Keep) << "the results are still kept";
     }
+}
+
+// A worker whose work waits until the test runs it, as the record's thread would take it up later: what the keeper's
+// calls leave to it is seen, and the window's thread has done none of it.
+class SteppedWorker : public toolkit::Worker {
+public:
+    void run(std::function<void()> work, std::function<void()> done) override {
+        m_jobs.push_back({std::move(work), std::move(done)});
+    }
+    // As a thread's worker: the work in flight ends, its end is dropped.
+    void finish() override {
+        for (auto& job : std::exchange(m_jobs, {})) job.first();
+    }
+    std::size_t waiting() const { return m_jobs.size(); }
+    // Runs the oldest work and its end; false when none waits.
+    bool step() {
+        if (m_jobs.empty()) return false;
+        auto job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        job.first();
+        job.second();
+        return true;
+    }
+
+private:
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> m_jobs;
+};
+
+// Another program's connection to the record, holding its lock from BEGIN EXCLUSIVE until released.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path) {
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &m_db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~OtherProgram() {
+        release();
+        sqlite3_close(m_db);
+    }
+    void release() {
+        if (m_holding) sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        m_holding = false;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_holding = true;
+};
+
+// The learner keeps their results in a record that holds one check already.
+class HeldRecord : public RecordKeeperTest {
+protected:
+    HeldRecord() {
+        begin();
+        m_before = toolkit::setErrorHandler([this](const std::string& text) { m_errors.push_back(text); });
+    }
+    // The record with its one check, and the learner's Keep beside it.
+    void begin() {
+        QDir(folder()).removeRecursively();
+        record::RecordStore(recordPath().toStdString()).add(entryOf(U"earlier", U"earlier"));
+        QFile consent(QDir(folder()).filePath(QStringLiteral("consent")));
+        EXPECT_TRUE(consent.open(QIODevice::WriteOnly));
+        consent.write("keep\n");
+    }
+    ~HeldRecord() override { toolkit::setErrorHandler(m_before); }
+
+    std::vector<toolkit::CodeText> sentKept() const {
+        std::vector<toolkit::CodeText> sent;
+        for (const auto& check : record::RecordStore(recordPath().toStdString()).checks())
+            sent.push_back(check.sentText);
+        return sent;
+    }
+
+    SteppedWorker m_worker;
+    std::vector<std::string> m_errors;
+    toolkit::ErrorHandler m_before;
+};
+
+// Another program holds the record's lock far longer than the keeper waits: each check is left to the record's worker
+// (the call returns having done nothing there), waits in memory in order while the lock is held, tried again at the
+// next check and on a timer that backs off, and is written exactly once when the lock frees; a check covering the one
+// before takes its place while it waits. No box is shown for the wait.
+TEST_F(HeldRecord, AChecksWaitingForAnotherProgramsLockIsKeptOnceWhenItFrees) {
+    ui::RecordKeeper keeper(m_settings, recordPath(), m_scheduler, m_worker);
+    ASSERT_EQ(keeper.consent(), Consent::Keep);
+    OtherProgram other(recordPath());
+
+    keeper.checkMade(entryOf(U"abc", U"abd"), false);
+    EXPECT_EQ(m_worker.waiting(), 1u) << "left to the record's worker: the window's thread did not touch the record";
+    ASSERT_TRUE(m_worker.step());  // waits kBusyWait there, then gives up
+    EXPECT_EQ(keeper.unwritten(), 1u);
+    EXPECT_EQ(m_worker.waiting(), 0u) << "nothing tried again before the timer";
+
+    keeper.checkMade(entryOf(U"abc def", U"abd def"),
+                     true);                            // the same text, further on: takes the waiting one's place
+    keeper.checkMade(entryOf(U"kmk", U"kmk"), false);  // the next write tries the lock again
+    EXPECT_EQ(keeper.unwritten(), 2u);
+    ASSERT_TRUE(m_worker.step());
+    EXPECT_EQ(m_worker.waiting(), 0u) << "the later check waits behind the first";
+
+    // Two tries so far: tried again after 2 s, then 4 s, then 8 s.
+    for (const toolkit::Millis delay : {toolkit::Millis(2000), toolkit::Millis(4000), toolkit::Millis(8000)}) {
+        SCOPED_TRACE(delay);
+        m_scheduler.advance(delay - 1);
+        EXPECT_EQ(m_worker.waiting(), 0u);
+        m_scheduler.advance(1);
+        ASSERT_EQ(m_worker.waiting(), 1u);
+        if (delay == 8000) break;
+        ASSERT_TRUE(m_worker.step());
+    }
+    other.release();
+    while (m_worker.step()) {
+    }
+    EXPECT_EQ(keeper.unwritten(), 0u);
+    EXPECT_EQ(sentKept(), (std::vector<toolkit::CodeText>{U"earlier", U"abc def", U"kmk"})) << "each once, in order";
+    m_scheduler.advance(60'000);
+    EXPECT_EQ(m_worker.waiting(), 0u) << "no retry once all are written";
+    EXPECT_TRUE(m_errors.empty()) << m_errors.front();
+}
+
+// A check still waiting when the program ends: the learner is told once how many and where, then it is tried once
+// more, kept when the other program let go meanwhile.
+TEST_F(HeldRecord, WhatStillWaitsAtTheEndIsNamedOnceAndTriedOnceMore) {
+    struct Case {
+        const char* name;
+        bool releasedWhileTold;
+    };
+    for (const Case& c : {Case{"let go while told", true}, Case{"still held", false}}) {
+        SCOPED_TRACE(c.name);
+        begin();
+        auto other = std::make_unique<OtherProgram>(recordPath());
+        std::vector<QString> told;
+        {
+            ui::RecordKeeper keeper(m_settings, recordPath(), m_scheduler, m_worker);
+            keeper.setExitNotice([&](const QString& text) {
+                told.push_back(text);
+                if (c.releasedWhileTold) other->release();
+            });
+            keeper.checkMade(entryOf(U"abc", U"abc"), false);
+            keeper.sendingMade({"2024-05-01T12:00:00Z", std::nullopt, U"e", 12, {}, "practice", {}});
+            ASSERT_TRUE(m_worker.step());
+            keeper.closing();
+            EXPECT_EQ(keeper.unwritten(), c.releasedWhileTold ? 0u : 2u);
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("2 of your results"))) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(recordPath())) << told[0].toStdString();
+        other.reset();
+        EXPECT_EQ(sentKept().size(), c.releasedWhileTold ? 2u : 1u);
+        EXPECT_EQ(record::RecordStore(recordPath().toStdString()).sendings().size(), c.releasedWhileTold ? 1u : 0u);
+    }
+    EXPECT_TRUE(m_errors.empty()) << m_errors.front();
+}
+
+// On a thread of its own, as the program runs it: Progress shows "Reading the record..." until its figures come back
+// through the event loop, and a check made meanwhile is written from there too.
+TEST_F(HeldRecord, OnTheRecordsOwnThreadProgressReadsWhileTheWindowWaitsOnNothing) {
+    toolkit::qt::ThreadWorker worker;
+    ui::Program program(m_scheduler, toolkit::inlineWorker(), QString(), recordPath(), worker);
+    program.progressWindow.refresh();
+    EXPECT_TRUE(program.progressWindow.showingReading());
+    program.recordKeeper.checkMade(entryOf(U"kmk", U"kmk"), false);
+    QTRY_COMPARE(program.recordKeeper.unwritten(), 0u);
+    QTRY_VERIFY(!program.progressWindow.showingReading());
+    EXPECT_FALSE(program.progressWindow.showingEmpty());
+    EXPECT_EQ(sentKept(), (std::vector<toolkit::CodeText>{U"earlier", U"kmk"}));
+    EXPECT_TRUE(m_errors.empty()) << m_errors.front();
 }
 
 }  // namespace

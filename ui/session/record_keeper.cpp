@@ -138,6 +138,7 @@ std::function<void()> RecordKeeper::writeWork(const Write& write, const std::sha
         } catch (...) {
             outcome->error = std::current_exception();
         }
+        outcome->ended = true;
     };
 }
 
@@ -159,6 +160,7 @@ void RecordKeeper::pump() {
             } catch (...) {
                 outcome->error = std::current_exception();
             }
+            outcome->ended = true;
         };
         answer = std::move(next.answer);
     } else {
@@ -174,10 +176,12 @@ void RecordKeeper::pump() {
 
 void RecordKeeper::settle(const Outcome& outcome, std::function<void()> answer) {
     m_inFlight.reset();
+    if (!outcome.ended) return;  // abandoned before it began: a write stays unwritten
     if (outcome.write) {
         if (outcome.busy) {
             // Kept, in order, until the lock frees.
             m_held = true;
+            m_retry.setEnabled(false);  // a fresh countdown
             m_retry.setInterval(static_cast<std::uint32_t>(m_retryDelay));
             m_retry.setEnabled(true);
             m_retryDelay = std::min(2 * m_retryDelay, kLongestRetry);
@@ -229,8 +233,9 @@ void RecordKeeper::closing() {
         m_worker.run(writeWork(m_writes.front(), outcome), [] {});
         m_worker.finish();
         settle(*outcome, nullptr);
-        if (outcome->busy) break;
+        if (outcome->busy || !outcome->ended) break;
     }
+    m_retry.setEnabled(false);
 }
 
 void RecordKeeper::ask() {

@@ -114,6 +114,7 @@ private:
     // How the job on the worker ended, filled in there and read on the window's thread once it has ended.
     struct Outcome {
         bool write = false;
+        bool ended = false;              // the work ran to its end (else it was abandoned before it began)
         std::optional<std::int64_t> id;  // a check's, once written
         bool busy = false;
         std::exception_ptr error;
