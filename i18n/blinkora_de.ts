@@ -2310,8 +2310,24 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <translation>Die Einstellungsdatei „%1“ ist %2 groß, zu groß, um unsere zu sein: Sie wird nicht gelesen; die Einstellungen beginnen mit ihren Vorgaben</translation>
     </message>
     <message>
-        <source>Cannot write the settings file &quot;%1&quot;</source>
-        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden</translation>
+        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not one this program wrote, and it could not be set aside: %2. Your settings are not remembered</source>
+        <translation>Die Einstellungsdatei „%1“ wurde nicht von diesem Programm geschrieben und konnte nicht beiseitegelegt werden: %2. Ihre Einstellungen werden nicht gemerkt</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not one this program wrote: it is set aside as &quot;%2&quot;, and your settings are kept in a new file</source>
+        <translation>Die Einstellungsdatei „%1“ wurde nicht von diesem Programm geschrieben: Sie wird als „%2“ beiseitegelegt, und Ihre Einstellungen werden in einer neuen Datei gemerkt</translation>
+    </message>
+    <message>
+        <source>the file system refused it</source>
+        <translation>das Dateisystem hat es abgelehnt</translation>
+    </message>
+    <message>
+        <source>Your settings could not be written to &quot;%1&quot;: %2. The file keeps what it held before, and the next change tries again</source>
+        <translation>Ihre Einstellungen konnten nicht in „%1“ geschrieben werden: %2. Die Datei behält ihren bisherigen Inhalt, und die nächste Änderung versucht es erneut</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include <QtGlobal>
 #include <deque>
 
+#include "support/small_disk.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/thread_worker.h"
 #include "toolkit/timer.h"
@@ -424,6 +425,66 @@ TEST_F(HeldRecord, OnTheRecordsOwnThreadProgressReadsWhileTheWindowWaitsOnNothin
     EXPECT_FALSE(program.progressWindow.showingEmpty());
     EXPECT_EQ(sentKept(), (std::vector<toolkit::CodeText>{U"earlier", U"kmk"}));
     EXPECT_TRUE(m_errors.empty()) << m_errors.front();
+}
+
+// The answer beside the record that cannot be written leaves the one before and names the file and the real cause:
+// a full disk, a parent that is a file, a folder the learner may not write to.
+TEST(ConsentNotWritten, AFailedWriteLeavesTheAnswerBeforeAndNamesItsCause) {
+    struct Case {
+        const char* name;
+        const char* cause;
+    };
+    for (const Case& c :
+         {Case{"a full disk", "No space left on device"}, Case{"a file for a folder", "Not a directory"},
+          Case{"a folder not ours to write", "Permission denied"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string_view name = c.name;
+        QTemporaryDir home;
+        std::optional<testing_support::SmallDisk> disk;
+        QString folder = home.filePath(QStringLiteral("blinkora"));
+        const char* before = nullptr;  // the answer there before
+        if (name == "a full disk") {
+            disk.emplace(home.path().toStdString());
+            if (!disk->mounted()) continue;
+            before = "keep\n";
+        } else if (name == "a file for a folder") {
+            QFile(home.filePath(QStringLiteral("data"))).open(QIODevice::WriteOnly);
+            folder = home.filePath(QStringLiteral("data/blinkora"));
+        } else {
+            if (!testing_support::permissionsHold()) continue;
+            QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        const QString consentPath = folder + QStringLiteral("/consent");
+        if (before) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QFile consent(consentPath);
+            ASSERT_TRUE(consent.open(QIODevice::WriteOnly));
+            consent.write(before);
+        }
+        if (disk) disk->fill();
+        std::vector<std::string> told;
+        const toolkit::ErrorHandler handler =
+            toolkit::setErrorHandler([&told](const std::string& text) { told.push_back(text); });
+        ui::Settings settings{QString()};
+        toolkit::VirtualScheduler scheduler;
+        {
+            ui::RecordKeeper keeper(settings, folder + QStringLiteral("/record.sqlite"), scheduler);
+            keeper.keepAction()->trigger();  // off when kept before, else on
+            delete keeper.question();
+        }
+        toolkit::setErrorHandler(handler);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], "The answer about keeping your results could not be written to \"" +
+                               consentPath.toStdString() + "\": " + c.cause + ".");
+        QFile consent(consentPath);
+        if (before) {
+            ASSERT_TRUE(consent.open(QIODevice::ReadOnly));
+            EXPECT_EQ(consent.readAll(), QByteArray(before));
+        } else {
+            EXPECT_FALSE(consent.exists());
+        }
+        QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include "engine/flash_limit.h"
+#include "support/small_disk.h"
+#include "toolkit/errors.h"
 #include "ui/wiring/remembered_settings.h"
 #include "windows_fixture.h"
 
@@ -262,6 +264,7 @@ TEST_F(RememberedSettings, DamagedOrForeignFileGivesTheDefaultsAndIsLeftAlone) {
         // the mark makes the file ours, but nothing else in it reads as a setting
         {"garbage around a remember mark", garbage + "\n[General]\nremember=true\n" + garbage, true},
         {"another program's settings", "[General]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\nlanguage=nb\n", false},
+        {"a 48-byte INI of another program's", "[Window]\nwidth=640\nheight=480\n[User]\nname=ada99\n", false},
         {"ours without the remember mark", "[timing]\nspeed=3\n[lamp]\nsize=micro\n", false},
         {"remember not a flag", "[General]\nremember=yes\n[timing]\nspeed=3\n", false},
         {"wrong types and values out of range",
@@ -290,11 +293,24 @@ TEST_F(RememberedSettings, DamagedOrForeignFileGivesTheDefaultsAndIsLeftAlone) {
         if (!c.remembering) {
             EXPECT_EQ(contentsOf(file), c.contents);
         }
-        // turning remembering on replaces the file with one of ours
+        // turning remembering on starts a file of ours; one not ours is set aside beside it, never deleted
         {
             ui::Program windows(scheduler, toolkit::inlineWorker(), file);
             if (!windows.settings.remembering()) trigger(windows.controlPanel, "rememberSettingsAction");
             click(windows.controlPanel, "greenOption");
+        }
+        const QStringList aside = QDir(folder.path()).entryList({"blinkora.conf.not-ours-*"});
+        const QStringList told = ui_testing::openBoxTexts();
+        ui_testing::closeBoxes();
+        if (c.remembering) {
+            EXPECT_TRUE(aside.isEmpty());
+            EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+        } else {
+            ASSERT_EQ(aside.size(), 1);
+            EXPECT_EQ(contentsOf(folder.filePath(aside[0])), c.contents);
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_EQ(told[0], "The settings file \"" + file + "\" is not one this program wrote: it is set aside as \"" +
+                                   folder.filePath(aside[0]) + "\", and your settings are kept in a new file.");
         }
         ui::Program windows(scheduler, toolkit::inlineWorker(), file);
         EXPECT_TRUE(windows.settings.remembering());
@@ -553,7 +569,7 @@ TEST_F(RememberedSettings, AFileThatCannotBeWrittenIsReportedAndRememberingStays
     ui::Program windows(scheduler, toolkit::inlineWorker(), path);
     trigger(windows.controlPanel, "rememberSettingsAction");
     EXPECT_EQ(ui_testing::openBoxTexts().join('|').toStdString(),
-              ("Cannot write the settings file \"" + path + "\"").toStdString());
+              ("Cannot write the settings file \"" + path + "\": Not a directory.").toStdString());
     EXPECT_FALSE(windows.settings.remembering());
     EXPECT_FALSE(childOf<QAction>(windows.controlPanel, "rememberSettingsAction")->isChecked());
     ui_testing::closeBoxes();
@@ -566,6 +582,78 @@ TEST_F(RememberedSettings, WithoutASettingsFileRememberingCannotBeTurnedOn) {
     windows.settings.setRemembering(true);
     EXPECT_FALSE(windows.settings.remembering());
     EXPECT_FALSE(remember->isChecked());
+}
+
+// A change that cannot be written (the disk is full) leaves the file as it was and is told once, naming the file and
+// the cause; once the disk has room the next change writes every value held since.
+TEST(SettingsOnAFullDisk, AChangeNotWrittenLeavesTheFileAndIsToldOnceWithItsCause) {
+    QTemporaryDir home;
+    testing_support::SmallDisk disk(home.path().toStdString());
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs of our own here";
+    std::vector<std::string> told;
+    const toolkit::ErrorHandler before =
+        toolkit::setErrorHandler([&told](const std::string& text) { told.push_back(text); });
+    const QString file = home.filePath("blinkora/blinkora.conf");
+    ui::Settings settings(file);
+    settings.setRemembering(true);
+    settings.setNumber("drill/groups", 5);
+    QCoreApplication::processEvents();
+    const QByteArray written = contentsOf(file);
+    ASSERT_TRUE(written.contains("groups=5"));
+
+    const std::filesystem::path fill = disk.fill();
+    settings.setText("drill/set", QString(3000, u'x'));
+    QCoreApplication::processEvents();
+    settings.setNumber("drill/groups", 6);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(contentsOf(file), written) << "the file as it was";
+    ASSERT_EQ(told.size(), 1u) << "told once";
+    EXPECT_EQ(told[0], "Your settings could not be written to \"" + file.toStdString() +
+                           "\": No space left on device. The file keeps what it held before, and the next change "
+                           "tries again.");
+
+    std::filesystem::remove(fill);
+    settings.setNumber("drill/minutes", 7);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(contentsOf(file).contains("groups=6"));
+    EXPECT_TRUE(contentsOf(file).contains("minutes=7"));
+    EXPECT_EQ(told.size(), 1u) << told.back();
+    toolkit::setErrorHandler(before);
+}
+
+// Remembering turned on where the file cannot be made says why, whatever stands in the way.
+TEST(SettingsNotWritable, TurningRememberingOnNamesTheRealCause) {
+    struct Case {
+        const char* name;
+        const char* cause;
+    };
+    for (const Case& c : {Case{"a read-only folder", "Permission denied"},
+                          Case{"a read-only file system", "Read-only file system"}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir home;
+        std::optional<testing_support::SmallDisk> disk;
+        if (std::string_view(c.name) == "a read-only folder") {
+            if (!testing_support::permissionsHold()) {
+                std::printf("skipped %s: permissions do not hold for root\n", c.name);
+                continue;
+            }
+            QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        } else {
+            disk.emplace(home.path().toStdString(), testing_support::SmallDisk::Access::ReadOnly);
+            if (!disk->mounted()) continue;
+        }
+        const QString file = home.filePath("blinkora/blinkora.conf");
+        ui::Settings settings(file);
+        try {
+            settings.setRemembering(true);
+            ADD_FAILURE() << "no error";
+        } catch (const toolkit::Error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot write the settings file \"" + file.toStdString() + "\": " + c.cause);
+        }
+        EXPECT_FALSE(settings.remembering());
+        QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <chrono>
 
 #include "toolkit/errors.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
+#include "toolkit/qt/saved_file.h"
 #include "ui/session/settings.h"
 
 namespace ui {
@@ -302,12 +302,10 @@ void RecordKeeper::offerToDelete() {
 }
 
 void RecordKeeper::writeConsent(Consent consent) {
-    QDir().mkpath(m_folder);
-    QSaveFile file(QDir(m_folder).filePath(kConsentFile));
-    if (!file.open(QIODevice::WriteOnly) || file.write(consent == Consent::Keep ? "keep\n" : "not now\n") < 0 ||
-        !file.commit()) {
+    const QString path = QDir(m_folder).filePath(kConsentFile);
+    if (const auto cause = toolkit::qt::saveFile(path, consent == Consent::Keep ? "keep\n" : "not now\n")) {
         throw toolkit::Error(tr("The answer about keeping your results could not be written to \"%1\": %2")
-                                 .arg(file.fileName(), file.errorString())
+                                 .arg(path, *cause)
                                  .toStdString());
     }
 }

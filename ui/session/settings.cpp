@@ -1,15 +1,18 @@
 #include "ui/session/settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 
 #include "toolkit/errors.h"
+#include "toolkit/qt/saved_file.h"
 #include "toolkit/text_size.h"
 
 namespace ui {
@@ -46,6 +49,12 @@ bool isTemporaryFile(const QString& name, const QString& fileName) {
 
 // QSettings' lock, held while it writes the file.
 QString lockFilePath(const QString& filePath) { return filePath + QStringLiteral(".lock"); }
+
+// Whether the file at `path` is one this program wrote: it reads as INI and says that settings are remembered.
+bool isOurs(const QString& path) {
+    const QSettings file(path, QSettings::IniFormat);
+    return file.status() == QSettings::NoError && file.value(kRememberKey).toString() == QLatin1String("true");
+}
 
 bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
 
@@ -90,7 +99,12 @@ QString Settings::userFilePath() {
 void Settings::setRemembering(bool on) {
     if (on == remembering() || (on && !canRemember())) return;
     if (on) {
-        QFile::remove(m_filePath);  // a file that did not count at start-up is replaced
+        // A file of ours (another run turned remembering on meanwhile) is replaced; any other is set aside.
+        if (QFileInfo(m_filePath).isFile() && !isOurs(m_filePath)) {
+            setAsideNotOurs();
+        } else {
+            QFile::remove(m_filePath);
+        }
         m_store = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
         m_store->setValue(kRememberKey, true);
         m_store->setValue(kVersionKey, kFormatVersion);
@@ -98,14 +112,68 @@ void Settings::setRemembering(bool on) {
         emit rememberingStarted();
         m_store->sync();
         if (m_store->status() != QSettings::NoError) {
+            const QString cause = writeFailure();
             forget(false);
             emit rememberingChanged(false);
-            throw toolkit::Error(tr("Cannot write the settings file \"%1\"").arg(m_filePath).toStdString());
+            throw toolkit::Error(tr("Cannot write the settings file \"%1\": %2").arg(m_filePath, cause).toStdString());
         }
     } else {
         forget(true);
     }
     emit rememberingChanged(on);
+}
+
+void Settings::setAsideNotOurs() {
+    const QString suffix =
+        QStringLiteral(".not-ours-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString aside = m_filePath + suffix;
+    for (int n = 2; QFileInfo::exists(aside); ++n) aside = m_filePath + suffix + QLatin1Char('-') + QString::number(n);
+    QFile file(m_filePath);
+    if (!file.rename(aside)) {
+        throw toolkit::Error(
+            tr("The settings file \"%1\" is not one this program wrote, and it could not be set aside: "
+               "%2. Your settings are not remembered")
+                .arg(m_filePath, file.errorString())
+                .toStdString());
+    }
+    toolkit::reportError(tr("The settings file \"%1\" is not one this program wrote: it is set aside as \"%2\", and "
+                            "your settings are kept in a new file")
+                             .arg(m_filePath, aside)
+                             .toStdString());
+}
+
+// QSettings says only that it could not write: the same write is tried, not committed, for its cause.
+QString Settings::writeFailure() const {
+    const qint64 size = std::max<qint64>(QFileInfo(m_filePath).size(), 4096);
+    return toolkit::qt::saveFile(m_filePath, QByteArray(size, ' '), toolkit::qt::Commit::TryOnly)
+        .value_or(tr("the file system refused it"));
+}
+
+void Settings::checkWritten() {
+    m_checkQueued = false;
+    if (!m_store) return;
+    if (m_writeFailed) {
+        // A store's error stays set after a later write succeeds: a new one over the same values tells them apart.
+        QVariantMap values;
+        for (const QString& key : m_store->allKeys()) values.insert(key, m_store->value(key));
+        m_store.reset();
+        m_store = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            m_store->setValue(value.key(), value.value());
+    }
+    m_store->sync();
+    m_writeFailed = m_store->status() != QSettings::NoError;
+    if (!m_writeFailed) {
+        m_toldCause.clear();
+        return;
+    }
+    const QString cause = writeFailure();
+    if (cause == m_toldCause) return;  // told once for each cause, until a write succeeds
+    m_toldCause = cause;
+    toolkit::reportError(tr("Your settings could not be written to \"%1\": %2. The file keeps what it held before, "
+                            "and the next change tries again")
+                             .arg(m_filePath, cause)
+                             .toStdString());
 }
 
 void Settings::removeStaleFiles() {
@@ -199,6 +267,11 @@ bool Settings::writable() {
     if (!m_store) return false;
     if (m_oldFormat) migrate(*m_store);
     m_oldFormat = false;
+    // Each change is written from the event loop, its write checked there (after every change of the same event).
+    if (!m_checkQueued) {
+        m_checkQueued = true;
+        QTimer::singleShot(0, this, [this] { toolkit::guarded([this] { checkWritten(); }); });
+    }
     return true;
 }
 

@@ -2,10 +2,13 @@
 //
 // They live in an INI file, by default blinkora/blinkora.conf in the user's configuration folder (where
 // QSettings("blinkora", "blinkora") keeps them). While remembering is off the file is not open and nothing is written;
-// turning remembering off deletes it. At start-up the file counts only when it reads without a format error and says
-// that settings are remembered ("remember=true"); any other file is left as it is and the defaults hold. A file
-// bigger than kMaxFileBytes is not read: it is renamed "<name>.too-big" (replacing an older one), one error box says
-// so, and the defaults hold. Temporary files that a writer killed before its rename left beside the file
+// turning remembering off deletes it; turning it on over a file that is not ours (it does not read as INI or has no
+// "remember=true") renames that file "<name>.not-ours-<UTC time>" beside itself and says so, never deleting it. Each
+// change is written from the event loop and its write checked: a failure leaves the file as it was and is told once
+// for each cause, naming the file and the cause. At start-up the file counts only when it reads without a format error
+// and says that settings are remembered ("remember=true"); any other file is left as it is and the defaults hold. A
+// file bigger than kMaxFileBytes is not read: it is renamed "<name>.too-big" (replacing an older one), one error box
+// says so, and the defaults hold. Temporary files that a writer killed before its rename left beside the file
 // ("<name>.XXXXXX") are removed at start-up; turning remembering off removes everything of ours in the folder (the
 // file, its lock and temporary files, one set aside), and the folder with it when nothing else is there. Every value
 // read back is checked against its kind: a value that is missing, of another type or out of range reads as nothing,
@@ -74,10 +77,19 @@ private:
 
     // Remembering, with the file brought up to this version's format (docs/behaviour.md) before the first write.
     bool writable();
+    // Renames a file that is not ours "<name>.not-ours-<UTC time>" beside itself and says so; throws when it cannot.
+    void setAsideNotOurs();
+    // Writes the changes now and tells the learner, once for each cause, when the file could not be written.
+    void checkWritten();
+    // Why the file cannot be written, as the system says.
+    QString writeFailure() const;
 
     QString m_filePath;
     bool m_oldFormat = false;
     std::unique_ptr<QSettings> m_store;  // open only while remembering
+    bool m_checkQueued = false;
+    bool m_writeFailed = false;
+    QString m_toldCause;  // the cause of the last write that failed, told; empty once one succeeds
 };
 
 }  // namespace ui
