@@ -61,11 +61,13 @@ void Transceiver::startPolling() {
 void Transceiver::read() {
     startPolling();
     m_readWhole = true;
+    m_toldFailure.clear();
 }
 
 void Transceiver::start() {
     startPolling();
     m_readWhole = true;
+    m_toldFailure.clear();
     m_view.setStatus(toolkit::translated("transceiver", kRunningStatus), kRunningColor);
 }
 
@@ -97,7 +99,21 @@ void Transceiver::poll() {
         },
         [this, read, stops = m_stops] {
             m_reading = false;
-            if (read->error) std::rethrow_exception(read->error);
+            if (read->error) {
+                std::string message;
+                try {
+                    std::rethrow_exception(read->error);
+                } catch (const std::exception& error) {
+                    message = error.what();
+                }
+                // The same cause at the same path, poll after poll, is told once.
+                if (message != m_toldFailure) {
+                    m_toldFailure = message;
+                    m_view.readFailed(message);
+                }
+                return;
+            }
+            m_toldFailure.clear();
             applyRead(std::move(read->update), stops != m_stops);
         });
 }

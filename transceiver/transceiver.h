@@ -15,6 +15,7 @@
 
 #include "engine/playback.h"
 #include "toolkit/colors.h"
+#include "toolkit/errors.h"
 #include "toolkit/timer.h"
 #include "toolkit/translation.h"
 #include "toolkit/worker.h"
@@ -39,6 +40,9 @@ public:
     virtual std::string probeText() const = 0;
     // The status field: its text and its background colour.
     virtual void setStatus(const std::string& text, toolkit::Rgb color) = 0;
+    // A poll could not read the input file: `message` names the file and the cause. By default it goes to the default
+    // error handler.
+    virtual void readFailed(const std::string& message) { toolkit::reportError(message); }
 };
 
 // The poll period in milliseconds for a "Probe (sec)" text: whole decimal seconds from 1 to 3600, spaces around
@@ -69,8 +73,10 @@ public:
     // whole file, as does a read after a rewrite; an unchanged file leaves the memo alone), a rewritten file is
     // reloaded (Playback::reload:
     // it is sent from its first change), and the kick timer is enabled and the poll timer disabled (unless Stop came
-    // in between). A file that cannot be read, or is too big, throws before the memo is touched; the poll timer then
-    // stays enabled and tries again. With the inline worker all of this happens within poll().
+    // in between). A file that cannot be read, or is too big, leaves the memo alone and is told to the view
+    // (TransceiverView::readFailed) once for the same message, the same cause at the same path, until a read succeeds
+    // or read or Start is pressed again; the poll timer stays enabled and tries again. With the inline worker all of
+    // this happens within poll().
     void poll();
     // A read is in flight.
     bool reading() const { return m_reading; }
@@ -94,6 +100,7 @@ private:
     InputFileReader m_reader;  // used by the worker alone, one read at a time
     bool m_reading = false;
     bool m_readWhole = false;    // read and Start: the next read takes the whole file, as at the first poll
+    std::string m_toldFailure;   // the last failed read's message, told; empty after a read that succeeded
     std::uint64_t m_stops = 0;   // Stops so far
     toolkit::Timer m_pollTimer;  // 6000 ms until the Probe field is read
     toolkit::Timer m_kickTimer;  // 2000 ms

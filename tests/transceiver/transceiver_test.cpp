@@ -2,7 +2,9 @@
 #include "transceiver/transceiver.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -508,3 +510,41 @@ TEST_F(Transceiver, TooBigFileIsRefusedOnceAndPollingGoesOn) {
     EXPECT_EQ(sent(), (Morse{".", "-", ".."}));
     EXPECT_EQ(errors.size(), 1u);
 }
+
+namespace {
+
+// The input file replaced by a FIFO, then by a directory: each cause is told once however many polls find it (the
+// FIFO is refused without blocking the read), polling goes on, and the file is read again once it is back; the same
+// cause after a good read is told again.
+TEST_F(Transceiver, AFileThatCannotBeReadIsToldOnceForEachCause) {
+    view.probe = "1";
+    writeInput("e\n");
+    transceiver.start();
+    scheduler.advance(1000 + kKick);
+    ASSERT_EQ(host.memo, U"e\r\n");
+    const std::string path = std::filesystem::absolute(inputPath()).string();
+    const auto cannotOpen = [&path](const char* cause) { return "Cannot open file \"" + path + "\". " + cause + "."; };
+
+    std::filesystem::remove(inputPath());
+    ASSERT_EQ(::mkfifo(inputPath().c_str(), 0600), 0);
+    scheduler.advance(16'500);
+    EXPECT_EQ(errors, std::vector<std::string>{cannotOpen("Operation not supported")});
+    EXPECT_TRUE(transceiver.pollTimer().enabled());
+
+    std::filesystem::remove(inputPath());
+    std::filesystem::create_directory(inputPath());
+    scheduler.advance(16'500);
+    EXPECT_EQ(errors, (std::vector<std::string>{cannotOpen("Operation not supported"), cannotOpen("Is a directory")}));
+
+    std::filesystem::remove(inputPath());
+    writeInput("t\n");
+    scheduler.advance(1000 + kKick);
+    EXPECT_EQ(host.memo, U"t\r\n");
+    std::filesystem::remove(inputPath());
+    std::filesystem::create_directory(inputPath());
+    scheduler.advance(16'500);
+    EXPECT_EQ(errors.size(), 3u) << "told again after a good read";
+    EXPECT_EQ(host.memo, U"t\r\n");
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // The transceiver window: opened from the control panel, polling a file that another process writes on the program's
 // reading thread, and flashing what arrives (on the real event loop); characters that a text document turns into
 // structure, through the real memo (on the virtual clock).
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -155,15 +157,37 @@ class TransceiverOnTheVirtualClock : public Windows {
 protected:
     // Starts the transceiver on a file holding `bytes`, polling every 5 seconds.
     void receive(const char* bytes) {
-        std::ofstream(m_folder.filePath("input.bk").toStdString(), std::ios::binary) << bytes;
+        std::ofstream(inputFile().toStdString(), std::ios::binary) << bytes;
         ui_testing::childOf<QLineEdit>(windows.transceiverWindow, "fileNameField")
             ->setText(m_folder.filePath("input.bk"));
         QTest::mouseClick(ui_testing::childOf<QPushButton>(windows.transceiverWindow, "startButton"), Qt::LeftButton);
     }
 
+    QString inputFile() const { return m_folder.filePath("input.bk"); }
+
 private:
     QTemporaryDir m_folder;
 };
+
+// The file replaced by a FIFO: one box over the transceiver window however many polls find it, which holds up nothing:
+// Stop works while it is open, and no window is modal.
+TEST_F(TransceiverOnTheVirtualClock, AFileThatCannotBeReadShowsOneBoxThatHoldsUpNothing) {
+    receive("e\n");
+    ui_testing::childOf<QLineEdit>(windows.transceiverWindow, "probeField")->setText("1");
+    scheduler.advance(10'000);
+    QFile::remove(inputFile());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(inputFile()).constData(), 0600), 0);
+    scheduler.advance(16'500);
+    EXPECT_EQ(ui_testing::openBoxTexts(),
+              QStringList{"Cannot open file \"" + inputFile() + "\". Operation not supported."});
+    ASSERT_NE(ui_testing::openBox(), nullptr);
+    EXPECT_EQ(ui_testing::openBox()->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::mouseClick(ui_testing::childOf<QPushButton>(windows.transceiverWindow, "stopButton"), Qt::LeftButton);
+    EXPECT_FALSE(windows.transceiverWindow.receiver().pollTimer().enabled());
+    EXPECT_EQ(ui_testing::childOf<QLineEdit>(windows.transceiverWindow, "statusField")->text(), "  Waiting");
+    ui_testing::closeBoxes();
+}
 
 TEST_F(TransceiverOnTheVirtualClock, SeparatorsInAFileAreUnmappedFlashesNotLineBreaks) {
     receive(kSeparatorsFile);

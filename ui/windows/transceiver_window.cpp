@@ -2,6 +2,7 @@
 
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/colors.h"
+#include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/translation.h"
 #include "ui/widgets/fonts.h"
@@ -46,6 +47,10 @@ std::string TransceiverWindow::probeText() const { return m_ui->probeField->text
 void TransceiverWindow::setStatus(const std::string& text, toolkit::Rgb color) {
     m_ui->statusField->setText(QString::fromStdString(text));
     toolkit::qt::setBaseColor(m_ui->statusField, toolkit::qt::toQColor(color));
+}
+
+void TransceiverWindow::readFailed(const std::string& message) {
+    toolkit::qt::showNotice(QString::fromStdString(toolkit::errorBoxText(message)), this, nullptr);
 }
 
 }  // namespace ui

@@ -28,6 +28,8 @@ public:
     std::string fileNameText() const override;
     std::string probeText() const override;
     void setStatus(const std::string& text, toolkit::Rgb color) override;
+    // A box over this window that holds up nothing: Stop, the other windows and closing the lamp window still work.
+    void readFailed(const std::string& message) override;
 
 private:
     std::unique_ptr<Ui::TransceiverWindow> m_ui;
