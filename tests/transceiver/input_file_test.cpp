@@ -438,8 +438,8 @@ TEST(InputFile, RefusalsAreTranslatedWhole) {
 
 class UnreadableFile : public ::testing::Test, public TransceiverFixture {};
 
-// Every poll that cannot read the file reports it and tries again; the memo and the kick timer are left alone, and a
-// new file name takes effect at the next poll.
+// A poll that cannot read the file reports it, once for the same cause and path, and every poll tries again; the memo
+// and the kick timer are left alone, and a new file name takes effect at the next poll.
 TEST_F(UnreadableFile, IsReportedAndRetried) {
     const auto folderPath = folder.path() / "folder";
     const auto fifoPath = folder.path() / "pipe";
@@ -481,12 +481,13 @@ TEST_F(UnreadableFile, IsReportedAndRetried) {
         EXPECT_TRUE(transceiver.pollTimer().enabled());
         EXPECT_FALSE(transceiver.kickTimer().enabled());
         scheduler.advance(5000);
-        EXPECT_EQ(errors.size(), 2u);
+        EXPECT_EQ(errors.size(), 1u) << "not told again";
+        EXPECT_TRUE(transceiver.pollTimer().enabled());
 
         view.fileName = inputPath().string();
         scheduler.advance(5000);
         EXPECT_EQ(host.memo, U"e\r\n");
-        EXPECT_EQ(errors.size(), 2u);
+        EXPECT_EQ(errors.size(), 1u);
         transceiver.stop();
         host.memo = U" \r\n";
     }
