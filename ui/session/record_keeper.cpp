@@ -224,7 +224,8 @@ void RecordKeeper::closing() {
         m_exitNotice(text);
     } else {
         QMessageBox box(QMessageBox::Warning, toolkit::qt::programName(), text, QMessageBox::Ok);
-        box.exec();
+        box.setTextFormat(Qt::PlainText);
+        box.exec();  // the program's windows are closed: nothing else waits on the event loop
     }
     // Once more, each still on the worker: the program waits for them now, since it ends.
     while (!m_writes.empty()) {
