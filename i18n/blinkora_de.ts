@@ -2188,7 +2188,7 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     </message>
     <message>
         <source>Type a text to key, or key freely</source>
-        <translation>Tippen Sie einen Text zum Geben, oder geben Sie frei</translation>
+        <translation>Text zum Geben eintippen, oder frei geben</translation>
     </message>
     <message>
         <source>The characters of the lesson being drilled</source>

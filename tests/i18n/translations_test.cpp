@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
@@ -305,6 +307,61 @@ TEST(Windows, NoWindowShowsAnEnglishTextUnderGerman) {
     }
     EXPECT_GT(compared, 300);
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QLatin1Char('\n')).toStdString();
+}
+
+// What does not fit in a shown window: the custom drill's placeholder wider than its empty field, at the least size
+// of its window, and a caption of the control panel (laid out by place, not by a layout) wider than its box or
+// running into the control beside it.
+QStringList cutTexts() {
+    QStringList cut;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("pickedField"));
+        if (!window->isVisible() || !field) continue;
+        window->resize(window->minimumSizeHint());
+        window->layout()->activate();
+        const int room = field->width() - field->textMargins().left() - field->textMargins().right() - 2 * 2 -
+                         2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        if (QFontMetrics(field->font()).horizontalAdvance(field->placeholderText()) > room)
+            cut << window->objectName() + QStringLiteral(" cuts ") + field->placeholderText();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* area = window->findChild<QWidget*>(QStringLiteral("clientArea"));
+        if (!window->isVisible() || !area || window->objectName() != QLatin1String("ControlPanel")) continue;
+        for (auto* box : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QList<QWidget*> controls = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* control : controls) {
+                auto* label = qobject_cast<QLabel*>(control);
+                auto* option = qobject_cast<QAbstractButton*>(control);
+                if (!label && !option) continue;
+                const QString what = window->objectName() + QLatin1Char('/') + control->objectName();
+                if (control->sizeHint().width() > control->width()) cut << what + QStringLiteral(" is cut");
+                // A caption needs a little air: one that ends where the next control begins reads as touching it.
+                const QRect withAir = control->geometry().adjusted(-2, 0, 2, 0);
+                for (QWidget* other : label ? controls : QList<QWidget*>{}) {
+                    if (other != control && other->geometry().intersects(withAir))
+                        cut << what + QStringLiteral(" touches ") + other->objectName();
+                }
+            }
+        }
+    }
+    return cut;
+}
+
+// In English and in German, every placeholder and every caption of the panel is whole and clear of its neighbours.
+TEST(Windows, EveryTextFitsItsPlaceInEnglishAndGerman) {
+    for (const char* language : {"en_GB", "de_DE"}) {
+        SCOPED_TRACE(language);
+        i18n::installTranslations(QLocale(QString::fromLatin1(language)));
+        toolkit::VirtualScheduler scheduler;
+        ui::Program windows(scheduler);
+        showEveryWindow(windows);
+        QCoreApplication::processEvents();
+        const QStringList cut = cutTexts();
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget)) box->close();
+        }
+    }
 }
 
 // The accelerator of a caption, lowercased, or nothing: the character after a "&" that is not doubled.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -231,6 +232,40 @@ TEST_F(Accessibility, EscapeClosesEachDialogAndToolWindowFromEveryControl) {
             QTest::keyClick(stop, Qt::Key_Escape);
             EXPECT_FALSE(window->isVisible()) << nameOf(stop).toStdString();
         }
+    }
+}
+
+// Asked to be smaller than it can be, each window keeps every control of its own whole, in view and clear of the
+// others: the panel's laid-out controls, and Check copy's rows, legend and comparison with its scroll bar.
+TEST_F(Accessibility, AtTheLeastSizeEveryControlIsWholeAndClearOfTheOthers) {
+    struct Case {
+        QWidget* window;
+        QWidget* controls;  // whose direct children are the controls laid out
+    };
+    const Case cases[] = {{&panel, ui_testing::childOf<QWidget>(panel, "clientArea")},
+                          {&windows.copyCheckWindow, &windows.copyCheckWindow}};
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.window->objectName().toStdString());
+        shown.window->show();
+        shown.window->resize(120, 90);
+        QApplication::processEvents();
+        if (QLayout* layout = shown.window->layout()) layout->activate();
+        EXPECT_GE(shown.window->width(), shown.window->minimumWidth());
+        QList<QWidget*> controls;
+        for (QWidget* control : shown.controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible() && !control->isWindow()) controls << control;
+        }
+        ASSERT_GT(controls.size(), 4);
+        const QRect inView = shown.window->rect();
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QRect place(controls[i]->mapTo(shown.window, QPoint(0, 0)), controls[i]->size());
+            EXPECT_TRUE(inView.contains(place)) << nameOf(controls[i]).toStdString();
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                    << nameOf(controls[i]).toStdString() << " and " << nameOf(controls[j]).toStdString();
+            }
+        }
+        shown.window->hide();
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace toolkit::qt {
@@ -29,5 +30,9 @@ inline void closeOnEscape(QWidget* window) {
 // Tab types a tab into `edit`, as in any text; Ctrl+Tab and Ctrl+Shift+Tab move the focus on and back, so the
 // keyboard can leave it.
 void leaveByControlTab(QPlainTextEdit& edit);
+
+// Shows `text` in the empty `field` as its placeholder, never cut: the field is kept at least as wide as the text in
+// the field's own font, whatever the language makes of it.
+void setWholePlaceholder(QLineEdit& field, const QString& text);
 
 }  // namespace toolkit::qt

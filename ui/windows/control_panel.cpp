@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -21,12 +22,12 @@
 #include "toolkit/errors.h"
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/guard.h"
+#include "ui/session/window_placement.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/memo_codes.h"
 #include "ui/widgets/status_bar_text.h"
 #include "ui/widgets/supported_characters.h"
 #include "ui/widgets/text_cover.h"
-#include "ui/session/window_placement.h"
 #include "ui_control_panel.h"
 
 namespace ui {
@@ -48,6 +49,14 @@ ControlPanel::ControlPanel(QWidget* parent)
     // Labels are sized to their captions; the option boxes keep their laid-out widths with a compact indicator.
     m_ui->speedLabel->adjustSize();
     m_ui->spaceLabel->adjustSize();
+    // The speed's caption sits between its field and the pause's: a longer word (German's "Tempo") takes a smaller
+    // size rather than touching the next field.
+    constexpr int kCaptionGap = 4;
+    const int speedRoom = m_ui->spaceField->x() - kCaptionGap - m_ui->speedLabel->x();
+    for (int pixels = 11; m_ui->speedLabel->width() > speedRoom && pixels >= 9; --pixels) {
+        m_ui->speedLabel->setFont(ui::sansSerif(pixels));
+        m_ui->speedLabel->adjustSize();
+    }
     setStyleSheet(
         QStringLiteral("QCheckBox, QRadioButton { spacing: 3px; }"
                        "QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; }"));
@@ -67,6 +76,15 @@ ControlPanel::ControlPanel(QWidget* parent)
     statusBar()->addWidget(m_status, 1);
     statusBar()->setSizeGripEnabled(false);
     setMaximumSize(kMaxWidth, kMaxHeight + statusBar()->sizeHint().height());
+    // The controls keep their laid-out places, so the panel never shrinks past the last of them: every button,
+    // option and field stays in view however small the window manager is asked to make it.
+    QRect controls;
+    for (const QWidget* control : m_ui->clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls |= control->geometry();
+    }
+    const int margin = controls.left() > 0 ? controls.left() : 0;
+    setMinimumSize(std::min(controls.right() + 1 + margin, kMaxWidth),
+                   menuBar()->sizeHint().height() + controls.bottom() + 1 + margin + statusBar()->sizeHint().height());
 
     // The cover that hides the memo's text while sending; typing still reaches the memo.
     m_textCover = new TextCover(*memo(), tr("Text hidden while sending: press Stop to show it"),
@@ -302,8 +320,8 @@ void ControlPanel::showLessonText() {
 }
 
 QList<QAction*> ControlPanel::programWideActions() const {
-    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->instantCopyAction, m_ui->progressAction,
-            m_ui->wpmAction, m_ui->sendingPracticeAction};
+    return {m_ui->checkCopyAction, m_ui->nextLessonAction, m_ui->instantCopyAction,
+            m_ui->progressAction,  m_ui->wpmAction,        m_ui->sendingPracticeAction};
 }
 
 void ControlPanel::updateTextCover() {

@@ -168,6 +168,14 @@ void CopyCheckWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void CopyCheckWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A layout's least size counts a wrapped label at its own least width, which takes few lines; at the width the
+    // window has, the prompt and the results may need more, and would push the rows below over one another.
+    const int least = std::max(layout()->minimumSize().height(), layout()->totalMinimumHeightForWidth(width()));
+    if (least != minimumHeight()) setMinimumHeight(least);
+}
+
 void CopyCheckWindow::showProgress() {
     const toolkit::CodeText weak = m_training.record().weakCharacters();
     m_mistakesDrillButton->setEnabled(!weak.empty());

@@ -59,6 +59,8 @@ signals:
 protected:
     // Each showing shows the training as it stands, earlier runs' record included.
     void showEvent(QShowEvent* event) override;
+    // The wrapped texts need more lines the narrower the window: its least height follows its width.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showResult(const trainer::CopyCheck& check);

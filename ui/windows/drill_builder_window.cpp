@@ -52,7 +52,7 @@ DrillBuilderWindow::DrillBuilderWindow(DrillTarget& target, QWidget* parent)
     m_lessonSet->setAccessibleDescription(tr("The characters of the lesson"));
     m_pickedOption = named(new QRadioButton(tr("&Characters")), "pickedOption");
     m_pickedField = named(new QLineEdit, "pickedField");
-    m_pickedField->setPlaceholderText(tr("type the characters to drill"));
+    toolkit::qt::setWholePlaceholder(*m_pickedField, tr("type the characters to drill"));
     setAccessibleText(m_pickedOption, tr("Characters"), tr("Drills the characters you type"));
     setAccessibleText(m_pickedField, tr("Characters to drill"), tr("The characters the drill is made of"));
     m_groupLengthField = named(new QSpinBox, "groupLengthField");
