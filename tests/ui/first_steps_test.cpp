@@ -37,7 +37,8 @@ TEST_F(Windows, F1OpensGettingStartedWhichLeadsToTheCodeChart) {
     EXPECT_FALSE(gettingStarted->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(firstRunLine(lampWindow), nullptr);
 
-    // Every step a learner takes, by the menu item or key that takes it, readable without scrolling.
+    // Every step a learner takes, by the menu item or key that takes it; on this screen the page scrolls, the window
+    // clear of the lamp's circle.
     auto* text = gettingStarted->findChild<QTextBrowser*>("gettingStartedText");
     ASSERT_NE(text, nullptr);
     const QString plain = text->toPlainText();
@@ -48,7 +49,8 @@ TEST_F(Windows, F1OpensGettingStartedWhichLeadsToTheCodeChart) {
         EXPECT_TRUE(plain.contains(QString::fromUtf8(step))) << step;
     }
     EXPECT_LE(gettingStarted->frameGeometry().height(), 768);
-    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(gettingStarted->frameGeometry().intersects(
+        QRect(lampWindow.lamp()->mapToGlobal(QPoint(0, 0)), lampWindow.lamp()->size())));
 
     emit text->anchorClicked(QUrl(QStringLiteral("#code-chart")));
     QWidget* chart = openWindow("CodeChartWindow");
@@ -77,18 +79,20 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// On the learner's screen, the English page fits the window as it first opens, and a longer translation widens it
-// until the page reads without scrolling, the window still on the screen.
+// The English page fits the window at its own size, and a longer translation widens it until the page reads without
+// scrolling at that height, the window still on the screen. (Placed on a small screen beside the panel and the lamp
+// it may then be made lower, and scroll.)
 using SmallScreen = Windows;
 TEST_F(SmallScreen, GettingStartedWidensForALongerPageAndReadsWithoutScrolling) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(screen.width(), 1366) << "runs on a 1366 x 768 screen";
+    lampWindow.hide();
     for (const bool longer : {false, true}) {
         SCOPED_TRACE(longer ? "a longer page" : "the English page");
         LongerPage translation;
         if (longer) QCoreApplication::installTranslator(&translation);
         ui::GettingStartedWindow window;
-        window.show();
+        window.show();  // with no lamp window open, beside the panel at its own size
         auto* text = window.findChild<QTextBrowser*>("gettingStartedText");
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->toPlainText().count(QLatin1String("F11 shows")), longer ? 2 : 1);

@@ -87,13 +87,18 @@ TEST(PlaceFrame, OnASmallScreenCoversTheLeastOfTheCircleThenThePanel) {
     }
 }
 
-// Getting started at its own size finds no clear place on 1366 x 768: a window used while the lamp sends leaves the
-// circle in sight and lies partly under the panel; a help page stays out from under the panel and covers the circle.
-TEST(PlaceFrame, WhereNothingIsClearAHelpPageStaysOutFromUnderThePanel) {
+// Getting started at its own size finds no clear place on 1366 x 768: at its own size it would lie partly under the
+// panel and leave the circle in sight; where it can be smaller, it takes the largest size clear of both.
+TEST(PlaceFrame, WhereItsOwnSizeFindsNoClearPlaceAPageTakesTheLargestThatDoes) {
     const ui::Surroundings around{QRect(0, 0, 1366, 768), QRect(822, 0, 544, 455), QRect(321, 120, 40, 40), {}, {}};
     const QSize page(642, 685);
     EXPECT_EQ(ui::placeFrame(around, page, page), QRect(361, 83, 642, 685));
-    EXPECT_EQ(ui::placeFrame(around, page, page, ui::Beside::Panel, ui::InSight::Window), QRect(180, 83, 642, 685));
+    const QRect smaller = ui::placeFrame(around, page, QSize(480, 360));
+    EXPECT_FALSE(smaller.intersects(around.panelFrame));
+    EXPECT_FALSE(smaller.intersects(around.lampCircle));
+    EXPECT_TRUE(around.workArea.contains(smaller));
+    EXPECT_EQ(smaller.width(), 642);
+    EXPECT_GE(smaller.height(), 360);
 }
 
 // The program's windows at their own sizes, framed as openbox frames them, on the two screens the program was tried
@@ -243,8 +248,8 @@ QWidget* shownWindow(const char* className) {
 }  // namespace
 
 // Each window the program opens, opened as the learner opens it, lies inside the work area, off the panel and the
-// lamp's circle, at least at its smallest laid-out size. The help pages keep their own size, which leaves them no
-// place off both on this screen: they lie inside it, out from under the panel.
+// lamp's circle, at least at its smallest laid-out size: the help pages too, which scroll where they are smaller than
+// their own size.
 TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
     lampWindow.move(286, 37);  // where openbox put the lamp window
     lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
@@ -255,7 +260,6 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
     struct Opening {
         const char* className;
         std::function<void()> open;
-        bool keepsItsSize = false;
     };
     const std::vector<Opening> openings = {
         {"ui::TransceiverWindow", [&] { emit panel.transceiverRequested(); }},
@@ -266,8 +270,8 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
         {"ui::SendingPracticeWindow", [&] { panelChild<QAction>("sendingPracticeAction")->trigger(); }},
         {"ui::ExchangeWindow", [&] { panelChild<QAction>("exchangeAction")->trigger(); }},
         {"ui::WpmDialog", [&] { panelChild<QAction>("wpmAction")->trigger(); }},
-        {"ui::GettingStartedWindow", [&] { emit panel.gettingStartedRequested(); }, true},
-        {"ui::CodeChartWindow", [&] { emit panel.codeChartRequested(); }, true},
+        {"ui::GettingStartedWindow", [&] { emit panel.gettingStartedRequested(); }},
+        {"ui::CodeChartWindow", [&] { emit panel.codeChartRequested(); }},
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.className);
@@ -276,15 +280,10 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
         ASSERT_NE(window, nullptr);
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(area.contains(frame));
-        // Under the panel no further than the page's width makes it (the code chart is wider than the room left).
-        const int roomLeft = panelFrame.left() - area.left();
-        EXPECT_LE(frame.intersected(panelFrame).width(), std::max(0, frame.width() - roomLeft));
-        if (!opening.keepsItsSize) {
-            EXPECT_FALSE(frame.intersects(panelFrame));
-            EXPECT_FALSE(frame.intersects(circle));
-            EXPECT_GE(window->width(), window->minimumSizeHint().width());
-            EXPECT_GE(window->height(), window->minimumSizeHint().height());
-        }
+        EXPECT_FALSE(frame.intersects(panelFrame));
+        EXPECT_FALSE(frame.intersects(circle));
+        EXPECT_GE(window->width(), window->minimumSizeHint().width());
+        EXPECT_GE(window->height(), window->minimumSizeHint().height());
         if (window == &windows.transceiverWindow) {
             EXPECT_EQ(window->size(), transceiverSize);
         }

@@ -115,10 +115,10 @@ long long overlap(const QRect& a, const QRect& b) {
     return common.isEmpty() ? 0 : 1LL * common.width() * common.height();
 }
 
-// Nothing leaves room: `size` inside the work area where it covers the least of the circle, then of the panel (the
-// other way round for a window kept in sight itself), the card and the windows, and then is nearest `spot`.
+// Nothing leaves room: `size` inside the work area where it covers the least of the circle, then of the panel, the
+// card and the windows, and then is nearest `spot`.
 QRect leastCovering(const Surroundings& around, const std::vector<QRect>& obstacles, const QSize& size,
-                    const Spot& spot, InSight inSight) {
+                    const Spot& spot) {
     const QRect& area = around.workArea;
     std::vector<int> xs = {area.left(), area.right() - size.width() + 1, wishedCorner(spot, size).x()};
     std::vector<int> ys = {area.top(), area.bottom() - size.height() + 1, wishedCorner(spot, size).y()};
@@ -136,7 +136,6 @@ QRect leastCovering(const Surroundings& around, const std::vector<QRect>& obstac
             std::array<long long, 5> cost = {overlap(place, around.lampCircle), overlap(place, around.panelFrame),
                                              overlap(place, around.card), 0, distanceFrom(place, spot)};
             for (const QRect& window : around.windows) cost[3] += overlap(place, window);
-            if (inSight == InSight::Window) std::swap(cost[0], cost[1]);
             if (best.isNull() || cost < bestCost) {
                 best = place;
                 bestCost = cost;
@@ -148,7 +147,7 @@ QRect leastCovering(const Surroundings& around, const std::vector<QRect>& obstac
 
 }  // namespace
 
-QRect placeFrame(const Surroundings& around, const QSize& wanted, const QSize& usable, Beside beside, InSight inSight) {
+QRect placeFrame(const Surroundings& around, const QSize& wanted, const QSize& usable, Beside beside) {
     const QRect& area = around.workArea;
     if (area.isEmpty()) return {};
     const QSize least = usable.boundedTo(area.size());
@@ -178,7 +177,7 @@ QRect placeFrame(const Surroundings& around, const QSize& wanted, const QSize& u
         }
         if (bestArea >= 0) return best;
     }
-    return leastCovering(around, obstacles, least, spots.front(), inSight);
+    return leastCovering(around, obstacles, least, spots.front());
 }
 
 }  // namespace ui

@@ -36,19 +36,12 @@ enum class Beside {
     Circle,  // below the lamp's circle, centred on it (the card); else anywhere
 };
 
-// What a window keeps in sight first where no place is clear of everything.
-enum class InSight {
-    Lamp,    // the lamp's circle: the windows the learner uses while the lamp sends
-    Window,  // the window itself, out from under the panel: the help pages, read whole
-};
-
 // The one rule every window and the card are placed by: the frame of at most `wanted`, at least `usable`, inside the
 // work area and clear of the panel, the circle, the card and `windows`. The places beside `beside` are tried in turn,
 // then the whole work area; in the first with room for `usable`, the window takes the largest size it can there, as
 // near the preferred spot as it can. Where nothing leaves room for `usable` (a small screen), the window takes its
 // usable size, inside the work area where it covers the least: of the circle first, then of the panel, the card and
-// the windows, in that order; a window kept in sight itself covers the least of the panel first, then of the circle.
-QRect placeFrame(const Surroundings& around, const QSize& wanted, const QSize& usable, Beside beside = Beside::Panel,
-                 InSight inSight = InSight::Lamp);
+// the windows, in that order.
+QRect placeFrame(const Surroundings& around, const QSize& wanted, const QSize& usable, Beside beside = Beside::Panel);
 
 }  // namespace ui

@@ -1,11 +1,13 @@
 #include "ui/windows/code_chart_window.h"
 
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -98,6 +100,9 @@ QGroupBox* rulesBox() {
     return box;
 }
 
+// The least the chart is read at, scrolling: a section and a half of it.
+constexpr QSize kLeastChartSize(480, 480);
+
 }  // namespace
 
 CodeChartWindow::CodeChartWindow(QWidget* parent) : QDialog(parent) {
@@ -123,12 +128,26 @@ CodeChartWindow::CodeChartWindow(QWidget* parent) : QDialog(parent) {
     close->setDefault(true);
     toolkit::qt::setAccessibleText(close, tr("Close"), tr("Closes the code chart (Escape)"));
 
+    // The chart at its own size, in an area that scrolls where the room beside the panel and the lamp is smaller.
+    auto* chart = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chart);
+    chartLayout->setContentsMargins({});
+    chartLayout->addWidget(intro);
+    chartLayout->addLayout(sections);
+    chartLayout->addWidget(rulesBox());
+    chartLayout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("chartScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(chart);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
-    layout->addLayout(sections);
-    layout->addWidget(rulesBox());
+    layout->addWidget(scroll, 1);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Whole where the screen has room; the window placer shrinks it no further than this.
+    const QMargins margins = layout->contentsMargins();
+    resize(chart->sizeHint().grownBy(margins) + QSize(0, buttons->sizeHint().height() + layout->spacing()));
+    setMinimumSize(kLeastChartSize);
 }
 
 }  // namespace ui

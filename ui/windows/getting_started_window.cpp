@@ -88,6 +88,9 @@ GettingStartedWindow::GettingStartedWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     resize(640, 730);
     widenToFit(*view);
+    // Where the screen beside the panel and the lamp has less room, the window placer makes it smaller, no smaller
+    // than this, and the page scrolls.
+    setMinimumSize(480, 480);
 }
 
 void GettingStartedWindow::widenToFit(QTextBrowser& view) {

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFileDialog>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +45,8 @@ const QColor kNearColor(0xf5, 0xa6, 0x23);
 const QColor kPassedColor(0x38, 0x8e, 0x3c);
 // The room a bar's label needs beside its text, in pixels, for Qt Charts to draw it whole.
 constexpr int kLabelRoom = 10;
+// The least the charts are read at before they scroll: two charts side by side, a chart and the grid below them.
+constexpr QSize kLeastChartsSize(720, 460);
 
 QString textOf(toolkit::Code code) {
     const char32_t unicode = toolkit::unicodeFromCode(code);
@@ -293,7 +296,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
                                    tr("How long you took to recognise each character in instant copy, the median of "
                                       "your answers"));
 
-    auto* charts = new QWidget(this);
+    auto* charts = new QWidget;
     auto* grid = new QGridLayout(charts);
     grid->addWidget(dayChartWithLegend(dayView), 0, 0);
     grid->addWidget(characterView, 0, 1, 1, 2);
@@ -322,7 +325,16 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     m_reading->setObjectName(QStringLiteral("readingLabel"));
     m_reading->setAlignment(Qt::AlignCenter);
     m_pages->addWidget(m_empty);
-    m_pages->addWidget(charts);
+    // Where the screen beside the panel and the lamp is narrower than the charts want, they scroll: the window never
+    // has to cover the panel or the lamp to be read.
+    auto* chartsScroll = new QScrollArea(this);
+    chartsScroll->setObjectName(QStringLiteral("chartsScroll"));
+    chartsScroll->setWidgetResizable(true);
+    chartsScroll->setFrameShape(QFrame::NoFrame);
+    chartsScroll->setWidget(charts);
+    chartsScroll->setMinimumSize(kLeastChartsSize);
+    chartsScroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the charts themselves, and the area follows it
+    m_pages->addWidget(chartsScroll);
     m_pages->addWidget(m_reading);
     auto* exportButton = new QPushButton(tr("&Export CSV..."), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));

@@ -402,11 +402,10 @@ Surroundings Program::cardSurroundings() const {
 }
 
 WindowPlacer::Sizing Program::sizingOf(const QWidget& window) {
-    // The help pages are sized to read without scrolling; message boxes and the standard dialogs open over the window
-    // that asks, as the desktop places them.
-    if (qobject_cast<const GettingStartedWindow*>(&window) || qobject_cast<const CodeChartWindow*>(&window))
-        return WindowPlacer::Sizing::WholeSize;
+    // The help pages too: they open whole where there is room, else smaller and scrolling, never over the lamp.
+    // Message boxes and the standard dialogs open over the window that asks, as the desktop places them.
     const bool placed =
+        qobject_cast<const GettingStartedWindow*>(&window) || qobject_cast<const CodeChartWindow*>(&window) ||
         qobject_cast<const TransceiverWindow*>(&window) || qobject_cast<const DrillBuilderWindow*>(&window) ||
         qobject_cast<const CopyCheckWindow*>(&window) || qobject_cast<const ProgressWindow*>(&window) ||
         qobject_cast<const InstantCopyWindow*>(&window) || qobject_cast<const SendingPracticeWindow*>(&window) ||

@@ -33,12 +33,12 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
         if (it != m_placings.end() && window->geometry() != it->given) it->byLearner = true;
     } else if (!learnerPlaced(*window)) {
         // Before the window manager maps it: it is framed where it is put.
-        place(*window, sizing);
+        place(*window);
     }
     return false;
 }
 
-void WindowPlacer::place(QWidget& window, Sizing sizing) {
+void WindowPlacer::place(QWidget& window) {
     auto it = m_placings.find(&window);
     if (it == m_placings.end()) {
         it = m_placings.insert(&window, {window.size(), {}, false});
@@ -47,11 +47,9 @@ void WindowPlacer::place(QWidget& window, Sizing sizing) {
     const QMargins frame = expectedFrameOf(window);
     // A window without a layout (the transceiver's controls have fixed places) has no smaller size that shows them.
     const QSize laidOut = window.minimumSizeHint();
-    const QSize usable = sizing == Sizing::WholeSize || !laidOut.isValid()
-                             ? it->wanted
-                             : laidOut.expandedTo(window.minimumSize()).boundedTo(it->wanted);
-    const QRect place = placeFrame(m_surroundings(window), it->wanted.grownBy(frame), usable.grownBy(frame),
-                                   Beside::Panel, sizing == Sizing::WholeSize ? InSight::Window : InSight::Lamp);
+    const QSize usable =
+        !laidOut.isValid() ? it->wanted : laidOut.expandedTo(window.minimumSize()).boundedTo(it->wanted);
+    const QRect place = placeFrame(m_surroundings(window), it->wanted.grownBy(frame), usable.grownBy(frame));
     if (place.isEmpty()) return;
     // The window's own geometry, inside the frame: the window manager keeps it there and frames it around.
     window.setGeometry(place.marginsRemoved(frame));

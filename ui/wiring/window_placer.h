@@ -20,8 +20,6 @@ public:
     enum class Sizing {
         NotPlaced,  // left to the window manager or to its own code
         MayShrink,  // down to its smallest laid-out size where there is no room for its own (none without a layout)
-        WholeSize,  // at its own size always, and out from under the panel before off the circle (a page sized to
-                    // read without scrolling)
     };
     // `sizing` says how each window is placed; `surroundings` what it is placed among at that moment.
     WindowPlacer(std::function<Sizing(const QWidget&)> sizing,
@@ -39,7 +37,7 @@ private:
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void place(QWidget& window, Sizing sizing);
+    void place(QWidget& window);
 
     std::function<Sizing(const QWidget&)> m_sizing;
     std::function<Surroundings(const QWidget&)> m_surroundings;
