@@ -69,6 +69,7 @@ void Keyer::release(Paddle paddle) {
 
 void Keyer::stop() {
     const bool wasDown = keyIsDown();
+    if (!busy() && !wasDown) return;
     m_timer.setEnabled(false);
     m_phase = Phase::Resting;
     m_held = {};
@@ -91,9 +92,10 @@ void Keyer::startElement(Paddle paddle) {
     if (m_mode == KeyerMode::IambicB && m_held[indexOf(other(paddle))]) m_remembered[indexOf(other(paddle))] = true;
     m_phase = Phase::Mark;
     m_elementDotMs = m_dotMs;
-    m_output(true, m_scheduler.now());
     m_timer.setInterval(static_cast<std::uint32_t>(paddle == Paddle::Dot ? m_elementDotMs : 3 * m_elementDotMs));
     m_timer.setEnabled(true);
+    // Last: the output may stop the keyer.
+    m_output(true, m_scheduler.now());
 }
 
 // The timer ends a mark (the gap follows) or a gap (the next element, or rest). Inside the handler "now" is the time
@@ -101,8 +103,8 @@ void Keyer::startElement(Paddle paddle) {
 void Keyer::elementEnded() {
     if (m_phase == Phase::Mark) {
         m_phase = Phase::Gap;
-        m_output(false, m_scheduler.now());
         m_timer.setInterval(static_cast<std::uint32_t>(m_elementDotMs));
+        m_output(false, m_scheduler.now());
         return;
     }
     const auto wanted = [this](Paddle paddle) {

@@ -30,6 +30,13 @@ enum class Paddle { Dot, Dash };
 std::string_view nameOf(KeyerMode mode);
 std::optional<KeyerMode> keyerModeNamed(std::string_view name);
 
+// The learner's choice of key: the mode, and the keyer's own speed in words per minute (nothing: the timing in force).
+struct KeyerChoice {
+    KeyerMode mode = KeyerMode::Straight;
+    std::optional<double> wpm;
+    friend bool operator==(const KeyerChoice&, const KeyerChoice&) = default;
+};
+
 // The keyer's speed when neither the learner nor the timing in force gives one.
 inline constexpr double kDefaultKeyerWpm = 20;
 
