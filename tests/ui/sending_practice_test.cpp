@@ -299,8 +299,8 @@ TEST_F(SendingPractice, PaddlesInIambicBKeyTheKeyersIdealElementsOnTheLamp) {
         std::vector<PaddleMove> moves;  // from the letter's start
     };
     const std::vector<Letter> paris = {
-        {".--.", {{0, dot, true}, {20, dash, true}, {30, dot, false}, {400, dot, true}, {450, dash, false},
-                  {450, dot, false}}},
+        {".--.",
+         {{0, dot, true}, {20, dash, true}, {30, dot, false}, {400, dot, true}, {450, dash, false}, {450, dot, false}}},
         {".-", {{0, dot, true}, {20, dash, true}, {40, dot, false}, {40, dash, false}}},
         {".-.", {{0, dot, true}, {20, dash, true}, {200, dot, false}, {200, dash, false}}},
         {"..", {{0, dot, true}, {150, dot, false}}},
@@ -378,8 +378,10 @@ TEST_F(SendingPracticeKept, TheRecordKeepsTheKeyerModeASessionWasKeyedIn) {
     keptPractice.setTargetText(QStringLiteral("k"));
     m_kept.session.setKeyer({keying::KeyerMode::IambicA, 20.0});
     keyPaddles(&m_kept.lampWindow,
-               {{1000, keying::Paddle::Dash, true}, {1020, keying::Paddle::Dot, true},
-                {1400, keying::Paddle::Dot, false}, {1400, keying::Paddle::Dash, false}},
+               {{1000, keying::Paddle::Dash, true},
+                {1020, keying::Paddle::Dot, true},
+                {1400, keying::Paddle::Dot, false},
+                {1400, keying::Paddle::Dash, false}},
                true);
     wait(3000);
     EXPECT_EQ(keptPractice.decodedText(), U"k");
