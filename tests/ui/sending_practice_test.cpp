@@ -368,6 +368,15 @@ TEST_F(SendingPractice, ThePaddlesKeyOnlyWithAKeyerAndNeverOverTheSpaceBar) {
     EXPECT_EQ(flashes, (std::vector<testing_support::Flash>{{3000, 3180}, {5000, 5300}}));
 }
 
+// A paddle let go after the keyboard went to a text field still ends the keyer's dots.
+TEST_F(SendingPractice, APaddleLetGoInATextFieldStillStopsTheKeyer) {
+    windows.session.setKeyer({keying::KeyerMode::IambicA, 20.0});
+    keyPaddles(&practice, {{1000, keying::Paddle::Dot, true}});
+    keyPaddles(childOf<QLineEdit>(practice, "targetField"), {{1150, keying::Paddle::Dot, false}});
+    wait(2000);
+    EXPECT_EQ(flashes, (std::vector<testing_support::Flash>{{1000, 1060}, {1120, 1180}}));
+}
+
 // Iambic A from "[" and "]" in the lamp window: a squeeze let go inside the third element sends "k" (B would add a
 // dot, "c"), and the record keeps the session's key.
 TEST_F(SendingPracticeKept, TheRecordKeepsTheKeyerModeASessionWasKeyedIn) {

@@ -76,9 +76,15 @@ bool LearnerKey::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        // The paddles key with a keyer chosen, and are heard until the keyer rests whatever was chosen meanwhile.
         const auto paddle = paddleOf(*key);
-        const bool paddles = paddle && (m_host.keyerMode() != keying::KeyerMode::Straight || m_keyer.busy());
+        // A paddle let go while the keyer runs is heard wherever the keyboard went meanwhile, and whatever key was
+        // chosen since, so the keyer never repeats on.
+        if (paddle && m_keyer.busy() && type == QEvent::KeyRelease && !key->isAutoRepeat()) {
+            toolkit::guarded([&] { paddleMoved(*paddle, false); });
+            return true;
+        }
+        // The paddles key with a keyer chosen.
+        const bool paddles = paddle && m_host.keyerMode() != keying::KeyerMode::Straight;
         if ((key->key() != Qt::Key_Space && !paddles) || !widget) return false;
         if (widget->window() != &m_window && widget->window() != m_lampWindow) return false;
         // A field that takes typed text keeps its space and brackets.
