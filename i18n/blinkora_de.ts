@@ -1814,6 +1814,101 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     </message>
 </context>
 <context>
+    <name>ui::KeyerDialog</name>
+    <message>
+        <source>&amp;Straight key: the space bar or the left mouse button on the lamp</source>
+        <translation>&amp;Handtaste: die Leertaste oder die linke Maustaste auf der Lampe</translation>
+    </message>
+    <message>
+        <source>Iambic &amp;A: paddles; letting go of both stops after the element sent</source>
+        <translation>Iambic &amp;A: Paddles; wer beide loslässt, beendet nach dem laufenden Element</translation>
+    </message>
+    <message>
+        <source>Iambic &amp;B: paddles; letting go of a squeeze sends one more, opposite element</source>
+        <translation>Iambic &amp;B: Paddles; wer beide gedrückte loslässt, bekommt noch ein entgegengesetztes Element</translation>
+    </message>
+    <message>
+        <source>Keyer</source>
+        <translation>Elbug</translation>
+    </message>
+    <message>
+        <source> WPM</source>
+        <translation> WpM</translation>
+    </message>
+    <message>
+        <source>The keyer&apos;s speed: a dot lasts 1200 / WPM milliseconds; the lowest setting keys at the timing in force</source>
+        <translation>Das Tempo der Elbug: ein Punkt dauert 1200 / WpM Millisekunden; die niedrigste Einstellung gibt im eingestellten Tempo</translation>
+    </message>
+    <message>
+        <source>Straight key</source>
+        <translation>Handtaste</translation>
+    </message>
+    <message>
+        <source>Keys with the space bar or the mouse button</source>
+        <translation>Gibt mit der Leertaste oder der Maustaste</translation>
+    </message>
+    <message>
+        <source>Iambic A</source>
+        <translation>Iambic A</translation>
+    </message>
+    <message>
+        <source>Keys from paddles through the keyer, mode A</source>
+        <translation>Gibt mit Paddles über die Elbug, Modus A</translation>
+    </message>
+    <message>
+        <source>Iambic B</source>
+        <translation>Iambic B</translation>
+    </message>
+    <message>
+        <source>Keys from paddles through the keyer, mode B</source>
+        <translation>Gibt mit Paddles über die Elbug, Modus B</translation>
+    </message>
+    <message>
+        <source>Keyer speed</source>
+        <translation>Tempo der Elbug</translation>
+    </message>
+    <message>
+        <source>Paddles: left Control or [ is the dot paddle, right Control or ] the dash paddle, in Sending practice, the flashing-light exchange and the lamp window.</source>
+        <translation>Paddles: die linke Strg-Taste oder [ ist das Punkt-Paddle, die rechte Strg-Taste oder ] das Strich-Paddle, in der Gebeübung, im Lichtsignalverkehr und im Lampenfenster.</translation>
+    </message>
+    <message>
+        <source>Which keys are the paddles</source>
+        <translation>Welche Tasten die Paddles sind</translation>
+    </message>
+    <message>
+        <source>&amp;Keyer speed:</source>
+        <translation>&amp;Tempo der Elbug:</translation>
+    </message>
+    <message>
+        <source>Caption of the Keyer speed field</source>
+        <translation>Beschriftung des Felds Tempo der Elbug</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;nwenden</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Keys with this key from the next press, and closes (Return)</source>
+        <translation>Gibt ab dem nächsten Druck mit dieser Taste und schließt (Return)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Closes and leaves the key as it was (Escape)</source>
+        <translation>Schließt und lässt die Taste, wie sie war (Esc)</translation>
+    </message>
+    <message>
+        <source>The timing in force (%1 WPM)</source>
+        <translation>Das eingestellte Tempo (%1 WpM)</translation>
+    </message>
+</context>
+<context>
     <name>ui::LampWindow</name>
     <message>
         <source>How to begin</source>
@@ -1955,6 +2050,10 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>Pitch of the tone while lit (Hz):</source>
         <translation>Höhe des Tons beim Leuchten (Hz):</translation>
+    </message>
+    <message>
+        <source>Ke&amp;yer...</source>
+        <translation>Elb&amp;ug...</translation>
     </message>
 </context>
 <context>

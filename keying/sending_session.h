@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "keying/decoder.h"
+#include "keying/keyer.h"
 #include "toolkit/cp1252.h"
 
 namespace keying {
@@ -19,6 +20,7 @@ struct SendingSession {
     double characterWpm = 0;                // from the mean dot, or the decoder's estimate when no dot was keyed
     std::optional<double> accuracyPercent;  // against the target, when there is one
     std::vector<TimedElement> elements;
+    KeyerMode key = KeyerMode::Straight;  // the straight key, or the paddles through the keyer in this mode
 };
 
 // Whether the keyer may still be keying the target: the accuracy then scores what has been keyed so far (the copy

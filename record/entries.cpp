@@ -38,6 +38,7 @@ SendingEntry sendingEntry(const keying::SendingSession& session, const std::stri
     entry.characterWpm = session.characterWpm;
     if (session.accuracyPercent) entry.accuracy = *session.accuracyPercent / 100.0;
     entry.kind = kind;
+    entry.key = std::string(keying::nameOf(session.key));
     for (const keying::TimedElement& element : session.elements) {
         entry.elements.push_back({std::string(keying::nameOf(element.kind)), element.actualMs, element.idealMs});
     }

@@ -117,6 +117,11 @@ CREATE VIEW sending_summary AS
     R"sql(
 ALTER TABLE checks ADD COLUMN drill TEXT NOT NULL DEFAULT 'other';
 )sql",
+    // The key each sending session was keyed with; every earlier session was keyed with the straight key.
+    R"sql(
+ALTER TABLE sending_sessions ADD COLUMN key TEXT NOT NULL DEFAULT 'straight'
+    CHECK(key IN ('straight', 'iambic-a', 'iambic-b'));
+)sql",
 };
 
 // Before version 5 every check made while the drill builder named a lesson was kept under it, a drill of mistakes
@@ -127,7 +132,7 @@ ALTER TABLE checks ADD COLUMN drill TEXT NOT NULL DEFAULT 'other';
 void redecideLessons(sqlite3* db);
 
 // What runs after each step's SQL, or nothing.
-void (*const kAfterSteps[kCurrentVersion])(sqlite3*) = {nullptr, nullptr, nullptr, nullptr, redecideLessons};
+void (*const kAfterSteps[kCurrentVersion])(sqlite3*) = {nullptr, nullptr, nullptr, nullptr, redecideLessons, nullptr};
 
 // What a file of each version holds, SQLite's own objects left out: "type name" pairs.
 std::set<std::string> objectsOf(int version) {
@@ -468,14 +473,15 @@ std::int64_t RecordStore::addSending(const SendingEntry& entry) {
     database(true);
     Transaction transaction(m_db);
     Statement session(m_db,
-                      "INSERT INTO sending_sessions(started_at, target_text, decoded_text, char_wpm, accuracy, kind)"
-                      " VALUES (?, ?, ?, ?, ?, ?)");
+                      "INSERT INTO sending_sessions(started_at, target_text, decoded_text, char_wpm, accuracy, kind, key)"
+                      " VALUES (?, ?, ?, ?, ?, ?, ?)");
     session.bind(1, entry.startedAt)
         .bind(2, entry.targetText ? std::optional<std::string>(utf8FromCodes(*entry.targetText)) : std::nullopt)
         .bind(3, utf8FromCodes(entry.decodedText))
         .bind(4, entry.characterWpm)
         .bind(5, entry.accuracy)
         .bind(6, entry.kind)
+        .bind(7, entry.key)
         .run();
     const std::int64_t sessionId = sqlite3_last_insert_rowid(m_db);
     Statement element(m_db,
@@ -497,7 +503,7 @@ std::vector<SendingEntry> RecordStore::sendings() {
     std::vector<SendingEntry> entries;
     if (!database(false)) return entries;
     Statement sessions(m_db,
-                       "SELECT id, started_at, target_text, decoded_text, char_wpm, accuracy, kind "
+                       "SELECT id, started_at, target_text, decoded_text, char_wpm, accuracy, kind, key "
                        "FROM sending_sessions ORDER BY started_at, id");
     Statement elements(m_db,
                        "SELECT kind, actual_ms, ideal_ms FROM sending_elements WHERE session_id = ? ORDER BY position");
@@ -509,6 +515,7 @@ std::vector<SendingEntry> RecordStore::sendings() {
         entry.characterWpm = sessions.real(4);
         if (!sessions.isNull(5)) entry.accuracy = sessions.real(5);
         entry.kind = sessions.text(6);
+        entry.key = sessions.text(7);
         elements.bind(1, sessions.integer(0));
         while (elements.step()) entry.elements.push_back({elements.text(0), elements.integer(1), elements.real(2)});
         elements.reset();

@@ -35,7 +35,7 @@ struct sqlite3;
 namespace record {
 
 // The version this program writes (PRAGMA user_version).
-inline constexpr int kCurrentVersion = 5;
+inline constexpr int kCurrentVersion = 6;
 
 // One character sent in a check, in the order sent. Word breaks are kept too: they count in the accuracy.
 struct SentCharacter {
@@ -79,6 +79,7 @@ struct SendingEntry {
     std::optional<double> accuracy;  // 0..1 against the target, as the copy check aligns them; nothing without one
     std::string kind;                // "practice" (Sending practice) or "exchange"
     std::vector<SendingElement> elements;
+    std::string key = "straight";  // the key: "straight", or the keyer's "iambic-a" or "iambic-b" (keying::nameOf)
     friend bool operator==(const SendingEntry&, const SendingEntry&) = default;
 };
 

@@ -75,6 +75,7 @@ TEST(Entries, ASendingSessionIsKeptWithItsAccuracyAsAFractionAndItsElementsByNam
     session.decoded = U"et";
     session.characterWpm = 12;
     session.accuracyPercent = 75;
+    session.key = keying::KeyerMode::IambicB;
     session.elements = {{keying::ElementKind::Dot, 0, 110, 100},
                         {keying::ElementKind::CharacterGap, 110, 290, 300},
                         {keying::ElementKind::Dash, 400, 320, 300}};
@@ -85,15 +86,18 @@ TEST(Entries, ASendingSessionIsKeptWithItsAccuracyAsAFractionAndItsElementsByNam
     EXPECT_EQ(entry.characterWpm, 12);
     EXPECT_EQ(entry.accuracy, 0.75);
     EXPECT_EQ(entry.kind, "exchange");
+    EXPECT_EQ(entry.key, "iambic-b");
     EXPECT_EQ(entry.elements, (std::vector<record::SendingElement>{
                                   {"dot", 110, 100}, {"character_gap", 290, 300}, {"dash", 320, 300}}));
 
     session.target.reset();
     session.accuracyPercent.reset();
+    session.key = keying::KeyerMode::Straight;
     const record::SendingEntry free = record::sendingEntry(session, "practice");
     EXPECT_EQ(free.targetText, std::nullopt);
     EXPECT_EQ(free.accuracy, std::nullopt);
     EXPECT_EQ(free.kind, "practice");
+    EXPECT_EQ(free.key, "straight");
 }
 
 }  // namespace

@@ -226,6 +226,7 @@ TEST_F(RecordStoreTest, SendingSessionsComeBackAsTheyWentIn) {
         sendingOf("2024-05-01T12:05:00Z", std::nullopt, U"äöå <SK>", 18, std::nullopt),
     };
     sessions[1].kind = "exchange";
+    sessions[1].key = "iambic-a";
     sessions[1].elements.clear();
     {
         RecordStore store(path());
@@ -240,6 +241,32 @@ TEST_F(RecordStoreTest, SendingSessionsComeBackAsTheyWentIn) {
               (std::vector<std::string>{"2024-05-01T12:00:00Z|paris paris|paris parks|12.2|0.909",
                                         "2024-05-01T12:05:00Z|null|äöå <SK>|18.0|null"}));
     EXPECT_TRUE(m_errors.empty());
+}
+
+// A version-5 file's sending sessions were all keyed with the straight key; the column then takes the keyer's modes
+// and nothing else.
+TEST_F(RecordStoreTest, AVersionFiveFilesSendingSessionsWereKeyedStraight) {
+    QDir().mkpath(m_folder.filePath(QStringLiteral("blinkora")));
+    executeOn(path(), kVersionOneTables);
+    executeOn(path(), kVersionFourObjects);
+    executeOn(path(), R"sql(
+        ALTER TABLE checks ADD COLUMN drill TEXT NOT NULL DEFAULT 'other';
+        INSERT INTO sending_sessions VALUES (1, '2024-01-03T10:00:00Z', 'km', 'km', 15, 1.0, 'practice');
+        PRAGMA user_version = 5;
+    )sql");
+    RecordStore store(path());
+    const std::vector<record::SendingEntry> sendings = store.sendings();
+    ASSERT_EQ(sendings.size(), 1u);
+    EXPECT_EQ(sendings[0].key, "straight");
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{std::to_string(record::kCurrentVersion)});
+    auto keyed = sendingOf("2024-01-04T10:00:00Z", U"km", U"km", 15, 1.0);
+    keyed.key = "iambic-b";
+    store.addSending(keyed);
+    EXPECT_EQ(rowsOf(path(), "SELECT id, key FROM sending_sessions ORDER BY id"),
+              (std::vector<std::string>{"1|straight", "2|iambic-b"}));
+    EXPECT_TRUE(m_errors.empty());
+    keyed.key = "paddle";
+    EXPECT_THROW(store.addSending(keyed), toolkit::Error);
 }
 
 // A version-2 file as the record wrote it before its indexes for the Progress window and before sending sessions.

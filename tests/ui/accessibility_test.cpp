@@ -160,7 +160,7 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
     SCOPED_TRACE(walked.join(QStringLiteral(", ")).toStdString());
     for (const char* expected :
          {"LampWindow", "ControlPanel", "TransceiverWindow", "DrillBuilderWindow", "CopyCheckWindow", "progressWindow",
-          "InstantCopyWindow", "WpmDialog", "GettingStartedWindow", "CodeChartWindow"}) {
+          "InstantCopyWindow", "WpmDialog", "KeyerDialog", "GettingStartedWindow", "CodeChartWindow"}) {
         EXPECT_TRUE(walked.contains(QLatin1String(expected))) << expected;
     }
     EXPECT_TRUE(walked.contains(QStringLiteral("flashSafetyNotice")));
@@ -210,6 +210,7 @@ TEST_F(Accessibility, EscapeClosesEachDialogAndToolWindowFromEveryControl) {
                                       &windows.progressWindow,
                                       &windows.instantCopyWindow,
                                       &windows.wpmDialog,
+                                      &windows.keyerDialog,
                                       shownWindow("GettingStartedWindow"),
                                       shownWindow("CodeChartWindow")};
     for (QWidget* window : closable) {

@@ -173,6 +173,7 @@ TEST_F(ExchangeWindowTest, AWholeExchangeSentIsKeptAsASendingSessionOfTheExchang
     const auto sendings = kept().sendings();
     ASSERT_EQ(sendings.size(), 1u);
     EXPECT_EQ(sendings[0].kind, "exchange");
+    EXPECT_EQ(sendings[0].key, "straight");
     EXPECT_EQ(sendings[0].targetText, U"require pilot");
     EXPECT_EQ(sendings[0].decodedText, U"require pilot");
     EXPECT_EQ(sendings[0].accuracy, 1.0);
@@ -199,6 +200,42 @@ TEST_F(ExchangeWindowTest, StartStopsTheMemosSendingAndEscapeEndsTheExchangeMidS
     EXPECT_FALSE(windows.lampWindow.lamp()->isLit());
     scheduler.advance(10'000);
     EXPECT_TRUE(flashes.empty()) << "nothing more flashed";
+    EXPECT_EQ(window.transcriptText(), QStringLiteral("You:  AA\nShip: TTTT"));
+}
+
+// The learner's paddles key the exchange through the same keyer: AA from the Control keys in iambic B at the timing
+// in force (a dot of 100 ms at 12 WPM) lights the learner's own lamp with the keyer's elements, and the ship answers.
+TEST_F(ExchangeWindowTest, PaddlesKeyTheExchangeThroughTheKeyer) {
+    windows.session.setKeyer({keying::KeyerMode::IambicB, std::nullopt});
+    std::vector<testing_support::Flash> own;
+    QObject::connect(window.ownLamp(), &ui::LampShape::lookChanged, [&](bool lit) {
+        if (lit) {
+            own.push_back({scheduler.now(), -1});
+        } else if (!own.empty()) {
+            own.back().off = scheduler.now();
+        }
+    });
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    pressStart();
+    const auto paddle = [this](toolkit::Millis at, bool dot, bool closed) {
+        scheduler.advance(at - scheduler.now());
+        QKeyEvent event(closed ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Control,
+                        closed ? Qt::ControlModifier : Qt::NoModifier, dot ? 37 : 105, dot ? 0xffe3 : 0xffe4, 0);
+        QApplication::sendEvent(&window, &event);
+    };
+    // "a" twice: the dot paddle, and the dash paddle tapped inside the dot (dash memory).
+    const toolkit::Millis first = scheduler.now() + 500;
+    for (const toolkit::Millis start : {first, first + 800}) {
+        paddle(start, true, true);
+        paddle(start + 20, false, true);
+        paddle(start + 40, true, false);
+        paddle(start + 40, false, false);
+    }
+    scheduler.advance(3000);
+    EXPECT_EQ(own, (std::vector<testing_support::Flash>{{first, first + 100},
+                                                        {first + 200, first + 500},
+                                                        {first + 800, first + 900},
+                                                        {first + 1000, first + 1300}}));
     EXPECT_EQ(window.transcriptText(), QStringLiteral("You:  AA\nShip: TTTT"));
 }
 

@@ -61,6 +61,30 @@ protected:
     // Runs the clock on by `ms`, the window's timer telling the decoder.
     void wait(toolkit::Millis ms) { scheduler.advance(ms); }
 
+    // A paddle closed or opened at `at` into `to`: left or right Control as the window system names them, or "[" and
+    // "]".
+    struct PaddleMove {
+        toolkit::Millis at;
+        keying::Paddle paddle;
+        bool closed;
+    };
+    void keyPaddles(QWidget* to, const std::vector<PaddleMove>& moves, bool brackets = false) {
+        for (const PaddleMove& move : moves) {
+            scheduler.advance(move.at - scheduler.now());
+            const bool dot = move.paddle == keying::Paddle::Dot;
+            const QEvent::Type type = move.closed ? QEvent::KeyPress : QEvent::KeyRelease;
+            if (brackets) {
+                QKeyEvent event(type, dot ? Qt::Key_BracketLeft : Qt::Key_BracketRight, Qt::NoModifier,
+                                dot ? QStringLiteral("[") : QStringLiteral("]"));
+                QApplication::sendEvent(to, &event);
+            } else {
+                QKeyEvent event(type, Qt::Key_Control, move.closed ? Qt::ControlModifier : Qt::NoModifier,
+                                dot ? 37 : 105, dot ? 0xffe3 : 0xffe4, 0);
+                QApplication::sendEvent(to, &event);
+            }
+        }
+    }
+
     static constexpr toolkit::Millis kServerBehind = 50'000;
     ui::SendingPracticeWindow& practice = windows.sendingPracticeWindow;
     LampShape* keyedLamp = lamp();
@@ -256,9 +280,132 @@ TEST_F(SendingPracticeKept, EscapeAsksToKeepTheResultsAndKeepsTheSessionWithItsE
     EXPECT_DOUBLE_EQ(sessions[0].characterWpm, 12);
     EXPECT_EQ(sessions[0].accuracy, 1.0);
     EXPECT_EQ(sessions[0].kind, "practice");
+    EXPECT_EQ(sessions[0].key, "straight");
     ASSERT_EQ(sessions[0].elements.size(), 2 * presses.size() - 1);
     EXPECT_EQ(sessions[0].elements[2], (record::SendingElement{"dash", 300, 300}));
     EXPECT_EQ(sessions[0].elements[3], (record::SendingElement{"element_gap", 100, 100}));
+}
+
+// Iambic B at 20 WPM from the Control keys: "paris" keyed as a keyer is keyed (a dash remembered from a tap inside a
+// dot, a squeeze let go inside the dash of "r", whose last dot mode B adds), and the lamp shows the keyer's perfect
+// elements, a dot 60 ms and a dash 180 with 60 ms between them, to the millisecond. The decoder reads them as they are.
+TEST_F(SendingPractice, PaddlesInIambicBKeyTheKeyersIdealElementsOnTheLamp) {
+    windows.session.setKeyer({keying::KeyerMode::IambicB, 20.0});
+    using keying::Paddle;
+    const auto dot = Paddle::Dot;
+    const auto dash = Paddle::Dash;
+    struct Letter {
+        const char* pattern;
+        std::vector<PaddleMove> moves;  // from the letter's start
+    };
+    const std::vector<Letter> paris = {
+        {".--.",
+         {{0, dot, true}, {20, dash, true}, {30, dot, false}, {400, dot, true}, {450, dash, false}, {450, dot, false}}},
+        {".-", {{0, dot, true}, {20, dash, true}, {40, dot, false}, {40, dash, false}}},
+        {".-.", {{0, dot, true}, {20, dash, true}, {200, dot, false}, {200, dash, false}}},
+        {"..", {{0, dot, true}, {150, dot, false}}},
+        {"...", {{0, dot, true}, {270, dot, false}}},
+    };
+    std::vector<PaddleMove> moves;
+    std::vector<testing_support::Flash> ideal;
+    toolkit::Millis start = 1000;
+    for (const Letter& letter : paris) {
+        for (const PaddleMove& move : letter.moves) moves.push_back({start + move.at, move.paddle, move.closed});
+        toolkit::Millis on = start;
+        for (const char element : std::string_view(letter.pattern)) {
+            const toolkit::Millis length = element == '.' ? 60 : 180;
+            ideal.push_back({on, on + length});
+            on += length + 60;
+        }
+        start = ideal.back().off + 180;  // a character gap after the last element
+    }
+    wait(1000);
+    flashes.clear();
+    keyPaddles(&practice, moves);
+    wait(3000);
+    EXPECT_EQ(flashes, ideal);
+    EXPECT_EQ(practice.decodedText(), U"paris");
+    std::size_t marks = 0;
+    for (const keying::TimedElement& element : practice.decoder().elements()) {
+        switch (element.kind) {
+            case keying::ElementKind::Dot:
+            case keying::ElementKind::ElementGap:
+                EXPECT_EQ(element.actualMs, 60) << element.start;
+                break;
+            case keying::ElementKind::Dash:
+            case keying::ElementKind::CharacterGap:
+                EXPECT_EQ(element.actualMs, 180) << element.start;
+                break;
+            case keying::ElementKind::WordGap:
+                ADD_FAILURE() << "no word gap inside paris";
+        }
+        marks += element.kind == keying::ElementKind::Dot || element.kind == keying::ElementKind::Dash;
+    }
+    EXPECT_EQ(marks, ideal.size());
+}
+
+// With the straight key chosen the Control keys key nothing (Ctrl+K still reaches Check copy); with a keyer chosen
+// the space bar keys nothing while the keyer sends, and the paddles nothing while the space bar is held.
+TEST_F(SendingPractice, ThePaddlesKeyOnlyWithAKeyerAndNeverOverTheSpaceBar) {
+    const std::vector<PaddleMove> dotTapped = {{2000, keying::Paddle::Dot, true}, {2010, keying::Paddle::Dot, false}};
+    keyPaddles(&practice, dotTapped);
+    EXPECT_FALSE(keyedLamp->isLit());
+    wait(500);
+    EXPECT_TRUE(flashes.empty());
+
+    windows.session.setKeyer({keying::KeyerMode::IambicA, 20.0});
+    keyPaddles(&practice, {{3000, keying::Paddle::Dash, true}});
+    EXPECT_TRUE(keyedLamp->isLit());
+    send(&practice, QEvent::KeyPress, 3100 - kServerBehind, 0);
+    send(&practice, QEvent::KeyRelease, 3150 - kServerBehind, 0);
+    keyPaddles(&practice, {{3160, keying::Paddle::Dash, false}});
+    EXPECT_TRUE(keyedLamp->isLit()) << "the dash goes on";
+    wait(1000);
+    send(&practice, QEvent::KeyPress, 5000 - kServerBehind, 0);
+    keyPaddles(&practice, {{5050, keying::Paddle::Dot, true}, {5060, keying::Paddle::Dot, false}});
+    send(&practice, QEvent::KeyRelease, 5300 - kServerBehind, 0);
+    wait(1000);
+    EXPECT_EQ(flashes, (std::vector<testing_support::Flash>{{3000, 3180}, {5000, 5300}}));
+}
+
+// A paddle let go after the keyboard went to a text field still ends the keyer's dots.
+TEST_F(SendingPractice, APaddleLetGoInATextFieldStillStopsTheKeyer) {
+    windows.session.setKeyer({keying::KeyerMode::IambicA, 20.0});
+    keyPaddles(&practice, {{1000, keying::Paddle::Dot, true}});
+    keyPaddles(childOf<QLineEdit>(practice, "targetField"), {{1150, keying::Paddle::Dot, false}});
+    wait(2000);
+    EXPECT_EQ(flashes, (std::vector<testing_support::Flash>{{1000, 1060}, {1120, 1180}}));
+}
+
+// Iambic A from "[" and "]" in the lamp window: a squeeze let go inside the third element sends "k" (B would add a
+// dot, "c"), and the record keeps the session's key.
+TEST_F(SendingPracticeKept, TheRecordKeepsTheKeyerModeASessionWasKeyedIn) {
+    practice.hide();
+    keyedLamp = m_kept.lampWindow.lamp();
+    keptPractice.show();
+    QApplication::setActiveWindow(&keptPractice);
+    keptPractice.setTargetText(QStringLiteral("k"));
+    m_kept.session.setKeyer({keying::KeyerMode::IambicA, 20.0});
+    keyPaddles(&m_kept.lampWindow,
+               {{1000, keying::Paddle::Dash, true},
+                {1020, keying::Paddle::Dot, true},
+                {1400, keying::Paddle::Dot, false},
+                {1400, keying::Paddle::Dash, false}},
+               true);
+    wait(3000);
+    EXPECT_EQ(keptPractice.decodedText(), U"k");
+    QTest::keyClick(&keptPractice, Qt::Key_Escape);
+    QMessageBox* question = m_kept.recordKeeper.question();
+    ASSERT_NE(question, nullptr);
+    QTest::keyClick(question, Qt::Key_Return);
+    const auto sessions = record::RecordStore(recordIn(m_folder).toStdString()).sendings();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].key, "iambic-a");
+    EXPECT_EQ(sessions[0].decodedText, U"k");
+    ASSERT_EQ(sessions[0].elements.size(), 5u);
+    EXPECT_EQ(sessions[0].elements[0].kind, "dash");
+    EXPECT_EQ(sessions[0].elements[0].actualMs, 180);
+    EXPECT_EQ(sessions[0].elements[2].actualMs, 60);
 }
 
 }  // namespace

@@ -203,6 +203,55 @@ TEST_F(RememberedSettings, TheSpeedInWordsPerMinuteAndTheRhythmHoldAfterARestart
     }
 }
 
+// Training > Keyer: the mode and the keyer's speed chosen in the dialog hold after a restart; the speed left at the
+// timing in force follows the fields; a stored value that names no mode, or a speed out of range, restores nothing.
+TEST_F(RememberedSettings, TheKeyerChosenInItsDialogHoldsAfterARestart) {
+    {
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
+        trigger(windows.controlPanel, "rememberSettingsAction");
+        EXPECT_EQ(windows.session.keyer(), keying::KeyerChoice{});
+        trigger(windows.controlPanel, "keyerAction");
+        ui::KeyerDialog& dialog = windows.keyerDialog;
+        ASSERT_TRUE(dialog.isVisible());
+        auto* speed = childOf<QSpinBox>(dialog, "keyerWpmField");
+        EXPECT_EQ(speed->text(), speed->specialValueText()) << "the timing in force by default";
+        EXPECT_TRUE(childOf<QRadioButton>(dialog, "straightKeyOption")->isChecked());
+        click(dialog, "iambicBOption");
+        speed->setValue(18);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(windows.session.keyer(), (keying::KeyerChoice{keying::KeyerMode::IambicB, 18.0}));
+    }
+    EXPECT_TRUE(contentsOf(path).contains("keyer=iambic-b/18")) << contentsOf(path).toStdString();
+    {
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
+        EXPECT_EQ(windows.session.keyer(), (keying::KeyerChoice{keying::KeyerMode::IambicB, 18.0}));
+        EXPECT_EQ(windows.session.keyerDotMs(), 67);  // 1200 / 18, to the millisecond
+        trigger(windows.controlPanel, "keyerAction");
+        EXPECT_EQ(childOf<QSpinBox>(windows.keyerDialog, "keyerWpmField")->value(), 18);
+        EXPECT_TRUE(childOf<QRadioButton>(windows.keyerDialog, "iambicBOption")->isChecked());
+        click(windows.keyerDialog, "iambicAOption");
+        childOf<QSpinBox>(windows.keyerDialog, "keyerWpmField")->setValue(0);  // down to the timing in force
+        QTest::keyClick(&windows.keyerDialog, Qt::Key_Return);
+        childOf<QLineEdit>(windows.controlPanel, "speedField")->setText("25");
+        const auto timing = windows.session.timing();
+        ASSERT_TRUE(timing);
+        EXPECT_EQ(windows.session.keyerDotMs(), timing->timing.dot);
+    }
+    EXPECT_TRUE(contentsOf(path).contains("keyer=iambic-a\n")) << contentsOf(path).toStdString();
+    for (const char* stored : {"paddle/18", "iambic-a/99", "iambic-a/fast", "iambic-b/18/10"}) {
+        SCOPED_TRACE(stored);
+        QString contents = QString::fromUtf8(contentsOf(path));
+        contents.replace(QRegularExpression(QStringLiteral("keyer=[^\n]*")), QStringLiteral("keyer=") + stored);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents.toUtf8());
+        file.close();
+        ui::Program windows(scheduler, toolkit::inlineWorker(), path);
+        EXPECT_EQ(windows.session.keyer(), keying::KeyerChoice{});
+    }
+}
+
 TEST_F(RememberedSettings, SettingsWrittenBeforeRememberingWasTurnedOnAreKeptWhenItIs) {
     State changed;
     {

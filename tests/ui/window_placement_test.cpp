@@ -270,6 +270,7 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
         {"ui::SendingPracticeWindow", [&] { panelChild<QAction>("sendingPracticeAction")->trigger(); }},
         {"ui::ExchangeWindow", [&] { panelChild<QAction>("exchangeAction")->trigger(); }},
         {"ui::WpmDialog", [&] { panelChild<QAction>("wpmAction")->trigger(); }},
+        {"ui::KeyerDialog", [&] { panelChild<QAction>("keyerAction")->trigger(); }},
         {"ui::GettingStartedWindow", [&] { emit panel.gettingStartedRequested(); }},
         {"ui::CodeChartWindow", [&] { emit panel.codeChartRequested(); }},
     };

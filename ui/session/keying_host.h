@@ -1,8 +1,11 @@
 // What sending practice needs of the rest of the program: the lamp to light while the learner holds the key (a press
-// takes the lamp from whatever sends on it), and the lesson being drilled for a target text.
+// takes the lamp from whatever sends on it), the lesson being drilled for a target text, and the keyer chosen.
 #pragma once
 
 #include <optional>
+
+#include "keying/keyer.h"
+#include "toolkit/timer.h"
 
 namespace ui {
 
@@ -14,6 +17,9 @@ public:
     virtual void setKeyLit(bool lit) = 0;
     // The Koch lesson being drilled, or nothing.
     virtual std::optional<int> lesson() const = 0;
+    // The paddles' keyer: its mode (straight key: the paddles key nothing) and its dot in milliseconds.
+    virtual keying::KeyerMode keyerMode() const = 0;
+    virtual toolkit::Millis keyerDotMs() const = 0;
 };
 
 }  // namespace ui

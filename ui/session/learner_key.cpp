@@ -18,6 +18,23 @@ constexpr std::uint32_t kAdvanceEveryMs = 20;
 // way is not taken for the end of a character.
 constexpr keying::Millis kEventLatency = 30;
 
+// The window system's names of the two Control keys (X keysyms), and their key codes where it gives no name.
+constexpr quint32 kControlLeftSym = 0xffe3;
+constexpr quint32 kControlRightSym = 0xffe4;
+constexpr quint32 kControlLeftCode = 37;
+constexpr quint32 kControlRightCode = 105;
+
+// The paddle a key is: left Control or "[" the dot paddle, right Control or "]" the dash paddle.
+std::optional<keying::Paddle> paddleOf(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_BracketLeft) return keying::Paddle::Dot;
+    if (key.key() == Qt::Key_BracketRight) return keying::Paddle::Dash;
+    if (key.key() != Qt::Key_Control) return std::nullopt;
+    const quint32 sym = key.nativeVirtualKey();
+    if (sym == kControlLeftSym || (sym == 0 && key.nativeScanCode() == kControlLeftCode)) return keying::Paddle::Dot;
+    if (sym == kControlRightSym || (sym == 0 && key.nativeScanCode() == kControlRightCode)) return keying::Paddle::Dash;
+    return std::nullopt;
+}
+
 }  // namespace
 
 LearnerKey::LearnerKey(toolkit::Scheduler& scheduler, KeyingHost& host, QWidget& window, Handler handler)
@@ -27,7 +44,8 @@ LearnerKey::LearnerKey(toolkit::Scheduler& scheduler, KeyingHost& host, QWidget&
       m_window(window),
       m_handler(std::move(handler)),
       m_decoder(std::make_unique<keying::Decoder>()),
-      m_advanceTimer(scheduler, [this] { advance(); }) {
+      m_advanceTimer(scheduler, [this] { advance(); }),
+      m_keyer(scheduler, [this](bool down, toolkit::Millis time) { keyerKeyed(down, time); }) {
     m_advanceTimer.setInterval(kAdvanceEveryMs);
 }
 
@@ -45,6 +63,8 @@ void LearnerKey::setOn(bool on) {
         qApp->removeEventFilter(this);
     }
     if (on && !m_on) m_onAt = m_scheduler.now();
+    // Paddles let go while the window is away are never heard: the keyer stops rather than repeat.
+    if (!on) m_keyer.stop();
     m_on = on;
     m_advanceTimer.setEnabled(on && m_decoder->awaitsTime());
 }
@@ -56,11 +76,25 @@ bool LearnerKey::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (key->key() != Qt::Key_Space || !widget) return false;
+        const auto paddle = paddleOf(*key);
+        // A paddle let go while the keyer runs is heard wherever the keyboard went meanwhile, and whatever key was
+        // chosen since, so the keyer never repeats on.
+        if (paddle && m_keyer.busy() && type == QEvent::KeyRelease && !key->isAutoRepeat()) {
+            toolkit::guarded([&] { paddleMoved(*paddle, false); });
+            return true;
+        }
+        // The paddles key with a keyer chosen.
+        const bool paddles = paddle && m_host.keyerMode() != keying::KeyerMode::Straight;
+        if ((key->key() != Qt::Key_Space && !paddles) || !widget) return false;
         if (widget->window() != &m_window && widget->window() != m_lampWindow) return false;
-        // A field that takes typed text keeps its space.
+        // A field that takes typed text keeps its space and brackets.
         if (widget->testAttribute(Qt::WA_InputMethodEnabled)) return false;
         if (key->isAutoRepeat()) return true;
+        if (paddles) {
+            toolkit::guarded([&] { paddleMoved(*paddle, type == QEvent::KeyPress); });
+            return true;
+        }
+        if (m_keyer.busy()) return true;  // the keyer has the lamp
         const bool wasDown = m_spaceDown || m_buttonDown;
         m_spaceDown = type == QEvent::KeyPress;
         if (wasDown != (m_spaceDown || m_buttonDown)) {
@@ -71,6 +105,7 @@ bool LearnerKey::eventFilter(QObject* watched, QEvent* event) {
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched == m_lamp) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return false;
+        if (m_keyer.busy()) return true;  // the keyer has the lamp
         const bool wasDown = m_spaceDown || m_buttonDown;
         m_buttonDown = type == QEvent::MouseButtonPress;
         if (wasDown != (m_spaceDown || m_buttonDown)) {
@@ -94,6 +129,33 @@ void LearnerKey::keyUp(quint64 timestamp) {
     wakeAdvance();
     m_host.setKeyLit(false);
     m_decoder->keyUp(m_clock.map(timestamp, m_scheduler.now()));
+    handOn();
+}
+
+void LearnerKey::paddleMoved(keying::Paddle paddle, bool closed) {
+    if (!closed) {
+        m_keyer.release(paddle);
+        return;
+    }
+    if (m_spaceDown || m_buttonDown) return;  // the straight key has the lamp
+    if (!m_keyer.busy()) m_keyer.setMode(m_host.keyerMode());
+    m_keyer.setDotMs(m_host.keyerDotMs());
+    m_keyer.press(paddle);
+}
+
+// The keyer's elements light the lamp and go to the decoder as a straight key's would, at the keyer's own times.
+void LearnerKey::keyerKeyed(bool down, keying::Millis time) {
+    wakeAdvance();
+    m_host.setKeyLit(down);
+    if (down) {
+        if (!m_firstPressAt) {
+            m_firstPressAt = std::chrono::system_clock::now();
+            m_keyUsed = m_keyer.mode();
+        }
+        m_decoder->keyDown(time);
+    } else {
+        m_decoder->keyUp(time);
+    }
     handOn();
 }
 
@@ -126,6 +188,7 @@ void LearnerKey::finish() {
         m_host.setKeyLit(false);
         m_decoder->keyUp(m_scheduler.now());
     }
+    m_keyer.stop();
     m_decoder->advance(m_scheduler.now() + 60'000);
     handOn();
 }
@@ -133,6 +196,7 @@ void LearnerKey::finish() {
 void LearnerKey::reset() {
     m_decoder = std::make_unique<keying::Decoder>();
     m_firstPressAt.reset();
+    m_keyUsed.reset();
 }
 
 }  // namespace ui

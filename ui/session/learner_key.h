@@ -7,6 +7,12 @@
 // word without a next press. The timer ticks every kAdvanceEveryMs from setOn, but only while the decoder awaits
 // time: once a word has ended it rests, and a key press takes up the same ticks again. The decoder's events go to
 // the handler as they come.
+//
+// With a keyer chosen (KeyingHost::keyerMode, iambic A or B), the paddles key too: left Control or "[" the dot paddle,
+// right Control or "]" the dash paddle, in the same windows, through a keying::Keyer at the host's dot. The lamp,
+// the decoder and so the chart and the record take the keyer's elements, timed on the scheduler's clock. While the
+// keyer sends, the space bar and the button key nothing, and while they are held the paddles key nothing. With the
+// straight key chosen the paddle keys are left to the window (Control stays a modifier).
 #pragma once
 
 #include <QObject>
@@ -18,6 +24,7 @@
 
 #include "keying/decoder.h"
 #include "keying/event_clock.h"
+#include "keying/keyer.h"
 #include "toolkit/timer.h"
 
 class QWidget;
@@ -43,6 +50,8 @@ public:
     const keying::Decoder& decoder() const { return *m_decoder; }
     // The first key-down since the last reset, if any.
     const std::optional<std::chrono::system_clock::time_point>& firstPressAt() const { return m_firstPressAt; }
+    // The key of the first key-down since the last reset: the keyer's mode for the paddles, else the straight key.
+    keying::KeyerMode keyUsed() const { return m_keyUsed.value_or(keying::KeyerMode::Straight); }
 
     // A key held is let go now, and whatever waits for its gap ends; the events go to the handler.
     void finish();
@@ -59,6 +68,9 @@ private:
     // Before a key event: the ticks let go while the decoder awaited nothing are taken up again.
     void wakeAdvance();
     void handOn();
+    // A paddle closed or opened, and the keyer's key-down or key-up at `time` on the scheduler's clock.
+    void paddleMoved(keying::Paddle paddle, bool closed);
+    void keyerKeyed(bool down, keying::Millis time);
 
     toolkit::Scheduler& m_scheduler;
     KeyingHost& m_host;
@@ -74,6 +86,8 @@ private:
     QWidget* m_lamp = nullptr;
     bool m_spaceDown = false;
     bool m_buttonDown = false;
+    keying::Keyer m_keyer;
+    std::optional<keying::KeyerMode> m_keyUsed;  // set when the first key-down of a session came from the keyer
 };
 
 }  // namespace ui

@@ -58,6 +58,19 @@ std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
 
 void TrainingSession::setKeyLit(bool lit) { m_channel.setKeyLit(lit, m_engine.lampColor()); }
 
+toolkit::Millis TrainingSession::keyerDotMs() const {
+    if (m_keyer.wpm) return keying::keyerDotMs(*m_keyer.wpm);
+    if (const auto inForce = timing(); inForce && engine::FlashTiming::ends(inForce->timing.dot))
+        return inForce->timing.dot;
+    return keying::keyerDotMs(keying::kDefaultKeyerWpm);
+}
+
+void TrainingSession::setKeyer(const keying::KeyerChoice& choice) {
+    if (choice == m_keyer) return;
+    m_keyer = choice;
+    emit keyerChanged(choice);
+}
+
 void TrainingSession::fillMemo(std::u32string_view text) { m_panel.replaceMemoText(0, toolkit::CodeText(text)); }
 
 void TrainingSession::updateSpeedStatus() {

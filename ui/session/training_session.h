@@ -78,6 +78,13 @@ public:
     // KeyingHost
     void setKeyLit(bool lit) override;
     std::optional<int> lesson() const override { return m_training.lesson(); }
+    keying::KeyerMode keyerMode() const override { return m_keyer.mode; }
+    // The keyer's own speed's dot, else the dot of the timing in force, else the default speed's.
+    toolkit::Millis keyerDotMs() const override;
+
+    // Training > Keyer: the key the learner keys with, from their next press.
+    void setKeyer(const keying::KeyerChoice& choice);
+    const keying::KeyerChoice& keyer() const { return m_keyer; }
 
     // engine::SendingListener
     void characterTaken(std::int32_t position, toolkit::Code code) override;
@@ -93,6 +100,7 @@ signals:
     // A sending session began (Start or a kick) or ended (Stop).
     void sendingChanged(bool sending);
     void wpmSettingChanged(const std::optional<engine::WpmSetting>& setting);
+    void keyerChanged(const keying::KeyerChoice& choice);
 
 private:
     void setSendingStatus(const QString& text, bool idle = false);
@@ -107,6 +115,7 @@ private:
     trainer::TrainingState m_training;
     QString m_sendingStatus;
     QString m_speedStatus;
+    keying::KeyerChoice m_keyer;
     bool m_statusIdle = true;  // the status says sending is idle: nothing taken since Stop, no timing problem shown
 };
 

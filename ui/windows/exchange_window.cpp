@@ -74,6 +74,8 @@ public:
 
     void setKeyLit(bool lit) override { engine::showLamp(*this, lit, m_exchangeHost.lampColor(), false); }
     std::optional<int> lesson() const override { return m_host.lesson(); }
+    keying::KeyerMode keyerMode() const override { return m_host.keyerMode(); }
+    toolkit::Millis keyerDotMs() const override { return m_host.keyerDotMs(); }
 
 private:
     void setFeedbackCaption(const toolkit::CodeText&) override {}
@@ -336,9 +338,11 @@ void ExchangeWindow::stateChanged(exchange::State state) {
 }
 
 void ExchangeWindow::endSending() {
-    emit sendingEnded(keying::summariseSession(m_key.decoder(), m_key.firstPressAt().value_or(m_startedAt),
-                                               m_exchange.setup().message, m_exchange.receivedText(),
-                                               keying::Keying::Done));
+    keying::SendingSession session =
+        keying::summariseSession(m_key.decoder(), m_key.firstPressAt().value_or(m_startedAt),
+                                 m_exchange.setup().message, m_exchange.receivedText(), keying::Keying::Done);
+    session.key = m_key.keyUsed();
+    emit sendingEnded(session);
 }
 
 void ExchangeWindow::showResult(const trainer::CopyCheck& check) {

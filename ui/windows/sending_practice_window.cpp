@@ -252,9 +252,12 @@ void SendingPracticeWindow::endSession() {
     // Whatever is still waiting for its gap ends with the session.
     m_key.finish();
     if (m_key.firstPressAt() && !decodedText().empty()) {
-        emit sessionEnded(keying::summariseSession(m_key.decoder(), *m_key.firstPressAt(),
-                                                   toolkit::codesFromUnicode(m_targetField->text().toStdU32String()),
-                                                   decodedText(), keying::Keying::GoesOn));
+        keying::SendingSession session =
+            keying::summariseSession(m_key.decoder(), *m_key.firstPressAt(),
+                                     toolkit::codesFromUnicode(m_targetField->text().toStdU32String()), decodedText(),
+                                     keying::Keying::GoesOn);
+        session.key = m_key.keyUsed();
+        emit sessionEnded(session);
     }
     m_key.reset();
     m_text = {};

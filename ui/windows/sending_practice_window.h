@@ -1,8 +1,8 @@
 // Training > Sending practice (Ctrl+T): the learner keys the lamp and the program reads their keying back.
 //
 // While the window shows, the learner's key (ui::LearnerKey) is on: the space bar in this window or the lamp window,
-// or the left mouse button on the lamp, lights the lamp exactly as long as it is held, and the keying is decoded as it
-// comes. As the keying comes the window shows the decoded text beside the target text, the accuracy against the target
+// or the left mouse button on the lamp, lights the lamp exactly as long as it is held, or with a keyer chosen the
+// paddles light it with the keyer's elements (Training > Keyer), and the keying is decoded as it comes. As the keying comes the window shows the decoded text beside the target text, the accuracy against the target
 // (the copy check's alignment, scoring what has been keyed so far), the learner's speed, a chart of each mark and gap
 // against its ideal length at that speed (drawn again at each word end), and one line of advice.
 //

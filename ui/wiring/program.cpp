@@ -69,6 +69,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       instantCopyWindow(scheduler, session.lampChannel().lampWithoutCaption()),
       sendingPracticeWindow(scheduler, session),
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
+      keyerDialog(&controlPanel),
       lessonFlow(scheduler, session, lessonViews()),
       tonePlayer(scheduler),
       m_exchangeHost(std::make_unique<SessionExchangeHost>(session)),
@@ -78,6 +79,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     lessonFlow.placeCardAmong([this] { return cardSurroundings(); });
     connectSession();
     connectExchange();
+    connectKeyer();
     connectRecord();
     connectInstantCopy();
     connectTone();
@@ -333,6 +335,25 @@ void Program::connectExchange() {
                                 });
 }
 
+// Training > Keyer, after the speed in words per minute: the dialog opens on the key chosen, and the session keeps the
+// choice every window's learner's key reads at its next press.
+void Program::connectKeyer() {
+    if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
+        auto* action = new QAction(QCoreApplication::translate("ui::Program", "Ke&yer..."), menu);
+        action->setObjectName(QStringLiteral("keyerAction"));
+        menu->insertAction(controlPanel.findChild<QAction*>(QStringLiteral("standardRhythmAction")), action);
+        toolkit::qt::connectGuarded(action, &QAction::triggered, &keyerDialog, [this] {
+            const auto timing = session.timing();
+            const double timingWpm = timing && engine::FlashTiming::ends(timing->timing.dot)
+                                         ? 1200.0 / timing->timing.dot
+                                         : keying::kDefaultKeyerWpm;
+            keyerDialog.open(session.keyer(), timingWpm);
+        });
+    }
+    QObject::connect(&keyerDialog, &KeyerDialog::keyerChosen, &session,
+                     [this](const keying::KeyerChoice& choice) { session.setKeyer(choice); });
+}
+
 QString Program::describeWpm(const engine::WpmSetting& setting) const {
     const bool longIsFourShort = controlPanel.longIsFourShort();
     const auto timing = engine::wpmTiming(
@@ -409,7 +430,8 @@ WindowPlacer::Sizing Program::sizingOf(const QWidget& window) {
         qobject_cast<const TransceiverWindow*>(&window) || qobject_cast<const DrillBuilderWindow*>(&window) ||
         qobject_cast<const CopyCheckWindow*>(&window) || qobject_cast<const ProgressWindow*>(&window) ||
         qobject_cast<const InstantCopyWindow*>(&window) || qobject_cast<const SendingPracticeWindow*>(&window) ||
-        qobject_cast<const ExchangeWindow*>(&window) || qobject_cast<const WpmDialog*>(&window);
+        qobject_cast<const ExchangeWindow*>(&window) || qobject_cast<const WpmDialog*>(&window) ||
+        qobject_cast<const KeyerDialog*>(&window);
     return placed ? WindowPlacer::Sizing::MayShrink : WindowPlacer::Sizing::NotPlaced;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/windows/copy_check_window.h"
 #include "ui/windows/drill_builder_window.h"
 #include "ui/windows/instant_copy_window.h"
+#include "ui/windows/keyer_dialog.h"
 #include "ui/windows/exchange_window.h"
 #include "ui/windows/getting_started_window.h"
 #include "ui/windows/lamp_window.h"
@@ -56,6 +57,7 @@ public:
     InstantCopyWindow instantCopyWindow;          // Training > Instant copy: on the lamp while the memo rests
     SendingPracticeWindow sendingPracticeWindow;  // Training > Sending practice: the learner keys the lamp
     WpmDialog wpmDialog;                          // Training > Speed in words per minute
+    KeyerDialog keyerDialog;                      // Training > Keyer: the straight key or the paddles' keyer
     LessonFlow lessonFlow;                        // Next lesson: introduces, fills and starts a lesson
     TonePlayer tonePlayer;                        // Training > Tone while lit: sounds while the lamp is lit
 
@@ -103,6 +105,7 @@ private:
     // The rhythm in force and `timing`, as a kept check is described with them (record/entries.h).
     record::SentWith sentWith(const std::optional<SendingTiming>& timing) const;
     void connectExchange();
+    void connectKeyer();
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/wpm.h"
+#include "keying/keyer.h"
 #include "toolkit/convert.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/guard.h"
@@ -140,6 +142,26 @@ void keepWpmSetting(Settings& settings, const QString& key, TrainingSession& ses
     });
 }
 
+// The key as "iambic-b" or, with a speed of the keyer's own, "iambic-b/18".
+void keepKeyer(Settings& settings, const QString& key, TrainingSession& session) {
+    if (const auto text = settings.text(key, 32)) {
+        const QStringList parts = text->split(QLatin1Char('/'));
+        const auto mode = keying::keyerModeNamed(parts[0].toStdString());
+        bool speedRead = parts.size() == 2;
+        const double wpm = speedRead ? QLocale::c().toDouble(parts[1], &speedRead) : 0;
+        const bool speedFits = speedRead && wpm >= engine::kLowestWpm && wpm <= engine::kHighestWpm;
+        if (mode && (parts.size() == 1 || speedFits)) {
+            session.setKeyer({*mode, speedFits ? std::optional<double>(wpm) : std::nullopt});
+        }
+    }
+    saveOnChange(settings, &session, &TrainingSession::keyerChanged, [&settings, &session, key] {
+        const keying::KeyerChoice& choice = session.keyer();
+        QString text = QString::fromLatin1(keying::nameOf(choice.mode));
+        if (choice.wpm) text += QLatin1Char('/') + QLocale::c().toString(*choice.wpm, 'g', 8);
+        settings.setText(key, text);
+    });
+}
+
 template <typename T>
 T* control(QWidget& window, const char* key, const char* name) {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
@@ -172,6 +194,7 @@ const std::vector<KeptSetting>& keptSettings() {
         {"training/feedbackAfter", Window::ControlPanel, Kind::MenuItem, {"feedbackAfterAction"}},
         {"training/standardRhythm", Window::ControlPanel, Kind::MenuItem, {"standardRhythmAction"}},
         {"training/tone", Window::ControlPanel, Kind::MenuItem, {"toneAction"}},
+        {"training/keyer", Window::ControlPanel, Kind::Keyer, {"keyerAction"}},
         {"transceiver/fileName", Window::Transceiver, Kind::Field, {"fileNameField"}},
         {"transceiver/probe", Window::Transceiver, Kind::Field, {"probeField"}, Check::ProbeTime},
         {"safety/flashLimit", Window::ControlPanel, Kind::FlashLimit, {"flashLimitAction"}},
@@ -230,6 +253,10 @@ void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow
             case Kind::WpmSetting:
                 control<QAction>(window, row.key, name);  // the menu item that sets it
                 keepWpmSetting(settings, key, session);
+                break;
+            case Kind::Keyer:
+                control<QAction>(window, row.key, name);  // the menu item that sets it
+                keepKeyer(settings, key, session);
                 break;
         }
     }

@@ -27,6 +27,7 @@ struct KeptSetting {
         Options,     // radio buttons: the one checked, by its object name without "Option"
         FlashLimit,  // the learner's choice of the flash limit, if made
         WpmSetting,  // the speed in words per minute in force, if any
+        Keyer,       // the key and the keyer's speed (Training > Keyer)
     };
     enum class Check { AnyText, Integer, ProbeTime, PickedCharacters };
 
