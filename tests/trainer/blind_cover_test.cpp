@@ -1,4 +1,5 @@
-// Blind reading: a lesson's text stays covered through checks part-way and shows at the halt, Stop or when asked.
+// Blind reading: a lesson's text stays covered through checks part-way and shows at the halt, Stop or when asked;
+// another source taking the lamp shows nothing.
 #include "trainer/blind_cover.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,10 @@ TEST(BlindCover, ALessonStaysCoveredThroughChecksUntilTheHaltStopOrTheLearnerAsk
         {"asked for", {LessonStarted, TextAsked}, false},
         {"checked after the halt", {LessonStarted, LampHalted, CopyChecked}, false},
         {"the next lesson covers again", {LessonStarted, SendingStopped, LessonStarted}, true},
+        {"cut short by another source", {LessonStarted, LampTaken, SendingStopped}, true},
+        {"cut short, then asked for", {LessonStarted, LampTaken, SendingStopped, TextAsked}, false},
+        {"cut short, then sent on and stopped", {LessonStarted, LampTaken, SendingStopped, SendingStopped}, false},
+        {"the lamp taken with no lesson", {LampTaken, SendingStopped}, false},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

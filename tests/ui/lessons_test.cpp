@@ -236,6 +236,29 @@ TEST_F(BlindLessons, ACheckFromTheFullScreenStripLeavesTheLessonCovered) {
     EXPECT_FALSE(cover()->isVisibleTo(&panel));
 }
 
+// Another source taking the lamp stops the lesson unsent: its text stays covered until the learner asks for it.
+TEST_F(BlindLessons, AnotherSourceTakingTheLampLeavesTheLessonCovered) {
+    struct Taker {
+        const char* name;
+        std::function<void()> take;
+    };
+    const std::vector<Taker> takers = {
+        {"instant copy", [this] { panelChild<QAction>("instantCopyAction")->trigger(); }},
+        {"the learner's key",
+         [this] { windows.session.lampChannel().take(windows.session.lampChannel().addSender([] {})); }},
+    };
+    for (const Taker& taker : takers) {
+        SCOPED_TRACE(taker.name);
+        startLessonAndCopyAFew();
+        taker.take();
+        EXPECT_TRUE(idle());
+        expectOnlyTheCoverShows();
+        windows.instantCopyWindow.close();
+        panelChild<QAction>("showLessonTextAction")->trigger();
+        EXPECT_FALSE(cover()->isVisibleTo(&panel));
+    }
+}
+
 // The copy check's Next lesson is the lesson flow as Ctrl+L is, to the millisecond; once the lesson starts the last
 // lesson's result is gone and the lesson line stands for the new lesson.
 TEST_F(Lessons, TheCopyChecksNextLessonTakesTheLessonAsCtrlLDoes) {

@@ -18,7 +18,9 @@ TrainingSession::TrainingSession(toolkit::Scheduler& scheduler, engine::SendingI
     m_channel.addEngine(m_engine);
     // Another source took the lamp: the memo's sending stops as Stop stops it.
     m_memoSender = m_channel.addSender([this] {
-        if (sending()) stop();
+        if (!sending()) return;
+        emit lampTaken();
+        stop();
     });
     m_engine.addListener(*this);
     m_playback.setListener(this);

@@ -99,6 +99,8 @@ signals:
     void speedStatusChanged(const QString& text);
     // A sending session began (Start or a kick) or ended (Stop).
     void sendingChanged(bool sending);
+    // Another source takes the lamp from the memo; its sending stops next.
+    void lampTaken();
     void wpmSettingChanged(const std::optional<engine::WpmSetting>& setting);
     void keyerChanged(const keying::KeyerChoice& choice);
 

@@ -314,6 +314,8 @@ void ControlPanel::lessonHalted() {
     updateTextCover();
 }
 
+void ControlPanel::lampTaken() { m_lessonCover.note(trainer::CoverEvent::LampTaken); }
+
 void ControlPanel::showLessonText() {
     m_lessonCover.note(trainer::CoverEvent::TextAsked);
     updateTextCover();

@@ -57,6 +57,8 @@ public:
     void coverLesson();
     void lessonHalted();
     void showLessonText();
+    // Another source took the lamp: the stop that follows leaves a lesson covered.
+    void lampTaken();
     // Check copy (Ctrl+K), Next lesson (Ctrl+L), Instant copy (Ctrl+I), Progress (Ctrl+P), Speed in words per minute
     // (Ctrl+M) and Sending practice (Ctrl+T): their keys work from the program's other windows too, which add these
     // actions.
@@ -156,9 +158,9 @@ private:
     std::unique_ptr<Ui::ControlPanel> m_ui;
     std::unique_ptr<MemoCodes> m_memoCodes;  // the memo's text as codes, kept from the document's changes
     StatusBarText* m_status;
-    TextCover* m_textCover;   // lies over the memo's text while it is hidden
-    bool m_sending = false;   // from Start (or a kick) to Stop
-    QMargins m_alignedFrame;  // the window frame the last alignment allowed for
+    TextCover* m_textCover;                          // lies over the memo's text while it is hidden
+    bool m_sending = false;                          // from Start (or a kick) to Stop
+    QMargins m_alignedFrame;                         // the window frame the last alignment allowed for
     std::vector<toolkit::CodeText> m_replacedTexts;  // the texts undo brings back (keepForUndo), newest last
 
     // A lesson's text, covered until the halt, Stop or the learner asks; Training > Show the lesson's text.

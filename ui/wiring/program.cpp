@@ -496,6 +496,7 @@ void Program::connectSession() {
     // The session and the lamp window say, the panel shows.
     QObject::connect(&session, &TrainingSession::sendingStatusChanged, &panel, &ControlPanel::setSendingStatus);
     QObject::connect(&session, &TrainingSession::speedStatusChanged, &panel, &ControlPanel::setSpeedStatus);
+    QObject::connect(&session, &TrainingSession::lampTaken, &panel, &ControlPanel::lampTaken);
     QObject::connect(&session, &TrainingSession::sendingChanged, &panel, &ControlPanel::setSending);
     QObject::connect(&session, &TrainingSession::sendingChanged, &lampWindow, [this](bool on) {
         if (on) lampWindow.dismissFirstRunLine();
