@@ -1243,6 +1243,10 @@
         <source>Lesson %1: %2 % over %3 characters in the last check (pass: one check of %4 % over %5, with %6 at %4 % too)</source>
         <translation>Lektion %1: %2 % bei %3 Zeichen in der letzten Prüfung (bestanden mit einer Prüfung von %4 % bei %5, dabei %6 ebenfalls mit %4 %)</translation>
     </message>
+    <message>
+        <source>The lamp is sending its first character: check once you have read it.</source>
+        <translation>Die Lampe sendet ihr erstes Zeichen: prüfen Sie, sobald Sie es gelesen haben.</translation>
+    </message>
 </context>
 <context>
     <name>ui::CopyStrip</name>

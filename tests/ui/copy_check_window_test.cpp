@@ -114,12 +114,20 @@ TEST_F(CopyCheck, StaysOnTopOnlyWhileKeepOnTopIsTicked) {
     EXPECT_EQ(window.frameGeometry(), frame);
 }
 
+// Before anything is sent it says to press Start; while the lamp's first character is still on, to wait for it.
 TEST_F(CopyCheck, BeforeAnythingIsSentItSaysSo) {
     openFromTheFileMenu();
     typeCopy("abc");
     pressCheck();
     EXPECT_EQ(accuracy().toStdString(), "Nothing sent yet | Press Start on the control panel, then Check.");
     EXPECT_EQ(mistakes().toStdString(), "");
+
+    typeInMemo("paris");
+    click("startButton");
+    runUntilFlash(1);
+    pressCheck();
+    EXPECT_EQ(accuracy().toStdString(),
+              "Nothing sent yet | The lamp is sending its first character: check once you have read it.");
 }
 
 }  // namespace

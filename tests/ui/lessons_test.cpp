@@ -291,6 +291,7 @@ TEST_F(Lessons, TheCopyChecksNextLessonTakesTheLessonAsCtrlLDoes) {
     EXPECT_GE(fromButton.second, fromButton.first.back().off + ui::LessonFlow::kPauseBeforeLesson);
     // Nothing of lesson 1's check is shown as lesson 2's.
     EXPECT_EQ(lessonText(), "Lesson 2: not checked yet");
+    EXPECT_FALSE(nextLesson()->isVisible());  // lesson 2 is taken: nothing offers it again
     EXPECT_TRUE(windows.copyCheckWindow.accuracyLine().isEmpty());
     EXPECT_TRUE(childOf<QTextEdit>(windows.copyCheckWindow, "alignmentView")->toPlainText().isEmpty());
     EXPECT_TRUE(childOf<QLabel>(windows.copyCheckWindow, "mistakesLabel")->text().isEmpty());

@@ -206,7 +206,9 @@ void CopyCheckWindow::showProgress() {
                       .arg(QString::number(*lesson), percent, characters, passMark,
                            QString::number(trainer::kPassCharacters), newCharacters.join(QStringLiteral(", "))));
     }
-    const auto next = place.nextLessonOffered();
+    // The next lesson is offered until the learner takes it: once its drill is under way it is the lesson drilled.
+    std::optional<int> next = place.nextLessonOffered();
+    if (next && lesson && *lesson >= *next) next.reset();
     if (next) {
         const toolkit::Code added = drills::kochLessonSet(*next).back();
         const QString addedText = QString::fromStdU32String(toolkit::unicodeFromCodes(toolkit::CodeText(1, added)));
@@ -218,7 +220,10 @@ void CopyCheckWindow::showProgress() {
 
 void CopyCheckWindow::showResult(const trainer::CopyCheck& check) {
     m_accuracyLabel->setText(accuracyText(check));
-    m_countsLabel->setText(countsText(check));
+    const bool nothingEnded = !check.accuracyPercent && check.notYetCopied == 0;
+    m_countsLabel->setText(nothingEnded && m_lampSending
+                               ? tr("The lamp is sending its first character: check once you have read it.")
+                               : countsText(check));
     m_alignmentView->setHtml(alignmentHtml(check.alignment));
     m_mistakesLabel->setText(check.accuracyPercent ? mistakesText(check.mistakes) : QString());
 }

@@ -29,6 +29,9 @@ public:
     // The last check's result taken off the window (accuracy, counts, comparison, mistakes), as when a new lesson
     // begins; the check stays in the training and the lesson line shows the lesson drilled.
     void clearResult();
+    // Whether the lamp is sending now: a check before its first character has ended says to wait for it, not to
+    // press Start.
+    void setLampSending(bool sending) { m_lampSending = sending; }
 
     // The copy as typed, and putting one in (the full-screen strip's, kept in step); the caret goes to its end.
     QString copy() const;
@@ -68,6 +71,7 @@ private:
 
     trainer::TrainingState& m_training;
     QString m_checkedCopy;  // the copy as the last check took it
+    bool m_lampSending = false;
     QPlainTextEdit* m_copyField;
     QPushButton* m_checkButton;
     QLabel* m_accuracyLabel;

@@ -220,6 +220,7 @@ void Program::connectRecord() {
     });
     QObject::connect(&session, &TrainingSession::sendingChanged, &copyCheckWindow, [this](bool on) {
         if (on) m_sendingStartedAt = std::chrono::system_clock::now();
+        copyCheckWindow.setLampSending(on);
     });
     toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::checked, &copyCheckWindow,
                                 [this] { keepLastCheck(); });
