@@ -1972,8 +1972,8 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <translation>&lt;p style=&quot;font-size:20pt&quot;&gt;Lektion %1 bringt neu&lt;/p&gt;&lt;table style=&quot;font-size:60pt&quot;&gt;%2&lt;/table&gt;</translation>
     </message>
     <message>
-        <source>&lt;p style=&quot;font-size:14pt&quot;&gt;Its characters: %1&lt;br&gt;%2 minutes long&lt;br&gt;Characters at %3 WPM, spaced to %4 WPM effective&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;font-size:14pt&quot;&gt;Ihre Zeichen: %1&lt;br&gt;%2 Minuten lang&lt;br&gt;Zeichen mit %3 WpM, gedehnt auf %4 WpM effektiv&lt;/p&gt;</translation>
+        <source>&lt;p style=&quot;font-size:14pt&quot;&gt;Its characters: %1&lt;br&gt;%2 minutes long&lt;br&gt;Characters at %3 WPM, spaced to %4 WPM effective&lt;br&gt;It starts by itself after this introduction.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;font-size:14pt&quot;&gt;Ihre Zeichen: %1&lt;br&gt;%2 Minuten lang&lt;br&gt;Zeichen mit %3 WpM, gedehnt auf %4 WpM effektiv&lt;br&gt;Sie beginnt von selbst nach dieser Einführung.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>The lesson&apos;s new characters and their flashes, its length and its speed</source>

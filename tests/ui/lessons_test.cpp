@@ -133,7 +133,9 @@ TEST_F(Lessons, TheCardSaysWhatTheLessonIsAndItsFieldsSetItsLengthAndSpeed) {
     panelChild<QAction>("nextLessonAction")->trigger();
     QLabel* card = windows.lessonFlow.introductionLabel();
     ASSERT_TRUE(card->isVisible());
-    EXPECT_TRUE(card->text().contains("Its characters: k m<br>3 minutes long<br>Characters at 15 WPM, spaced to 8 WPM"))
+    EXPECT_TRUE(
+        card->text().contains("Its characters: k m<br>3 minutes long<br>Characters at 15 WPM, spaced to 8 WPM "
+                              "effective<br>It starts by itself after this introduction."))
         << card->text().toStdString();
     EXPECT_EQ(windows.session.wpmSetting(), (engine::WpmSetting{15, 8}));  // the introduction at the lesson's speed
 

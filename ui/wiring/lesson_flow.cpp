@@ -56,7 +56,7 @@ QString introductionHtml(int lesson, int minutes, const engine::WpmSetting& spee
            QCoreApplication::translate(
                "ui::LessonFlow",
                "<p style=\"font-size:14pt\">Its characters: %1<br>%2 minutes long<br>Characters at %3 "
-               "WPM, spaced to %4 WPM effective</p>")
+               "WPM, spaced to %4 WPM effective<br>It starts by itself after this introduction.</p>")
                .arg(charactersOf(drills::kochLessonSet(lesson)), QString::number(minutes),
                     QString::number(speed.characterWpm), QString::number(speed.effectiveWpm));
 }
