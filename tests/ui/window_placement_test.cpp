@@ -292,6 +292,24 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
     }
 }
 
+// A placed window that grows by itself (a result needing more lines) moves back inside the work area, and is still
+// the placer's to place at its next showing.
+TEST_F(SmallScreen, AWindowThatGrowsStaysInsideTheScreen) {
+    lampWindow.move(286, 37);
+    lampWindow.findChild<QAction*>("controlPanelAction")->trigger();
+    panelChild<QAction>("exchangeAction")->trigger();
+    QWidget& window = windows.exchangeWindow;
+    ASSERT_TRUE(window.isVisible());
+    const QRect area = lampWindow.screen()->availableGeometry();
+    window.move(window.x(), area.bottom() + 1 - window.frameGeometry().height());
+    window.setMinimumHeight(window.height() + 60);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(window.frameGeometry()));
+    EXPECT_GE(window.height(), window.minimumHeight());
+    window.close();
+    EXPECT_FALSE(windows.windowPlacer.learnerPlaced(window));
+}
+
 // A window the learner has not moved is placed again at each showing; one they moved opens where they left it.
 TEST_F(SmallScreen, AWindowIsPlacedAtEachShowingUntilTheLearnerMovesIt) {
     lampWindow.move(286, 37);

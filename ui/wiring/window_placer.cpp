@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace ui {
 
@@ -22,6 +24,15 @@ bool WindowPlacer::learnerPlaced(const QWidget& window) const {
 
 bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize && m_placings.contains(watched)) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isVisible()) return false;
+        keepInside(*window);
+        // A size the window gave itself is not the learner's: the window manager's resizes come spontaneous.
+        auto it = m_placings.find(window);
+        if (!event->spontaneous() && !it->byLearner) it->given = window->geometry();
+        return false;
+    }
     if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
         return false;
     auto* window = static_cast<QWidget*>(watched);
@@ -54,6 +65,22 @@ void WindowPlacer::place(QWidget& window) {
     // The window's own geometry, inside the frame: the window manager keeps it there and frames it around.
     window.setGeometry(place.marginsRemoved(frame));
     it->given = window.geometry();
+}
+
+void WindowPlacer::keepInside(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = expectedFrameOf(window);
+    const QRect placed = window.geometry().marginsAdded(frame);
+    if (area.contains(placed)) return;
+    // Up and left as far as it lies outside, never past the work area's top-left corner.
+    QPoint corner = placed.topLeft();
+    corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - placed.width())));
+    corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - placed.height())));
+    window.move(corner);
+    const auto it = m_placings.find(&window);
+    if (it != m_placings.end() && !it->byLearner) it->given = window.geometry();
 }
 
 }  // namespace ui

@@ -38,6 +38,8 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void place(QWidget& window);
+    // A placed window that grows (a result that needs more lines) moves back inside the work area.
+    void keepInside(QWidget& window);
 
     std::function<Sizing(const QWidget&)> m_sizing;
     std::function<Surroundings(const QWidget&)> m_surroundings;
