@@ -900,6 +900,10 @@
         <source>Your gaps between words are %1 dots; aim for %2.</source>
         <translation>Ihre Wortpausen sind %1 Punkte lang; Ziel: %2.</translation>
     </message>
+    <message>
+        <source>Your dots are %1 dots long; aim for %2.</source>
+        <translation>Ihre Punkte sind %1 Punkte lang; Ziel: %2.</translation>
+    </message>
 </context>
 <context>
     <name>record</name>
