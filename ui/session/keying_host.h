@@ -1,5 +1,5 @@
 // What sending practice needs of the rest of the program: the lamp to light while the learner holds the key (a press
-// takes the lamp from whatever sends on it), and the lesson being drilled for a target text.
+// takes the lamp from whatever sends on it), the lesson being drilled for a target text, and the speed set.
 #pragma once
 
 #include <optional>
@@ -14,6 +14,9 @@ public:
     virtual void setKeyLit(bool lit) = 0;
     // The Koch lesson being drilled, or nothing.
     virtual std::optional<int> lesson() const = 0;
+    // The dot of the timing in force (ms), which the learner's first marks are read at; nothing for the decoder's
+    // own prior.
+    virtual std::optional<double> keyingDotMs() const { return std::nullopt; }
 };
 
 }  // namespace ui

@@ -56,6 +56,12 @@ std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
     return SendingTiming{*inForce.timing, m_inputs.longIsFourShort()};
 }
 
+std::optional<double> TrainingSession::keyingDotMs() const {
+    const auto inForce = timing();
+    if (!inForce || inForce->timing.dot == 0) return std::nullopt;
+    return inForce->timing.dot;
+}
+
 void TrainingSession::setKeyLit(bool lit) { m_channel.setKeyLit(lit, m_engine.lampColor()); }
 
 void TrainingSession::fillMemo(std::u32string_view text) { m_panel.replaceMemoText(0, toolkit::CodeText(text)); }

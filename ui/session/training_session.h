@@ -78,6 +78,7 @@ public:
     // KeyingHost
     void setKeyLit(bool lit) override;
     std::optional<int> lesson() const override { return m_training.lesson(); }
+    std::optional<double> keyingDotMs() const override;
 
     // engine::SendingListener
     void characterTaken(std::int32_t position, toolkit::Code code) override;
