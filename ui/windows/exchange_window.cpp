@@ -51,8 +51,7 @@ QString statusFor(exchange::Role role, exchange::State state) {
                                    "Send the message a word at a time, each after the ship's T; "
                                    "EEEEEEEE erases a word. End with AR.");
         case State::Ending:
-            return receiving ? ExchangeWindow::tr("AR ends the message: answer R.")
-                             : ExchangeWindow::tr("The ship answers R.");
+            return receiving ? ExchangeWindow::tr("AR ends the message: answer R.") : ExchangeWindow::tr("The ship answers R.");
         case State::Copy:
             return ExchangeWindow::tr("Type the message you read, then Ctrl+Return.");
         case State::Done:
@@ -153,8 +152,7 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     m_alignmentView->hide();
     m_messageLabel->hide();
     using toolkit::qt::setAccessibleText;
-    setAccessibleText(m_receivingButton, tr("Receive"),
-                      tr("The ship calls and sends its message; you answer and copy"));
+    setAccessibleText(m_receivingButton, tr("Receive"), tr("The ship calls and sends its message; you answer and copy"));
     setAccessibleText(m_sendingButton, tr("Send"), tr("You call the ship and send a message; the ship answers"));
     setAccessibleText(m_sourceBox, tr("Messages"), tr("Where the messages come from: built in, or a file of yours"));
     setAccessibleText(m_fileField, tr("Message file"), tr("A text file of one message a line"));
@@ -348,7 +346,8 @@ void ExchangeWindow::showResult(const trainer::CopyCheck& check) {
     m_accuracyLabel->setText(accuracyText(check) + QStringLiteral(" \u00b7 ") + countsText(check));
     m_alignmentView->setHtml(alignmentHtml(check.alignment));
     m_alignmentView->show();
-    m_messageLabel->setText(tr("The message: %1").arg(shown(exchange::shownText(m_exchange.setup().message))));
+    m_messageLabel->setText(
+        tr("The message: %1").arg(shown(exchange::shownText(m_exchange.setup().message))));
     m_messageLabel->show();
 }
 
