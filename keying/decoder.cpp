@@ -139,7 +139,8 @@ Event decodePattern(std::string_view pattern) {
 Decoder::Decoder() : Decoder(kPriorDotMs) {}
 
 Decoder::Decoder(double startDotMs)
-    : m_dotMs(toMicroseconds(std::max(startDotMs, 1.0))),
+    : m_startDotMs(toMicroseconds(std::max(startDotMs, 1.0))),
+      m_dotMs(toMicroseconds(std::max(startDotMs, 1.0))),
       m_dashMs(toMicroseconds(3 * std::max(startDotMs, 1.0))),
       m_gapRatios{0, std::log(3.0), std::log(7.0)} {}
 
@@ -154,7 +155,13 @@ void Decoder::advance(Millis now) {
     if (m_wordOpen && static_cast<double>(m_now - m_upAt) >= wordGapFromMs()) endWord(m_upAt);
 }
 
-double Decoder::unitMs() const { return toMicroseconds(std::sqrt(m_dotMs * m_dashMs / 3)); }
+double Decoder::unitMs() const {
+    const double own = std::sqrt(m_dotMs * m_dashMs / 3);
+    // Until dots and dashes have both been seen, a run of dots shorter than the speed set's cannot tell light dots
+    // from a fast hand: the unit lies halfway (on the logarithmic scale) between the speed set's and the run's.
+    const bool lightRun = !m_bothSeen && m_runOfDots && own < m_startDotMs;
+    return toMicroseconds(lightRun ? std::sqrt(own * m_startDotMs) : own);
+}
 
 double Decoder::characterGapFromMs() const { return unitMs() * std::exp((m_gapRatios[0] + m_gapRatios[1]) / 2); }
 
@@ -329,6 +336,7 @@ void Decoder::learnMark(Millis length) {
     const bool split = high - low >= std::log(kLeastDashToDot) &&
                        (std::abs(high - dash) <= std::abs(high - dot) || low <= dot - std::log(kFarBelowTheDots));
     if (split) {
+        m_bothSeen = true;
         m_dotMs = toMicroseconds(std::exp(low));
         m_dashMs = toMicroseconds(std::exp(std::min(high, low + std::log(kMostDashToDot))));
         return;
@@ -337,7 +345,8 @@ void Decoder::learnMark(Millis length) {
     const double mean =
         std::accumulate(m_recentMarks.begin(), m_recentMarks.end(), 0.0) / static_cast<double>(m_recentMarks.size());
     const double ratio = m_dashMs / m_dotMs;
-    if (std::abs(mean - dot) <= std::abs(mean - dash)) {
+    m_runOfDots = std::abs(mean - dot) <= std::abs(mean - dash);
+    if (m_runOfDots) {
         m_dotMs = toMicroseconds(std::exp(mean));
         m_dashMs = toMicroseconds(m_dotMs * ratio);
     } else {

@@ -156,8 +156,11 @@ private:
     std::vector<TimedElement> m_elements;
     std::vector<double> m_recentMarks;  // logarithms of the last marks, oldest first
     std::vector<double> m_recentGaps;   // logarithms of the last gaps (pauses left out), oldest first
+    double m_startDotMs = kPriorDotMs;
     double m_dotMs = kPriorDotMs;
     double m_dashMs = 3 * kPriorDotMs;
+    bool m_bothSeen = false;   // the marks have split into dots and dashes
+    bool m_runOfDots = false;  // the last marks were one cluster, read as dots
     // The gap classes (inside a character, between characters, between words) in units, as logarithms.
     double m_gapRatios[3];
     struct Mark {
