@@ -169,6 +169,10 @@ double Decoder::wordGapFromMs() const {
     return unitMs() * std::exp(m_gapRatios[1] + kWordGapFrom * (m_gapRatios[2] - m_gapRatios[1]));
 }
 
+// A timing error grows with the length held, so a dash strays further from its length than a dot: the line lies where
+// both are off by the same share, at the harmonic mean (1.5 dots in standard timing).
+double Decoder::dashFromMs() const { return 2 * m_dotMs * m_dashMs / (m_dotMs + m_dashMs); }
+
 ElementKind Decoder::gapKind(Millis gap) const {
     const double length = static_cast<double>(gap);
     if (length < characterGapFromMs()) return ElementKind::ElementGap;
@@ -244,7 +248,7 @@ void Decoder::endCharacter() {
 }
 
 std::string Decoder::patternOf(std::size_t first, std::size_t end) const {
-    const double dashFrom = std::sqrt(m_dotMs * m_dashMs);
+    const double dashFrom = dashFromMs();
     std::string pattern;
     for (std::size_t i = first; i < end; ++i) pattern += static_cast<double>(m_marks[i].length) < dashFrom ? '.' : '-';
     return pattern;
@@ -255,7 +259,7 @@ void Decoder::readCharacter(std::size_t first, std::size_t end) {
     Event event = decodePattern(pattern);
     if (event.sign == Sign::Unknown) {
         // Not Morse: the mark nearest the line between dots and dashes read the other way, if that makes a character.
-        const double dashFrom = std::log(std::sqrt(m_dotMs * m_dashMs));
+        const double dashFrom = std::log(dashFromMs());
         std::size_t nearest = first;
         for (std::size_t i = first; i < end; ++i) {
             const auto distance = [&](std::size_t k) {

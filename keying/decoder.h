@@ -13,24 +13,31 @@
 // Marks are read by their own distribution. The decoder starts from the dot of the speed the caller gives (the timing
 // in force; 12 WPM, a dot of 100 ms, without one) and follows the last marks: their lengths split into two clusters,
 // dots and dashes, by the split that best separates their logarithms; marks that do not split (all dots, or all
-// dashes) go to the cluster they are nearer. When a character ends, each of its marks shorter than the geometric mean
-// of the dot and the dash is a dot, a longer one a dash.
+// dashes) go to the cluster they are nearer; two clusters count only when the longer looks like the dashes so far or
+// the shorter lies far below the dots so far, so a dot held a little long is no dash. When a character ends, each of
+// its marks shorter than the harmonic mean of the dot and the dash (1.5 dots in standard timing: a hand's timing
+// errors grow with the length held) is a dot, a longer one a dash.
 //
 // Gaps are read in three classes, each learned from the keyer's own gaps: inside a character, between characters and
-// between words. Each class is kept as a ratio to the keyer's unit (the geometric mean of their dot and a third of
-// their dash, so a heavy dot or a short dash moves it only half as far), starting at the standard 1, 3 and 7, and
-// follows every gap read as one of its class; a change of speed moves the unit, so every class follows it at once.
-// A gap is of the class whose ratio it is nearest on a logarithmic scale: a character ends at the geometric mean of
-// the classes inside and between characters (1.73 units in standard timing, so a character gap of 2 units is never
-// taken for one inside a character), a word a little short of the geometric mean of the next two (4.5 units). A gap
-// longer than kPauseFrom units is a pause, which ends the word like a word gap but is no part of the timing and teaches
-// nothing. A mark held longer than the stuck-key limit (stuckKeyAfter()) is a stuck key: reported once, while still
-// held, and neither decoded nor counted in the speed; the character before it ends there.
+// between words. Each class is a ratio to the keyer's unit (the geometric mean of their dot and a third of their dash,
+// so a heavy dot or a short dash moves it only half as far), found afresh after every mark and gap from the last 24
+// gaps: from the standard 1, 3 and 7, each gap goes to the class it is nearest and each class moves to the mean of its
+// gaps, three times over, every class within 1.8 times its standard and 1.4 times from its neighbours. Since the gaps
+// are kept in milliseconds and read against the unit now, a change of speed moves every class at once, and a unit
+// corrected corrects them. A character ends at the geometric mean of the classes inside and between characters (1.73
+// units in standard timing, so a character gap of 2 units is never taken for one inside a character), a word a little
+// short of the geometric mean of the next two (4.5 units). A gap longer than kPauseFrom units is a pause, which ends
+// the word like a word gap but is no part of the timing and teaches nothing. A mark held longer than the stuck-key
+// limit (stuckKeyAfter()) is a stuck key: reported once, while still held, and neither decoded nor counted in the
+// speed; the character before it ends there.
 //
 // A character's reading is revised once its end is known: its marks are read as dots and dashes against the clusters
 // as they stand then, its gaps against the gap classes as they stand then (a gap the first marks took for one inside
-// a character may turn out to end it), and a pattern that is not Morse is split at its longest gap when that gap is
-// clearly longer than the others and both halves are characters.
+// a character may turn out to end it), and a pattern that is not Morse is read again: with the mark nearest the line
+// between dots and dashes read the other way, if that makes a character, or else split at its longest gap when that
+// gap is clearly longer than the others and both halves are characters. Until a dash has been seen, a run of dots
+// shorter than the speed set's reads its gaps against a unit halfway between the two, since light dots and a fast
+// hand look alike.
 //
 // The decoder never looks at the wall clock and holds no timer.
 #pragma once
@@ -143,6 +150,7 @@ private:
     ElementKind gapKind(Millis gap) const;
     void commitMark();
     void endCharacter();
+    double dashFromMs() const;
     std::string patternOf(std::size_t first, std::size_t end) const;
     void readCharacter(std::size_t first, std::size_t end);
     void emitCharacter(std::size_t first, std::size_t end, const std::string& pattern);
