@@ -45,6 +45,11 @@ const Hand kHands[] = {
     {"compressed word gaps (5 dots)", [](keying::KeyingStyle& s) { s.wordGapDots = 5; }},
     {"stretched word gaps (12 dots)", [](keying::KeyingStyle& s) { s.wordGapDots = 12; }},
     {"slow first dot (1.6 dots) in keyings of one group", [](keying::KeyingStyle& s) { s.firstDotDots = 1.6; }, true},
+    {"Gaussian jitter (10 %)",
+     [](keying::KeyingStyle& s) {
+         s.jitter = 0;
+         s.spread = 0.10;
+     }},
     {"Gaussian jitter (15 %)",
      [](keying::KeyingStyle& s) {
          s.jitter = 0;
