@@ -2235,10 +2235,6 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <translation>Die Genauigkeit Ihrer Gebeweise gegenüber der Vorgabe</translation>
     </message>
     <message>
-        <source>Your speed in words per minute, from your own dot</source>
-        <translation>Ihr Tempo in Wörtern pro Minute, nach Ihrem eigenen Punkt</translation>
-    </message>
-    <message>
         <source>One piece of advice on your timing</source>
         <translation>Ein Hinweis zu Ihrem Timing</translation>
     </message>
@@ -2293,6 +2289,10 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>Ideal</source>
         <translation>Ideal</translation>
+    </message>
+    <message>
+        <source>Your speed in words per minute, from all you keyed</source>
+        <translation>Ihr Tempo in Wörtern pro Minute, nach allem, was Sie gegeben haben</translation>
     </message>
 </context>
 <context>
