@@ -34,7 +34,7 @@ constexpr int kGapRounds = 3;
 constexpr double kGapClassRange = 1.8;
 constexpr double kLeastGapApart = 1.4;
 // A pattern that is not Morse is split at a gap at least this many times the next longest.
-constexpr double kSplitGapStandsOut = 1.5;
+constexpr double kSplitGapStandsOut = 1.2;
 // A mark is read the other way only when it lies within this ratio of the line between dots and dashes.
 constexpr double kFlipWithin = 1.25;
 

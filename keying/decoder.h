@@ -35,7 +35,7 @@
 // as they stand then, its gaps against the gap classes as they stand then (a gap the first marks took for one inside
 // a character may turn out to end it), and a pattern that is not Morse is read again: with the mark nearest the line
 // between dots and dashes read the other way, if that makes a character, or else split at its longest gap when that
-// gap is clearly longer than the others and both halves are characters. Until a dash has been seen, a run of dots
+// gap is a fifth longer than any other and both halves are characters. Until a dash has been seen, a run of dots
 // shorter than the speed set's reads its gaps against a unit halfway between the two, since light dots and a fast
 // hand look alike.
 //
