@@ -280,6 +280,35 @@ TEST(Decoder, MergesKeyEventsCloserThanTheBounceTime) {
     }
 }
 
+// A pattern that is not Morse is read again once its character has ended: with the mark nearest the line between dots
+// and dashes read the other way, or split at a gap that stands out, when either makes characters.
+TEST(Decoder, ReadsAPatternThatIsNotMorseAgain) {
+    ASSERT_EQ(keying::decodePattern("----").sign, keying::Sign::Unknown);
+    ASSERT_EQ(keying::decodePattern(".--...").sign, keying::Sign::Unknown);
+    struct Case {
+        const char* name;
+        std::vector<KeyPress> presses;  // after "paris " at 12 WPM: a dot of 100 ms, dots and dashes apart at 150 ms
+        std::string text;
+    };
+    const Case cases[] = {
+        // Three dashes and a mark of 165 ms: "----" is nothing, "---." is a character.
+        {"a short dash read as a dot", {{0, 300}, {400, 700}, {800, 1100}, {1200, 1365}}, "paris \xf6"},
+        // "a" and "b" 160 ms apart, short of a character gap: ".--..." is nothing, ".-" and "-..." are characters.
+        {"two characters split at the gap that stands out",
+         {{0, 100}, {200, 500}, {660, 960}, {1060, 1160}, {1260, 1360}, {1460, 1560}},
+         "paris ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto presses = keying::keyPatterns(keying::patternsOf(U"paris"), {.wpm = 12});
+        const Millis start = presses.back().up + 700;
+        for (const KeyPress& press : c.presses) presses.push_back({start + press.down, start + press.up});
+        Decoder decoder;
+        keying::replay(decoder, presses, presses.back().up + 60'000);
+        EXPECT_EQ(textOf(decoder.takeEvents()), c.text);
+    }
+}
+
 // Started from the speed set, the decoder reads a slow keyer's first marks; from the 12 WPM prior it reads the first
 // dot at 5 WPM as a dash, and learns the rest.
 TEST(Decoder, StartsFromTheSpeedSet) {
