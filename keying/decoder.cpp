@@ -29,6 +29,9 @@ const double kWordGapFrom = std::log(1.5) / std::log(7.0 / 3.0);
 // How many of the last gaps the gap classes are learned from: enough to hold a word gap or two.
 constexpr std::size_t kRecentGaps = 24;
 constexpr int kGapRounds = 3;
+// Each class's mean counts this many gaps of its standard length beside the keyer's, so a class of one or two gaps
+// (word gaps, mostly) is not thrown about by each.
+constexpr double kStandardGapsCount = 2;
 // Each gap class stays within this ratio of its standard length, and neighbouring classes at least kLeastGapApart
 // apart.
 constexpr double kGapClassRange = 1.8;
@@ -387,8 +390,9 @@ void Decoder::readGapClasses() {
         }
         for (std::size_t k = 0; k < 3; ++k) {
             if (counts[k] == 0) continue;
-            m_gapRatios[k] = std::clamp(sums[k] / counts[k], standard[k] - std::log(kGapClassRange),
-                                        standard[k] + std::log(kGapClassRange));
+            const double mean = (sums[k] + kStandardGapsCount * standard[k]) / (counts[k] + kStandardGapsCount);
+            m_gapRatios[k] =
+                std::clamp(mean, standard[k] - std::log(kGapClassRange), standard[k] + std::log(kGapClassRange));
         }
         // Neighbouring classes stay apart.
         m_gapRatios[1] = std::max(m_gapRatios[1], m_gapRatios[0] + std::log(kLeastGapApart));

@@ -22,7 +22,8 @@
 // between words. Each class is a ratio to the keyer's unit (the geometric mean of their dot and a third of their dash,
 // so a heavy dot or a short dash moves it only half as far), found afresh after every mark and gap from the last 24
 // gaps: from the standard 1, 3 and 7, each gap goes to the class it is nearest and each class moves to the mean of its
-// gaps, three times over, every class within 1.8 times its standard and 1.4 times from its neighbours. Since the gaps
+// gaps and two gaps of its standard length, three times over, every class within 1.8 times its standard and 1.4 times
+// from its neighbours. Since the gaps
 // are kept in milliseconds and read against the unit now, a change of speed moves every class at once, and a unit
 // corrected corrects them. A character ends at the geometric mean of the classes inside and between characters (1.73
 // units in standard timing, so a character gap of 2 units is never taken for one inside a character), a word a little
