@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kKeyingsACell = 20;
+// A hand's cell keys five times as many: about 6,000 characters, so a cell's figure is good to about 0.1 %.
+constexpr int kKeyingsAHandsCell = 100;
 constexpr int kGroupsAKeying = 10;
 
 struct Hand {
@@ -126,7 +128,7 @@ int main() {
                 hand.shape(s);
                 return s;
             };
-            const int keyings = hand.groupAKeying ? kKeyingsACell * kGroupsAKeying : kKeyingsACell;
+            const int keyings = hand.groupAKeying ? kKeyingsAHandsCell * kGroupsAKeying : kKeyingsAHandsCell;
             const int groups = hand.groupAKeying ? 1 : kGroupsAKeying;
             const double right = readRight(wpm, static_cast<std::uint32_t>(7000 + 100 * i + wpm), keyings, groups,
                                            style, keying::dotMsAt(wpm), true);

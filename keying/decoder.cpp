@@ -336,12 +336,14 @@ void Decoder::learnMark(Millis length) {
     m_recentMarks.push_back(std::log(static_cast<double>(std::max<Millis>(length, 1))));
     if (m_recentMarks.size() > kRecentMarks) m_recentMarks.erase(m_recentMarks.begin());
     const auto [low, high] = twoMeans(m_recentMarks);
-    // Two clusters far enough apart are dots and dashes when the longer looks like the dashes so far, or the shorter
-    // is far below the dots so far: a dot held a little long is no dash.
+    // Two clusters far enough apart are dots and dashes. While the first few marks are all there is, only when the
+    // longer looks like the dashes so far, or the shorter is far below the dots so far: a first dot held a little long
+    // is no dash.
     const double dot = std::log(m_dotMs);
     const double dash = std::log(m_dashMs);
     const bool split = high - low >= std::log(kLeastDashToDot) &&
-                       (std::abs(high - dash) <= std::abs(high - dot) || low <= dot - std::log(kFarBelowTheDots));
+                       (m_recentMarks.size() >= kRecentMarks || std::abs(high - dash) <= std::abs(high - dot) ||
+                        low <= dot - std::log(kFarBelowTheDots));
     if (split) {
         m_bothSeen = true;
         m_dotMs = toMicroseconds(std::exp(low));
