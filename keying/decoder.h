@@ -13,10 +13,11 @@
 // Marks are read by their own distribution. The decoder starts from the dot of the speed the caller gives (the timing
 // in force; 12 WPM, a dot of 100 ms, without one) and follows the last marks: their lengths split into two clusters,
 // dots and dashes, by the split that best separates their logarithms; marks that do not split (all dots, or all
-// dashes) go to the cluster they are nearer; two clusters count only when the longer looks like the dashes so far or
-// the shorter lies far below the dots so far, so a dot held a little long is no dash. When a character ends, each of
-// its marks shorter than the harmonic mean of the dot and the dash (1.5 dots in standard timing: a hand's timing
-// errors grow with the length held) is a dot, a longer one a dash.
+// dashes) go to the cluster they are nearer. Until 8 marks have been keyed, two clusters count only when the longer
+// looks like the dashes so far or the shorter lies far below the dots so far, so a first dot held a little long is
+// no dash; after, any two at least 1.6 times apart do. When a character ends, each of its marks shorter than the
+// harmonic mean of the dot and the dash (1.5 dots in standard timing: a hand's timing errors grow with the length
+// held) is a dot, a longer one a dash.
 //
 // Gaps are read in three classes, each learned from the keyer's own gaps: inside a character, between characters and
 // between words. Each class is a ratio to the keyer's unit (the geometric mean of their dot and a third of their dash,
