@@ -291,6 +291,22 @@ void keyingRows(const Figures& f, std::vector<Row>& rows) {
         rows.push_back({format("Keying read right at %.0f WPM, jitter 0 / 5 / 10 / 15 / 20 / 25 / 30 %%", wpm),
                         cells + " %", ">= 98 %", !(least < 98)});
     }
+    // The human hands, one row each, read from the speed set.
+    const auto hands = f.find("keying_hands");
+    if (hands == f.end()) return;
+    std::istringstream names(hands->second);
+    std::size_t index = 0;
+    for (std::string name; std::getline(names, name, ','); ++index) {
+        std::string cells;
+        double least = 100;
+        for (const int wpm : {5, 10, 20, 30, 40}) {
+            const double accuracy = value(f, "keying_hand_" + std::to_string(index) + "_" + std::to_string(wpm));
+            cells += (cells.empty() ? "" : " / ") + format("%.1f", accuracy);
+            least = std::min(least, accuracy);
+        }
+        rows.push_back({"Keying by a human hand, " + name + ", accuracy at 5 / 10 / 20 / 30 / 40 WPM", cells + " %",
+                        ">= 99 %", !(least < 99)});
+    }
 }
 
 std::vector<Row> tableRows(const Figures& figures) {
@@ -421,7 +437,13 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "speed and jitter (`keying::keyPatterns`: standard timing, each mark and gap times 1 plus a uniform draw "
            "up to the jitter, fixed seeds), reads each with a fresh decoder starting from its 12 WPM prior, and "
            "aligns the decoded text with the drill as the copy check does: the characters aligned as right, word "
-           "breaks included, per hundred sent.\n\n"
+           "breaks included, per hundred sent.\n"
+        << "- Keying by human hands: `keying_bench` keys 100 drills of ten groups for each cell (1,000 keyings of "
+           "one group for the slow first dot) at 5, 10, 20, 30 and 40 WPM in each hand of `keying::KeyingStyle` (a "
+           "uniform jitter of 5 % "
+           "beneath every hand but the two jitters), reads each with a fresh decoder given that speed as the timing "
+           "in force, and scores it by the copy check's accuracy, 100 x (1 - edit distance / characters sent), so a "
+           "word broken in two counts against it.\n\n"
         << "## Where the time goes\n\n"
         << "- The scheduler wakes the event loop with a timerfd set to the due time in nanoseconds, so timer "
            "events run within tens of microseconds of their due time; the rest of the edge error is the paint and "

@@ -900,6 +900,10 @@
         <source>Your gaps between words are %1 dots; aim for %2.</source>
         <translation>Ihre Wortpausen sind %1 Punkte lang; Ziel: %2.</translation>
     </message>
+    <message>
+        <source>Your dots are %1 dots long; aim for %2.</source>
+        <translation>Ihre Punkte sind %1 Punkte lang; Ziel: %2.</translation>
+    </message>
 </context>
 <context>
     <name>record</name>
@@ -2342,10 +2346,6 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <translation>Die Genauigkeit Ihrer Gebeweise gegenüber der Vorgabe</translation>
     </message>
     <message>
-        <source>Your speed in words per minute, from your own dot</source>
-        <translation>Ihr Tempo in Wörtern pro Minute, nach Ihrem eigenen Punkt</translation>
-    </message>
-    <message>
         <source>One piece of advice on your timing</source>
         <translation>Ein Hinweis zu Ihrem Timing</translation>
     </message>
@@ -2400,6 +2400,10 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>Ideal</source>
         <translation>Ideal</translation>
+    </message>
+    <message>
+        <source>Your speed in words per minute, from all you keyed</source>
+        <translation>Ihr Tempo in Wörtern pro Minute, nach allem, was Sie gegeben haben</translation>
     </message>
 </context>
 <context>

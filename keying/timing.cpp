@@ -1,5 +1,6 @@
 #include "keying/timing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,7 +29,10 @@ struct Ratio {
 };
 
 constexpr Ratio kRatios[] = {
-    {&TimingSummary::dashInDots, ElementKind::Dash, toolkit::translatable("keying", "Your dashes are %1 dots; aim for %2.")},
+    {&TimingSummary::dotInDots, ElementKind::Dot,
+     toolkit::translatable("keying", "Your dots are %1 dots long; aim for %2.")},
+    {&TimingSummary::dashInDots, ElementKind::Dash,
+     toolkit::translatable("keying", "Your dashes are %1 dots; aim for %2.")},
     {&TimingSummary::elementGapInDots, ElementKind::ElementGap,
      toolkit::translatable("keying", "Your gaps inside a character are %1 dots; aim for %2.")},
     {&TimingSummary::characterGapInDots, ElementKind::CharacterGap,
@@ -43,11 +47,28 @@ constexpr double kNearEnough = 1.15;
 
 TimingSummary summarise(const std::vector<TimedElement>& elements) {
     TimingSummary summary;
-    summary.dotMs = meanOf(elements, ElementKind::Dot);
-    if (!summary.dotMs || *summary.dotMs <= 0) return {};
+    double time = 0;
+    double dots = 0;
+    for (const TimedElement& element : elements) {
+        time += static_cast<double>(element.actualMs);
+        dots += idealDots(element.kind);
+    }
+    if (dots == 0 || time <= 0) return {};
+    summary.dotMs = time / dots;
     summary.wpm = wpmOfDot(*summary.dotMs);
+    std::vector<double> units;
     for (const Ratio& ratio : kRatios) {
-        if (const auto mean = meanOf(elements, ratio.kind)) summary.*ratio.value = *mean / *summary.dotMs;
+        if (const auto mean = meanOf(elements, ratio.kind); mean && *mean > 0) {
+            units.push_back(*mean / idealDots(ratio.kind));
+        }
+    }
+    if (units.empty()) return summary;
+    std::sort(units.begin(), units.end());
+    const std::size_t middle = units.size() / 2;
+    const double unit = units.size() % 2 == 1 ? units[middle] : std::sqrt(units[middle - 1] * units[middle]);
+    summary.unitMs = unit;
+    for (const Ratio& ratio : kRatios) {
+        if (const auto mean = meanOf(elements, ratio.kind)) summary.*ratio.value = *mean / unit;
     }
     return summary;
 }

@@ -109,7 +109,7 @@ TEST(KeyedExchange, SendingTheProgramAnswersWhatTheDecoderMadeOutOfTheLearnersKe
     ASSERT_TRUE(f.exchange.check());
     EXPECT_EQ(f.exchange.check()->accuracyPercent, 100.0);
     // Each reply went to the lamp when the word it answers was made out, 4.5 dots after its last key-up; the erase's
-    // when it was, at the character gap of 2 dots.
+    // when it was, at the character gap of 1.73 dots (174 ms).
     std::vector<toolkit::Millis> replyTimes;
     for (const auto& line : f.exchange.transcript()) {
         if (line.from == Station::Program) replyTimes.push_back(line.at);
@@ -117,7 +117,7 @@ TEST(KeyedExchange, SendingTheProgramAnswersWhatTheDecoderMadeOutOfTheLearnersKe
     ASSERT_EQ(replyTimes.size(), steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(steps[i]);
-        EXPECT_EQ(replyTimes[i], answeredWordEnds[i] + (i == 4 ? 200 : 450));
+        EXPECT_EQ(replyTimes[i], answeredWordEnds[i] + (i == 4 ? 174 : 450));
     }
 }
 

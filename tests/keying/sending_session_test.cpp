@@ -54,12 +54,13 @@ TEST(SendingSession, SumsUpTheSpeedTheAccuracyAndTheElements) {
     }
 }
 
-// With no dot keyed the mean dot says nothing: the speed is the decoder's estimate.
+// With no dot keyed the speed is still the whole keying's, the decoder's own.
 TEST(SendingSession, WithoutADotTheSpeedIsTheDecodersEstimate) {
     const Keyed keyed(U"tm", {.wpm = 10});
     const keying::SendingSession session =
         keying::summariseSession(keyed.decoder, Clock::time_point(), U"tm", U"tm", keying::Keying::Done);
     EXPECT_DOUBLE_EQ(session.characterWpm, keyed.decoder.wpm());
+    EXPECT_NEAR(session.characterWpm, 10, 1e-9);
     EXPECT_EQ(session.accuracyPercent, 100.0);
 }
 

@@ -39,4 +39,40 @@ TEST(Synthetic, JitterStaysWithinItsBoundAndFollowsItsSeed) {
     EXPECT_NE(keying::keyPatterns(patterns, {.wpm = 20, .jitter = 0.3, .seed = 8}), jittered);
 }
 
+// A hand's own proportions, its first dot and a change of speed land on their ideal milliseconds.
+TEST(Synthetic, KeysAHandsOwnProportionsAndAChangeOfSpeed) {
+    EXPECT_EQ(keying::keyPatterns(".. -", {.wpm = 12, .dotDots = 1.6, .elementGapDots = 0.5, .firstDotDots = 2}),
+              (std::vector<KeyPress>{{0, 200}, {250, 410}, {710, 1010}}));
+    // From the second word on, 24 WPM: its word gap is the new speed's too.
+    EXPECT_EQ(keying::keyPatterns(". / .", {.wpm = 12, .laterWpm = 24, .laterFromWord = 1}),
+              (std::vector<KeyPress>{{0, 100}, {450, 500}}));
+}
+
+// Auto-repeat's cuts and bouncing contacts only add key moves less than 6 ms apart: merged, they give back every
+// mark of the clean keying from its key-down, ending at most 8 ms after its key-up (two bounces after the release).
+TEST(Synthetic, SplitsAndBouncesAddOnlyMovesAFewMillisecondsApart) {
+    const std::string patterns = keying::patternsOf(U"the quick brown fox");
+    const auto clean = keying::keyPatterns(patterns, {.wpm = 20, .seed = 5});
+    const auto noisy = keying::keyPatterns(patterns, {.wpm = 20, .seed = 5, .splitShare = 0.5, .bounceShare = 0.5});
+    ASSERT_GT(noisy.size(), clean.size() + clean.size() / 2);
+    std::vector<KeyPress> merged;
+    for (const KeyPress& press : noisy) {
+        EXPECT_LE(press.down, press.up);
+        if (!merged.empty()) {
+            EXPECT_GE(press.down, merged.back().up);
+        }
+        if (!merged.empty() && press.down - merged.back().up < keying::kBounceMs) {
+            merged.back().up = press.up;
+        } else {
+            merged.push_back(press);
+        }
+    }
+    ASSERT_EQ(merged.size(), clean.size());
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        EXPECT_EQ(merged[i].down, clean[i].down) << i;
+        EXPECT_GE(merged[i].up, clean[i].up) << i;
+        EXPECT_LE(merged[i].up, clean[i].up + 8) << i;
+    }
+}
+
 }  // namespace

@@ -8,31 +8,51 @@
 
 namespace {
 
+// The speed is PARIS's: the whole keying's time over the dots it stands for (three "paris" and two word gaps: 143),
+// so a keyer whose dashes are short is faster than their dots say. The ratios are read against the keyer's own dot,
+// which one kind keyed off its standard does not move.
 TEST(Timing, MeasuresTheKeyersProportionsAndAdvisesOnTheWorst) {
     struct Case {
         const char* name;
         keying::KeyingStyle style;
         double wpm;
-        double dash, characterGap, wordGap;
+        double dot, dash, characterGap, wordGap;
         std::optional<std::string> advice;
     };
     const Case cases[] = {
-        {"standard", {.wpm = 12}, 12, 3, 3, 7, std::nullopt},
-        {"short dashes", {.wpm = 15, .dashDots = 2.4}, 15, 2.4, 3, 7, "Your dashes are 2.4 dots; aim for 3."},
+        {"standard", {.wpm = 12}, 12, 1, 3, 3, 7, std::nullopt},
+        {"short dashes",
+         {.wpm = 15, .dashDots = 2.4},
+         15 * 143 / 135.8,
+         1,
+         2.4,
+         3,
+         7,
+         "Your dashes are 2.4 dots; aim for 3."},
         {"long character gaps",
          {.wpm = 10, .dashDots = 2.8, .characterGapDots = 4.2},
-         10,
+         10 * 143 / 155.0,
+         1,
          2.8,
          4.2,
          7,
          "Your gaps between characters are 4.2 dots; aim for 3."},
         {"short word gaps",
          {.wpm = 20, .wordGapDots = 5},
-         20,
+         20 * 143 / 139.0,
+         1,
          3,
          3,
          5,
          "Your gaps between words are 5.0 dots; aim for 7."},
+        {"heavy dots",
+         {.wpm = 18, .dotDots = 1.6},
+         18 * 143 / 161.0,
+         1.6,
+         3,
+         3,
+         7,
+         "Your dots are 1.6 dots long; aim for 1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -40,8 +60,11 @@ TEST(Timing, MeasuresTheKeyersProportionsAndAdvisesOnTheWorst) {
         const auto presses = keying::keyPatterns(keying::patternsOf(U"paris paris paris"), c.style);
         keying::replay(decoder, presses, presses.back().up + 10'000);
         const keying::TimingSummary summary = keying::summarise(decoder.elements());
-        ASSERT_TRUE(summary.wpm && summary.dashInDots && summary.characterGapInDots && summary.wordGapInDots);
+        ASSERT_TRUE(summary.wpm && summary.dotInDots && summary.dashInDots && summary.characterGapInDots &&
+                    summary.wordGapInDots);
         EXPECT_NEAR(*summary.wpm, c.wpm, 0.05);
+        EXPECT_NEAR(*summary.dotMs, keying::dotMsAt(*summary.wpm), 1e-9);
+        EXPECT_NEAR(*summary.dotInDots, c.dot, 0.01);
         EXPECT_NEAR(*summary.dashInDots, c.dash, 0.01);
         EXPECT_NEAR(*summary.elementGapInDots, 1, 0.01);
         EXPECT_NEAR(*summary.characterGapInDots, c.characterGap, 0.01);
@@ -50,10 +73,13 @@ TEST(Timing, MeasuresTheKeyersProportionsAndAdvisesOnTheWorst) {
     }
 }
 
-TEST(Timing, SaysNothingBeforeTheFirstDot) {
+// Nothing keyed says nothing; one kind alone gives a speed but no advice, since it is its own measure.
+TEST(Timing, SaysNothingWithoutElementsAndGivesNoAdviceOnOneKind) {
+    EXPECT_FALSE(keying::summarise({}).wpm);
     const keying::TimingSummary summary = keying::summarise({{keying::ElementKind::Dash, 0, 300, 300}});
-    EXPECT_FALSE(summary.wpm);
-    EXPECT_FALSE(summary.dashInDots);
+    EXPECT_DOUBLE_EQ(summary.wpm.value_or(0), 12);
+    EXPECT_FALSE(summary.dotInDots);
+    EXPECT_DOUBLE_EQ(summary.dashInDots.value_or(0), 3);
     EXPECT_EQ(keying::timingAdvice(summary), std::nullopt);
 }
 

@@ -161,6 +161,19 @@ TEST_F(Windows, TheirKeysRaiseAnOpenWindowAndGiveItTheFocus) {
     }
 }
 
+// The session's first marks are read at the speed set (the program's first 5 WPM), where the decoder's own 12 WPM
+// prior would take the first dot for a dash.
+TEST_F(SendingPractice, ReadsTheFirstMarksAtTheSpeedSet) {
+    const auto dot = windows.session.keyingDotMs();
+    ASSERT_TRUE(dot);
+    EXPECT_DOUBLE_EQ(*dot, keying::dotMsAt(5));
+    const auto presses = keying::keyPatterns(keying::patternsOf(U"paris paris"), {.wpm = 5, .start = 1000});
+    keySpace(&practice, presses);
+    wait(3000);
+    EXPECT_EQ(practice.decodedText(), U"paris paris");
+    EXPECT_DOUBLE_EQ(practice.decoder().wpm(), 5);
+}
+
 TEST_F(SendingPractice, ReadsTheSpaceBarByTheEventsTimestampsAndShowsTheTiming) {
     practice.setTargetText(QStringLiteral("paris"));
     const auto presses = keying::keyPatterns(keying::patternsOf(U"paris"), {.wpm = 12, .start = 1000});

@@ -1,5 +1,6 @@
 // What sending practice needs of the rest of the program: the lamp to light while the learner holds the key (a press
-// takes the lamp from whatever sends on it), the lesson being drilled for a target text, and the keyer chosen.
+// takes the lamp from whatever sends on it), the lesson being drilled for a target text, the speed set and the keyer
+// chosen.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,9 @@ public:
     // The paddles' keyer: its mode (straight key: the paddles key nothing) and its dot in milliseconds.
     virtual keying::KeyerMode keyerMode() const = 0;
     virtual toolkit::Millis keyerDotMs() const = 0;
+    // The dot of the timing in force (ms), which the learner's first marks are read at; nothing for the decoder's
+    // own prior.
+    virtual std::optional<double> keyingDotMs() const { return std::nullopt; }
 };
 
 }  // namespace ui

@@ -120,7 +120,11 @@ void LearnerKey::keyDown(quint64 timestamp) {
     wakeAdvance();
     m_host.setKeyLit(true);
     const keying::Millis handledAt = m_scheduler.now();
-    if (!m_firstPressAt) m_firstPressAt = std::chrono::system_clock::now();
+    if (!m_firstPressAt) {
+        m_firstPressAt = std::chrono::system_clock::now();
+        // The session's first marks are read at the speed set now.
+        if (const auto dot = m_host.keyingDotMs()) m_decoder = std::make_unique<keying::Decoder>(*dot);
+    }
     m_decoder->keyDown(m_clock.map(timestamp, handledAt));
     handOn();
 }

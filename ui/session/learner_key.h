@@ -4,9 +4,10 @@
 // lights the lamp exactly as long as it is held; auto-repeated keys are ignored, and a field that takes typed text
 // keeps its space. Each key-down and key-up is timed by the input event's own timestamp, brought onto the scheduler's
 // clock by keying::EventClock, and read by a keying::Decoder, which a timer advances so a pause ends a character or a
-// word without a next press. The timer ticks every kAdvanceEveryMs from setOn, but only while the decoder awaits
-// time: once a word has ended it rests, and a key press takes up the same ticks again. The decoder's events go to
-// the handler as they come.
+// word without a next press; the decoder of each session reads its first marks at the speed set (the host's timing in
+// force at the session's first key-down). The timer ticks every kAdvanceEveryMs from setOn, but only while the decoder
+// awaits time: once a word has ended it rests, and a key press takes up the same ticks again. The decoder's events go
+// to the handler as they come.
 //
 // With a keyer chosen (KeyingHost::keyerMode, iambic A or B), the paddles key too: left Control or "[" the dot paddle,
 // right Control or "]" the dash paddle, in the same windows, through a keying::Keyer at the host's dot. The lamp,

@@ -58,6 +58,12 @@ std::optional<SendingTiming> TrainingSession::timing(QString* problem) const {
     return SendingTiming{*inForce.timing, m_inputs.longIsFourShort()};
 }
 
+std::optional<double> TrainingSession::keyingDotMs() const {
+    const auto inForce = timing();
+    if (!inForce || inForce->timing.dot == 0) return std::nullopt;
+    return inForce->timing.dot;
+}
+
 void TrainingSession::setKeyLit(bool lit) { m_channel.setKeyLit(lit, m_engine.lampColor()); }
 
 toolkit::Millis TrainingSession::keyerDotMs() const {

@@ -85,6 +85,7 @@ public:
     // Training > Keyer: the key the learner keys with, from their next press.
     void setKeyer(const keying::KeyerChoice& choice);
     const keying::KeyerChoice& keyer() const { return m_keyer; }
+    std::optional<double> keyingDotMs() const override;
 
     // engine::SendingListener
     void characterTaken(std::int32_t position, toolkit::Code code) override;

@@ -76,6 +76,7 @@ public:
     std::optional<int> lesson() const override { return m_host.lesson(); }
     keying::KeyerMode keyerMode() const override { return m_host.keyerMode(); }
     toolkit::Millis keyerDotMs() const override { return m_host.keyerDotMs(); }
+    std::optional<double> keyingDotMs() const override { return m_host.keyingDotMs(); }
 
 private:
     void setFeedbackCaption(const toolkit::CodeText&) override {}

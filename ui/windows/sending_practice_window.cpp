@@ -105,7 +105,7 @@ SendingPracticeWindow::SendingPracticeWindow(toolkit::Scheduler& scheduler, Keyi
     setAccessibleText(m_drillButton, tr("Drill"), tr("Puts five groups of the lesson's characters in the target"));
     m_decodedLabel->setAccessibleDescription(tr("What your keying reads as, so far"));
     m_accuracyLabel->setAccessibleDescription(tr("The accuracy of your keying against the target"));
-    m_speedLabel->setAccessibleDescription(tr("Your speed in words per minute, from your own dot"));
+    m_speedLabel->setAccessibleDescription(tr("Your speed in words per minute, from all you keyed"));
     m_adviceLabel->setAccessibleDescription(tr("One piece of advice on your timing"));
     setAccessibleText(chartView, tr("Timing chart"), tr("Each mark and gap you keyed against its ideal length"));
 
