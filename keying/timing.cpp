@@ -67,6 +67,10 @@ TimingSummary summarise(const std::vector<TimedElement>& elements) {
     const std::size_t middle = units.size() / 2;
     const double unit = units.size() % 2 == 1 ? units[middle] : std::sqrt(units[middle - 1] * units[middle]);
     summary.unitMs = unit;
+    // The speed is the one the keyer keys at: PARIS's word of 50 of their own dots. A heavy hand's long dots (or any
+    // one kind keyed off) are named by the advice and do not slow the speed shown, as the whole time would.
+    summary.dotMs = unit;
+    summary.wpm = wpmOfDot(unit);
     for (const Ratio& ratio : kRatios) {
         if (const auto mean = meanOf(elements, ratio.kind)) summary.*ratio.value = *mean / unit;
     }

@@ -12,9 +12,9 @@
 namespace keying {
 
 struct TimingSummary {
-    // The dot of the speed below: the time of every mark and gap over the dots they stand for (a dot and a gap
-    // inside a character 1, a dash and a gap between characters 3, a gap between words 7). Nothing before the first
-    // element.
+    // The dot of the speed below: the keyer's own dot (unitMs) where it is known, else the time of every mark and gap
+    // over the dots they stand for (a dot and a gap inside a character 1, a dash and a gap between characters 3, a gap
+    // between words 7). Nothing before the first element.
     std::optional<double> dotMs;
     std::optional<double> wpm;  // from dotMs: PARIS, 50 dots a word
     // The keyer's own dot that the ratios below are read against: of the figures each kind gives (its mean over its

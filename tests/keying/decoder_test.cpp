@@ -212,6 +212,7 @@ TEST(Decoder, ReadsTheHumanHandsItOnceMisread) {
         std::vector<KeyPress> presses;
         double setWpm;  // the timing in force
         std::string text;
+        double keyedWpm;  // the speed the hand keys at
     };
     const auto keyed = [](std::u32string_view text, const KeyingStyle& style) {
         return keying::keyPatterns(keying::patternsOf(text), style);
@@ -222,28 +223,22 @@ TEST(Decoder, ReadsTheHumanHandsItOnceMisread) {
     cutK.insert(cutK.begin(), {{0, 740}, {740, 740}});
     cutK[2].down = 740;
     const Case cases[] = {
-        // Its 95 dots take 105.8 dots of 18 WPM: 16.2 WPM, where the mean dot said 11.3.
+        // 18 WPM, where the mean dot said 11.3 and the whole time (95 dots in 105.8 dots' time) 16.2.
         {"heavy hand: dots of 1.6 dots at 18 WPM", keyed(U"sos sos sos", {.wpm = 18, .dotDots = 1.6}), 18,
-         "sos sos sos"},
-        {"the first dot at 5 WPM", keyed(U"paris paris", {.wpm = 5}), 5, "paris paris"},
-        {"a long hold cut by auto-repeat", cutK, 5, "k"},
+         "sos sos sos", 18},
+        {"the first dot at 5 WPM", keyed(U"paris paris", {.wpm = 5}), 5, "paris paris", 5},
+        {"a long hold cut by auto-repeat", cutK, 5, "k", 5},
         {"character gaps of 2.0 to 2.1 dots at 15 WPM",
          keyed(kPangram, {.wpm = 15, .jitter = 0.024, .seed = 4, .characterGapDots = 2.05}), 15,
-         "the quick brown fox jumps over the lazy dog 0123456789 paris"},
+         "the quick brown fox jumps over the lazy dog 0123456789 paris", 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Decoder decoder(keying::dotMsAt(c.setWpm));
         keying::replay(decoder, c.presses, c.presses.back().up + 60'000);
         EXPECT_EQ(textOf(decoder.takeEvents()), c.text);
-        // PARIS: the dots the text stands for over the time from the first key-down to the last key-up.
-        double dots = 0;
-        for (const char symbol : keying::patternsOf(toolkit::unicodeFromCodes(toolkit::codesFromBytes(c.text)))) {
-            dots += symbol == '.' ? 2 : symbol == '-' ? 4 : symbol == ' ' ? 2 : symbol == '/' ? 2 : 0;
-        }
-        dots -= 1;  // no gap after the last mark
-        const double wpm = keying::wpmOfDot(static_cast<double>(c.presses.back().up - c.presses.front().down) / dots);
-        EXPECT_NEAR(decoder.wpm(), wpm, 0.001 * wpm);
+        // The speed keyed at: PARIS's word of 50 of the keyer's own dots, whatever one kind of element does.
+        EXPECT_NEAR(decoder.wpm(), c.keyedWpm, 0.01 * c.keyedWpm);
     }
 }
 
