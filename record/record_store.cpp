@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "drills/custom_drill.h"
-#include "toolkit/utf8.h"
 #include "toolkit/errors.h"
 #include "toolkit/translation.h"
+#include "toolkit/utf8.h"
 
 namespace record {
 
@@ -279,6 +279,35 @@ std::string formatUtc(std::chrono::system_clock::time_point time, const char* fo
     return text;
 }
 
+int versionOf(sqlite3* db) {
+    Statement versionQuery(db, "PRAGMA user_version");
+    return versionQuery.step() ? static_cast<int>(versionQuery.integer(0)) : 0;
+}
+
+// True when the file must be laid out or brought up to this version; throws Unusable for a file that is not ours.
+bool layoutNeeded(sqlite3* db) {
+    std::set<std::string> objects;
+    {
+        Statement list(db,
+                       "SELECT type || ' ' || name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        while (list.step()) objects.insert(list.text(0));
+    }
+    {
+        Statement quickCheck(db, "PRAGMA quick_check(1)");
+        if (quickCheck.step() && quickCheck.text(0) != "ok") throw Unusable{translated("record", "it is damaged")};
+    }
+    const int version = versionOf(db);
+    if (version > kCurrentVersion) {
+        throw Unusable{
+            filled(translated("record", "it was written by a newer version of the program (record version %1)"),
+                   {std::to_string(version)})};
+    }
+    if (version < 0 || objects != objectsOf(version)) {
+        throw Unusable{translated("record", "it holds tables this program does not know")};
+    }
+    return version != kCurrentVersion;
+}
+
 }  // namespace
 
 CheckEntry entryFromCheck(const trainer::CopyCheck& check) {
@@ -350,38 +379,21 @@ void RecordStore::open(bool create) {
     sqlite3_busy_timeout(m_db, 5000);
     execute(m_db, "PRAGMA synchronous = FULL");
 
-    // Read before anything is written: a file that is not ours stays as it was.
-    std::set<std::string> objects;
-    {
-        Statement list(m_db,
-                       "SELECT type || ' ' || name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
-        while (list.step()) objects.insert(list.text(0));
+    // Read before anything is written: a file that is not ours stays as it was. A file already of this version needs
+    // nothing written; any other is read again inside the transaction that lays it out or brings it up, since another
+    // program may have done so in between (two programs making a new record at once).
+    if (layoutNeeded(m_db)) {
+        Transaction transaction(m_db);
+        if (layoutNeeded(m_db)) {
+            const int version = versionOf(m_db);
+            for (int step = version; step < kCurrentVersion; ++step) {
+                execute(m_db, kSteps[step]);
+                if (kAfterSteps[step]) kAfterSteps[step](m_db);
+            }
+            execute(m_db, ("PRAGMA user_version = " + std::to_string(kCurrentVersion)).c_str());
+        }
+        transaction.commit();
     }
-    {
-        Statement quickCheck(m_db, "PRAGMA quick_check(1)");
-        if (quickCheck.step() && quickCheck.text(0) != "ok") throw Unusable{translated("record", "it is damaged")};
-    }
-    int version = 0;
-    {
-        Statement versionQuery(m_db, "PRAGMA user_version");
-        if (versionQuery.step()) version = static_cast<int>(versionQuery.integer(0));
-    }
-    if (version > kCurrentVersion) {
-        throw Unusable{filled(translated("record", "it was written by a newer version of the program (record version %1)"),
-                              {std::to_string(version)})};
-    }
-    if (version < 0 || objects != objectsOf(version)) {
-        throw Unusable{translated("record", "it holds tables this program does not know")};
-    }
-    if (version == kCurrentVersion) return;
-
-    Transaction transaction(m_db);
-    for (int step = version; step < kCurrentVersion; ++step) {
-        execute(m_db, kSteps[step]);
-        if (kAfterSteps[step]) kAfterSteps[step](m_db);
-    }
-    execute(m_db, ("PRAGMA user_version = " + std::to_string(kCurrentVersion)).c_str());
-    transaction.commit();
 }
 
 void RecordStore::setAside(const std::string& reason) {
@@ -400,7 +412,8 @@ void RecordStore::setAside(const std::string& reason) {
         if (fs::exists(m_path + companion, error)) fs::rename(m_path + companion, aside + companion, error);
     }
     toolkit::reportError(filled(
-        translated("record", "The training record \"%1\" could not be used: %2. It was renamed \"%3\" and a new record begins"),
+        translated("record",
+                   "The training record \"%1\" could not be used: %2. It was renamed \"%3\" and a new record begins"),
         {m_path, reason, fs::path(aside).filename().string()}));
 }
 

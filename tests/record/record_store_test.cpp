@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 
 #include "toolkit/errors.h"
 
@@ -95,8 +96,7 @@ TEST_F(RecordStoreTest, ChecksComeBackAsTheyWentIn) {
     }
     RecordStore reopened(path());
     EXPECT_EQ(reopened.checks(), entries);
-    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"),
-              std::vector<std::string>{std::to_string(record::kCurrentVersion)});
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{std::to_string(record::kCurrentVersion)});
     EXPECT_TRUE(m_errors.empty());
 }
 
@@ -142,8 +142,7 @@ TEST_F(RecordStoreTest, AVersionOneFileIsBroughtUpToDate) {
     EXPECT_EQ(store.checks()[0].characters, (std::vector<record::SentCharacter>{{U'k', U'k', true, std::nullopt},
                                                                                 {U'm', U'k', false, std::nullopt}}));
     store.add(entryOf(U"m", U"m", 2, "2024-01-03T10:00:00Z"));
-    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"),
-              std::vector<std::string>{std::to_string(record::kCurrentVersion)});
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{std::to_string(record::kCurrentVersion)});
     EXPECT_EQ(rowsOf(path(), "SELECT started_at, lesson, sent_text, copied_text, accuracy FROM check_summary"),
               (std::vector<std::string>{"2024-01-02T10:00:00Z|2|km|kk|0.5", "2024-01-03T10:00:00Z|2|m|m|1.0"}));
     EXPECT_EQ(rowsOf(path(), "SELECT * FROM character_stats"), (std::vector<std::string>{"k|1|1|null", "m|2|1|null"}));
@@ -364,6 +363,29 @@ TEST_F(RecordStoreTest, AWriterKilledBetweenChecksLosesNothingCommitted) {
         EXPECT_EQ(checks[i].lesson, static_cast<int>(i + 1));
         EXPECT_EQ(checks[i].characters.size(), 11u);
     }
+}
+
+TEST_F(RecordStoreTest, TwoProgramsMakingANewRecordAtOnceBothKeepTheirCheck) {
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        QDir(m_folder.filePath(QStringLiteral("blinkora"))).removeRecursively();
+        // Both wait for the same moment, a little after both have started, before opening the record.
+        const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            (std::chrono::system_clock::now() + std::chrono::milliseconds(150)).time_since_epoch())
+                            .count();
+        QProcess writers[2];
+        for (QProcess& writer : writers) {
+            writer.start(QStringLiteral(RECORD_WRITER), {QString::fromStdString(path()), QString::number(at)});
+        }
+        for (QProcess& writer : writers) {
+            ASSERT_TRUE(writer.waitForFinished(20000));
+            EXPECT_EQ(writer.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(RecordStore(path()).checks().size(), 2u);
+        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("record.sqlite")});
+    }
+    EXPECT_TRUE(m_errors.empty());
 }
 
 TEST_F(RecordStoreTest, TheViewsAddUpAsByHand) {
