@@ -6,12 +6,14 @@
 #include <ctime>
 #include <filesystem>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "drills/custom_drill.h"
 #include "toolkit/errors.h"
 #include "toolkit/translation.h"
 #include "toolkit/utf8.h"
+#include "trainer/learner_place.h"
 
 namespace record {
 
@@ -117,6 +119,71 @@ CREATE VIEW sending_summary AS
     R"sql(
 ALTER TABLE checks ADD COLUMN drill TEXT NOT NULL DEFAULT 'other';
 )sql",
+    // Summaries kept beside the rows, written in the transaction of each check, so that nothing the program reads at
+    // start-up or for the Progress window grows with the record: per day, per character (with each recognition time
+    // counted, for the exact median), per confusion, the misses per day and character, and per lesson the checks
+    // that decide the learner's place. The indexes that served the old reads go.
+    R"sql(
+DROP VIEW character_stats;
+DROP INDEX characters_by_sent;
+DROP INDEX timed_characters;
+CREATE INDEX checks_by_lesson ON checks(lesson, started_at, id) WHERE lesson IS NOT NULL;
+CREATE TABLE day_totals(
+    day TEXT PRIMARY KEY,
+    checks INTEGER NOT NULL,
+    characters_sent INTEGER NOT NULL,
+    edit_distance INTEGER NOT NULL,
+    weighted_wpm REAL NOT NULL) WITHOUT ROWID;
+CREATE TABLE character_totals(
+    character TEXT PRIMARY KEY,
+    sent INTEGER NOT NULL,
+    correct INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE recognition_times(
+    character TEXT NOT NULL,
+    recognition_ms INTEGER NOT NULL,
+    times INTEGER NOT NULL,
+    PRIMARY KEY(character, recognition_ms)) WITHOUT ROWID;
+CREATE TABLE confusion_totals(
+    sent TEXT NOT NULL,
+    copied TEXT NOT NULL,
+    times INTEGER NOT NULL,
+    PRIMARY KEY(sent, copied)) WITHOUT ROWID;
+CREATE TABLE day_misses(
+    day TEXT NOT NULL,
+    character TEXT NOT NULL,
+    times INTEGER NOT NULL,
+    PRIMARY KEY(day, character)) WITHOUT ROWID;
+CREATE TABLE lesson_place(
+    lesson INTEGER PRIMARY KEY,
+    passed_by INTEGER REFERENCES checks(id),
+    latest INTEGER NOT NULL REFERENCES checks(id));
+INSERT INTO day_totals
+    SELECT substr(started_at, 1, 10), COUNT(*), SUM(characters_sent), SUM(edit_distance),
+           SUM(effective_wpm * characters_sent)
+    FROM checks GROUP BY 1;
+INSERT INTO character_totals
+    SELECT sent, COUNT(*), SUM(correct) FROM sent_characters WHERE sent <> ' ' GROUP BY sent;
+INSERT INTO recognition_times
+    SELECT sent, recognition_ms, COUNT(*) FROM sent_characters
+    WHERE recognition_ms IS NOT NULL AND sent <> ' ' GROUP BY sent, recognition_ms;
+INSERT INTO confusion_totals
+    SELECT sent, IFNULL(copied, ''), COUNT(*) FROM sent_characters WHERE sent <> ' ' GROUP BY 1, 2;
+INSERT INTO day_misses
+    SELECT substr(k.started_at, 1, 10), c.sent, COUNT(*) FROM sent_characters c JOIN checks k ON k.id = c.check_id
+    WHERE c.correct = 0 AND c.sent <> ' ' GROUP BY 1, 2;
+CREATE VIEW character_stats AS
+    WITH running AS (
+        SELECT character, recognition_ms, times,
+               SUM(times) OVER (PARTITION BY character ORDER BY recognition_ms ROWS UNBOUNDED PRECEDING) AS upto,
+               SUM(times) OVER (PARTITION BY character) AS timings
+        FROM recognition_times),
+    medians AS (
+        SELECT character, AVG(recognition_ms) AS median FROM running
+        WHERE (timings + 1) / 2 BETWEEN upto - times + 1 AND upto OR (timings + 2) / 2 BETWEEN upto - times + 1 AND upto
+        GROUP BY character)
+    SELECT c.character AS character, c.sent AS sent, c.correct AS correct, m.median AS median_recognition_ms
+    FROM character_totals c LEFT JOIN medians m ON m.character = c.character ORDER BY c.character;
+)sql",
 };
 
 // Before version 5 every check made while the drill builder named a lesson was kept under it, a drill of mistakes
@@ -127,17 +194,25 @@ ALTER TABLE checks ADD COLUMN drill TEXT NOT NULL DEFAULT 'other';
 void redecideLessons(sqlite3* db);
 
 // What runs after each step's SQL, or nothing.
-void (*const kAfterSteps[kCurrentVersion])(sqlite3*) = {nullptr, nullptr, nullptr, nullptr, redecideLessons};
+// Decides each lesson's place summary from its checks.
+void placeEveryLesson(sqlite3* db);
+
+void (*const kAfterSteps[kCurrentVersion])(sqlite3*) = {nullptr, nullptr,         nullptr,
+                                                        nullptr, redecideLessons, placeEveryLesson};
 
 // What a file of each version holds, SQLite's own objects left out: "type name" pairs.
 std::set<std::string> objectsOf(int version) {
     std::set<std::string> objects;
     if (version >= 1) objects.insert({"table checks", "table sent_characters"});
     if (version >= 2) objects.insert({"index checks_by_start", "view check_summary", "view character_stats"});
-    if (version >= 3) objects.insert({"index characters_by_sent", "index timed_characters"});
+    if (version >= 3 && version < 6) objects.insert({"index characters_by_sent", "index timed_characters"});
     if (version >= 4) {
         objects.insert(
             {"table sending_sessions", "table sending_elements", "index sending_by_start", "view sending_summary"});
+    }
+    if (version >= 6) {
+        objects.insert({"index checks_by_lesson", "table day_totals", "table character_totals",
+                        "table recognition_times", "table confusion_totals", "table day_misses", "table lesson_place"});
     }
     return objects;
 }
@@ -268,6 +343,183 @@ std::string utf8Of(toolkit::Code code) { return utf8FromCodes(toolkit::CodeText(
 toolkit::Code codeOf(const std::string& utf8) {
     const toolkit::CodeText codes = codesFromUtf8(utf8);
     return codes.empty() ? 0 : codes.front();
+}
+
+// The day of a check's start, as the summaries keep it: "2024-05-01" (UTC).
+std::string dayOf(const std::string& startedAt) { return startedAt.substr(0, 10); }
+
+// A summary table's counts: added to the row of a key (made when missing), and the row dropped once its count is
+// back to nothing (a check taken away by replace), so that the summary holds exactly the rows the checks give.
+class Counter {
+public:
+    Counter(sqlite3* db, const char* add, const char* dropEmpty) : m_add(db, add), m_dropEmpty(db, dropEmpty) {}
+    // Binds the key's values, then the counts to add, in the order of the table's columns.
+    template <typename... Values>
+    void add(const Values&... values) {
+        int index = 1;
+        (m_add.bind(index++, values), ...);
+        m_add.run();
+    }
+    template <typename... Keys>
+    void dropEmpty(const Keys&... keys) {
+        int index = 1;
+        (m_dropEmpty.bind(index++, keys), ...);
+        m_dropEmpty.run();
+    }
+
+private:
+    Statement m_add;
+    Statement m_dropEmpty;
+};
+
+// Adds `entry`'s figures to the summaries (sign 1), or takes them away (sign -1).
+void countIn(sqlite3* db, const CheckEntry& entry, std::int64_t sign) {
+    const auto sent = static_cast<std::int64_t>(entry.charactersSent);
+    const std::string day = dayOf(entry.startedAt);
+    Statement(db,
+              "INSERT INTO day_totals VALUES (?, ?, ?, ?, ?) ON CONFLICT(day) DO UPDATE SET "
+              "checks = checks + excluded.checks, characters_sent = characters_sent + excluded.characters_sent, "
+              "edit_distance = edit_distance + excluded.edit_distance, "
+              "weighted_wpm = weighted_wpm + excluded.weighted_wpm")
+        .bind(1, day)
+        .bind(2, sign)
+        .bind(3, sign * sent)
+        .bind(4, sign * static_cast<std::int64_t>(entry.editDistance))
+        .bind(5, static_cast<double>(sign) * entry.effectiveWpm * static_cast<double>(sent))
+        .run();
+    if (sign < 0) Statement(db, "DELETE FROM day_totals WHERE day = ? AND checks = 0").bind(1, day).run();
+
+    std::map<toolkit::Code, std::pair<std::int64_t, std::int64_t>> totals;
+    std::map<std::pair<toolkit::Code, std::int64_t>, std::int64_t> times;
+    std::map<std::pair<toolkit::Code, toolkit::Code>, std::int64_t> confusions;  // 0 copied: missed
+    std::map<toolkit::Code, std::int64_t> misses;
+    for (const SentCharacter& character : entry.characters) {
+        if (character.sent == U' ') continue;
+        ++totals[character.sent].first;
+        if (character.correct) ++totals[character.sent].second;
+        if (character.recognitionMs) ++times[{character.sent, *character.recognitionMs}];
+        ++confusions[{character.sent, character.copied.value_or(0)}];
+        if (!character.correct) ++misses[character.sent];
+    }
+    Counter characterTotals(db,
+                            "INSERT INTO character_totals VALUES (?, ?, ?) ON CONFLICT(character) DO UPDATE SET "
+                            "sent = sent + excluded.sent, correct = correct + excluded.correct",
+                            "DELETE FROM character_totals WHERE character = ? AND sent = 0");
+    for (const auto& [character, counts] : totals) {
+        characterTotals.add(utf8Of(character), sign * counts.first, sign * counts.second);
+        if (sign < 0) characterTotals.dropEmpty(utf8Of(character));
+    }
+    Counter recognitionTimes(db,
+                             "INSERT INTO recognition_times VALUES (?, ?, ?) ON CONFLICT(character, recognition_ms) "
+                             "DO UPDATE SET times = times + excluded.times",
+                             "DELETE FROM recognition_times WHERE character = ? AND recognition_ms = ? AND times = 0");
+    for (const auto& [key, count] : times) {
+        recognitionTimes.add(utf8Of(key.first), key.second, sign * count);
+        if (sign < 0) recognitionTimes.dropEmpty(utf8Of(key.first), key.second);
+    }
+    Counter confusionTotals(db,
+                            "INSERT INTO confusion_totals VALUES (?, ?, ?) ON CONFLICT(sent, copied) "
+                            "DO UPDATE SET times = times + excluded.times",
+                            "DELETE FROM confusion_totals WHERE sent = ? AND copied = ? AND times = 0");
+    for (const auto& [key, count] : confusions) {
+        const std::string copied = key.second ? utf8Of(key.second) : std::string();
+        confusionTotals.add(utf8Of(key.first), copied, sign * count);
+        if (sign < 0) confusionTotals.dropEmpty(utf8Of(key.first), copied);
+    }
+    Counter dayMisses(db,
+                      "INSERT INTO day_misses VALUES (?, ?, ?) ON CONFLICT(day, character) "
+                      "DO UPDATE SET times = times + excluded.times",
+                      "DELETE FROM day_misses WHERE day = ? AND character = ? AND times = 0");
+    for (const auto& [character, count] : misses) {
+        dayMisses.add(day, utf8Of(character), sign * count);
+        if (sign < 0) dayMisses.dropEmpty(day, utf8Of(character));
+    }
+}
+
+// How often each character of a check was sent and copied right, word breaks included, as a lesson's check counts
+// them.
+std::map<toolkit::Code, trainer::CharacterCount> lessonCountsOf(sqlite3* db, std::int64_t id) {
+    std::map<toolkit::Code, trainer::CharacterCount> counts;
+    Statement characters(db,
+                         "SELECT sent, COUNT(*), SUM(correct) FROM sent_characters WHERE check_id = ? GROUP BY sent");
+    characters.bind(1, id);
+    while (characters.step()) counts[codeOf(characters.text(0))] = {characters.integer(1), characters.integer(2)};
+    return counts;
+}
+
+// True when a check of so many characters and edits is long and accurate enough to pass, its characters aside.
+bool couldPass(std::size_t sent, std::size_t edits) {
+    return sent >= trainer::kPassCharacters && trainer::accuracyPercent(sent, edits) >= trainer::kPassPercent;
+}
+
+// Decides `lesson`'s place summary again from all its checks: the first check that passed it and the latest.
+void placeLesson(sqlite3* db, std::int64_t lesson) {
+    Statement checks(db,
+                     "SELECT id, characters_sent, edit_distance FROM checks WHERE lesson = ? ORDER BY started_at, id");
+    checks.bind(1, lesson);
+    std::optional<std::int64_t> passedBy;
+    std::optional<std::int64_t> latest;
+    while (checks.step()) {
+        latest = checks.integer(0);
+        trainer::LessonCheck check{static_cast<int>(lesson),
+                                   static_cast<std::size_t>(checks.integer(1)),
+                                   static_cast<std::size_t>(checks.integer(2)),
+                                   {}};
+        if (passedBy || !couldPass(check.charactersSent, check.editDistance)) continue;
+        check.characters = lessonCountsOf(db, *latest);
+        if (trainer::passes(check)) passedBy = latest;
+    }
+    if (!latest) {
+        Statement(db, "DELETE FROM lesson_place WHERE lesson = ?").bind(1, lesson).run();
+        return;
+    }
+    Statement(db, "INSERT OR REPLACE INTO lesson_place VALUES (?, ?, ?)")
+        .bind(1, lesson)
+        .bind(2, passedBy)
+        .bind(3, *latest)
+        .run();
+}
+
+void placeEveryLesson(sqlite3* db) {
+    std::vector<std::int64_t> lessons;
+    {
+        Statement rows(db, "SELECT DISTINCT lesson FROM checks WHERE lesson IS NOT NULL");
+        while (rows.step()) lessons.push_back(rows.integer(0));
+    }
+    for (const std::int64_t lesson : lessons) placeLesson(db, lesson);
+}
+
+// Brings the place summary of a newly added check's lesson up to date without reading the lesson's other checks.
+void placeAdded(sqlite3* db, std::int64_t id, const CheckEntry& entry) {
+    if (!entry.lesson) return;
+    bool passes = false;
+    if (couldPass(entry.charactersSent, entry.editDistance)) {
+        trainer::LessonCheck check{*entry.lesson, entry.charactersSent, entry.editDistance, {}};
+        for (const SentCharacter& character : entry.characters) {
+            trainer::CharacterCount& count = check.characters[character.sent];
+            ++count.sent;
+            if (character.correct) ++count.correct;
+        }
+        passes = trainer::passes(check);
+    }
+    Statement place(db,
+                    "SELECT p.passed_by, b.started_at, p.latest, l.started_at FROM lesson_place p "
+                    "LEFT JOIN checks b ON b.id = p.passed_by JOIN checks l ON l.id = p.latest WHERE p.lesson = ?");
+    place.bind(1, std::int64_t{*entry.lesson});
+    std::optional<std::int64_t> passedBy = passes ? std::optional<std::int64_t>(id) : std::nullopt;
+    std::int64_t latest = id;
+    if (place.step()) {
+        const auto isBefore = [&](const std::string& startedAt, std::int64_t other) {
+            return std::tie(entry.startedAt, id) < std::tie(startedAt, other);
+        };
+        if (isBefore(place.text(3), place.integer(2))) latest = place.integer(2);
+        if (!place.isNull(0) && !(passes && isBefore(place.text(1), place.integer(0)))) passedBy = place.integer(0);
+    }
+    Statement(db, "INSERT OR REPLACE INTO lesson_place VALUES (?, ?, ?)")
+        .bind(1, std::int64_t{*entry.lesson})
+        .bind(2, passedBy)
+        .bind(3, latest)
+        .run();
 }
 
 std::string formatUtc(std::chrono::system_clock::time_point time, const char* format) {
@@ -429,7 +681,12 @@ void RecordStore::replace(std::int64_t id, const CheckEntry& entry) {
 
 std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std::int64_t> id) {
     Transaction transaction(m_db);
+    std::optional<int> replacedLesson;
     if (id) {
+        if (const std::optional<CheckEntry> replaced = checkWithId(*id)) {
+            countIn(m_db, *replaced, -1);
+            replacedLesson = replaced->lesson;
+        }
         Statement(m_db, "DELETE FROM sent_characters WHERE check_id = ?").bind(1, *id).run();
         Statement(m_db, "DELETE FROM checks WHERE id = ?").bind(1, *id).run();
     }
@@ -464,6 +721,14 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
             .bind(6, sent.recognitionMs)
             .run();
     }
+    countIn(m_db, entry, 1);
+    if (id) {
+        // The check taken away may have been its lesson's first pass: the lessons it touches are decided again.
+        if (replacedLesson) placeLesson(m_db, *replacedLesson);
+        if (entry.lesson && entry.lesson != replacedLesson) placeLesson(m_db, *entry.lesson);
+    } else {
+        placeAdded(m_db, checkId, entry);
+    }
     transaction.commit();
     return checkId;
 }
@@ -497,7 +762,7 @@ std::int64_t RecordStore::addSending(const SendingEntry& entry) {
     return sessionId;
 }
 
-std::vector<SendingEntry> RecordStore::sendings() {
+std::vector<SendingEntry> RecordStore::sendings(Elements withElements) {
     std::vector<SendingEntry> entries;
     if (!database(false)) return entries;
     Statement sessions(m_db,
@@ -513,6 +778,10 @@ std::vector<SendingEntry> RecordStore::sendings() {
         entry.characterWpm = sessions.real(4);
         if (!sessions.isNull(5)) entry.accuracy = sessions.real(5);
         entry.kind = sessions.text(6);
+        if (withElements == Elements::Left) {
+            entries.push_back(std::move(entry));
+            continue;
+        }
         elements.bind(1, sessions.integer(0));
         while (elements.step()) entry.elements.push_back({elements.text(0), elements.integer(1), elements.real(2)});
         elements.reset();
@@ -521,43 +790,71 @@ std::vector<SendingEntry> RecordStore::sendings() {
     return entries;
 }
 
+namespace {
+
+constexpr const char* kCheckColumns =
+    "SELECT id, started_at, lesson, char_wpm, effective_wpm, rhythm, sent_text, copied_text, characters_sent, "
+    "edit_distance, accuracy, drill FROM checks ";
+
+// The check of a row of kCheckColumns, with its characters read by `characters` (bound to the check's id) unless
+// they are left.
+CheckEntry checkOf(const Statement& row, Statement* characters) {
+    CheckEntry entry;
+    entry.startedAt = row.text(1);
+    if (!row.isNull(2)) entry.lesson = static_cast<int>(row.integer(2));
+    entry.characterWpm = row.real(3);
+    entry.effectiveWpm = row.real(4);
+    entry.rhythm = row.text(5);
+    entry.sentText = codesFromUtf8(row.text(6));
+    entry.copiedText = codesFromUtf8(row.text(7));
+    entry.charactersSent = static_cast<std::size_t>(row.integer(8));
+    entry.editDistance = static_cast<std::size_t>(row.integer(9));
+    entry.accuracy = row.real(10);
+    entry.drill = row.text(11);
+    if (!characters) return entry;
+    characters->bind(1, row.integer(0));
+    while (characters->step()) {
+        SentCharacter character{codeOf(characters->text(0)), std::nullopt, characters->integer(2) != 0, std::nullopt};
+        if (!characters->isNull(1)) character.copied = codeOf(characters->text(1));
+        if (!characters->isNull(3)) character.recognitionMs = characters->integer(3);
+        entry.characters.push_back(character);
+    }
+    characters->reset();
+    return entry;
+}
+
+constexpr const char* kCharacterColumns =
+    "SELECT sent, copied, correct, recognition_ms FROM sent_characters WHERE check_id = ? ORDER BY position";
+
+}  // namespace
+
+std::optional<CheckEntry> RecordStore::checkWithId(std::int64_t id) {
+    Statement row(m_db, (std::string(kCheckColumns) + "WHERE id = ?").c_str());
+    row.bind(1, id);
+    if (!row.step()) return std::nullopt;
+    Statement characters(m_db, kCharacterColumns);
+    return checkOf(row, &characters);
+}
+
 std::vector<CheckEntry> RecordStore::checks(Characters withCharacters) {
     std::vector<CheckEntry> entries;
     if (!database(false)) return entries;
-    Statement checks(m_db,
-                     "SELECT id, started_at, lesson, char_wpm, effective_wpm, rhythm, sent_text, copied_text, "
-                     "characters_sent, edit_distance, accuracy, drill FROM checks ORDER BY started_at, id");
-    Statement characters(m_db,
-                         "SELECT sent, copied, correct, recognition_ms FROM sent_characters WHERE check_id = ? "
-                         "ORDER BY position");
-    while (checks.step()) {
-        CheckEntry entry;
-        entry.startedAt = checks.text(1);
-        if (!checks.isNull(2)) entry.lesson = static_cast<int>(checks.integer(2));
-        entry.characterWpm = checks.real(3);
-        entry.effectiveWpm = checks.real(4);
-        entry.rhythm = checks.text(5);
-        entry.sentText = codesFromUtf8(checks.text(6));
-        entry.copiedText = codesFromUtf8(checks.text(7));
-        entry.charactersSent = static_cast<std::size_t>(checks.integer(8));
-        entry.editDistance = static_cast<std::size_t>(checks.integer(9));
-        entry.accuracy = checks.real(10);
-        entry.drill = checks.text(11);
-        if (withCharacters == Characters::Left) {
-            entries.push_back(std::move(entry));
-            continue;
-        }
-        characters.bind(1, checks.integer(0));
-        while (characters.step()) {
-            SentCharacter character{codeOf(characters.text(0)), std::nullopt, characters.integer(2) != 0, std::nullopt};
-            if (!characters.isNull(1)) character.copied = codeOf(characters.text(1));
-            if (!characters.isNull(3)) character.recognitionMs = characters.integer(3);
-            entry.characters.push_back(character);
-        }
-        characters.reset();
-        entries.push_back(std::move(entry));
-    }
+    Statement checks(m_db, (std::string(kCheckColumns) + "ORDER BY started_at, id").c_str());
+    Statement characters(m_db, kCharacterColumns);
+    while (checks.step())
+        entries.push_back(checkOf(checks, withCharacters == Characters::Left ? nullptr : &characters));
     return entries;
+}
+
+std::vector<DayTotals> RecordStore::dayTotals() {
+    std::vector<DayTotals> days;
+    if (!database(false)) return days;
+    Statement query(m_db,
+                    "SELECT day, checks, characters_sent, edit_distance, weighted_wpm FROM day_totals ORDER BY day");
+    while (query.step()) {
+        days.push_back({query.text(0), query.integer(1), query.integer(2), query.integer(3), query.real(4)});
+    }
+    return days;
 }
 
 std::vector<CharacterStats> RecordStore::characterStats() {
@@ -575,7 +872,7 @@ std::vector<CharacterStats> RecordStore::characterStats() {
 std::vector<Confusion> RecordStore::confusions() {
     std::vector<Confusion> counts;
     if (!database(false)) return counts;
-    Statement query(m_db, "SELECT sent, copied, COUNT(*) FROM sent_characters WHERE sent <> ' ' GROUP BY sent, copied");
+    Statement query(m_db, "SELECT sent, NULLIF(copied, ''), times FROM confusion_totals");
     while (query.step()) {
         Confusion row{codeOf(query.text(0)), std::nullopt, query.integer(2)};
         if (!query.isNull(1)) row.copied = codeOf(query.text(1));
@@ -587,11 +884,12 @@ std::vector<Confusion> RecordStore::confusions() {
 std::vector<LessonCheckEntry> RecordStore::lessonChecks() {
     std::vector<LessonCheckEntry> entries;
     if (!database(false)) return entries;
+    // Of each lesson, only the checks that decide the learner's place (trainer::placeOf): the first that passed it
+    // and the latest. The others change nothing placeOf gives.
     Statement checks(m_db,
-                     "SELECT id, started_at, lesson, characters_sent, edit_distance FROM checks "
-                     "WHERE lesson IS NOT NULL ORDER BY started_at, id");
-    Statement characters(m_db,
-                         "SELECT sent, COUNT(*), SUM(correct) FROM sent_characters WHERE check_id = ? GROUP BY sent");
+                     "SELECT id, started_at, lesson, characters_sent, edit_distance FROM checks WHERE id IN "
+                     "(SELECT passed_by FROM lesson_place UNION SELECT latest FROM lesson_place) "
+                     "ORDER BY started_at, id");
     std::set<int> passed;
     while (checks.step()) {
         LessonCheckEntry entry{checks.text(1),
@@ -600,15 +898,9 @@ std::vector<LessonCheckEntry> RecordStore::lessonChecks() {
                                 static_cast<std::size_t>(checks.integer(4)),
                                 {}}};
         // Only a check that could pass a lesson not passed before it needs its characters counted: a passed lesson
-        // stays passed (trainer::placeOf), and reading every check's characters would double the Progress window's
-        // opening on a year's record.
-        if (entry.check.charactersSent >= trainer::kPassCharacters && entry.check.percent() >= trainer::kPassPercent &&
-            !passed.contains(entry.check.lesson)) {
-            characters.bind(1, checks.integer(0));
-            while (characters.step()) {
-                entry.check.characters[codeOf(characters.text(0))] = {characters.integer(1), characters.integer(2)};
-            }
-            characters.reset();
+        // stays passed (trainer::placeOf).
+        if (couldPass(entry.check.charactersSent, entry.check.editDistance) && !passed.contains(entry.check.lesson)) {
+            entry.check.characters = lessonCountsOf(m_db, checks.integer(0));
             if (trainer::passes(entry.check)) passed.insert(entry.check.lesson);
         }
         entries.push_back(std::move(entry));
@@ -619,11 +911,17 @@ std::vector<LessonCheckEntry> RecordStore::lessonChecks() {
 std::map<toolkit::Code, std::int64_t> RecordStore::misses(const std::string& since) {
     std::map<toolkit::Code, std::int64_t> counts;
     if (!database(false)) return counts;
-    Statement query(m_db,
-                    "SELECT c.sent, COUNT(*) FROM sent_characters c JOIN checks k ON k.id = c.check_id "
-                    "WHERE k.started_at >= ? AND c.correct = 0 AND c.sent <> ' ' GROUP BY c.sent");
-    query.bind(1, since);
-    while (query.step()) counts[codeOf(query.text(0))] += query.integer(1);
+    // The whole days after the one `since` falls on from the summary; that day's checks from `since` on, one by one.
+    const std::string day = dayOf(since);
+    Statement days(m_db, "SELECT character, SUM(times) FROM day_misses WHERE day > ? GROUP BY character");
+    days.bind(1, day);
+    while (days.step()) counts[codeOf(days.text(0))] += days.integer(1);
+    Statement firstDay(m_db,
+                       "SELECT c.sent, COUNT(*) FROM checks k JOIN sent_characters c ON c.check_id = k.id "
+                       "WHERE k.started_at >= ? AND k.started_at < ? AND c.correct = 0 AND c.sent <> ' ' "
+                       "GROUP BY c.sent");
+    firstDay.bind(1, since).bind(2, day + "~");
+    while (firstDay.step()) counts[codeOf(firstDay.text(0))] += firstDay.integer(1);
     return counts;
 }
 

@@ -34,7 +34,7 @@ struct sqlite3;
 namespace record {
 
 // The version this program writes (PRAGMA user_version).
-inline constexpr int kCurrentVersion = 5;
+inline constexpr int kCurrentVersion = 6;
 
 // One character sent in a check, in the order sent. Word breaks are kept too: they count in the accuracy.
 struct SentCharacter {
@@ -103,6 +103,16 @@ struct CharacterStats {
     friend bool operator==(const CharacterStats&, const CharacterStats&) = default;
 };
 
+// The checks of one day (UTC), summed.
+struct DayTotals {
+    std::string day;  // "2024-05-01"
+    std::int64_t checks = 0;
+    std::int64_t charactersSent = 0;
+    std::int64_t editDistance = 0;
+    double weightedWpm = 0;  // each check's effective speed times the characters it sent, summed
+    friend bool operator==(const DayTotals&, const DayTotals&) = default;
+};
+
 // How often `sent` was copied as `copied` (itself when right; nothing when missed).
 struct Confusion {
     toolkit::Code sent = 0;
@@ -132,16 +142,20 @@ public:
     enum class Characters { Included, Left };
     // Adds a sending session with its elements in one transaction and returns its id.
     std::int64_t addSending(const SendingEntry& entry);
-    // Every sending session with its elements, oldest first.
-    std::vector<SendingEntry> sendings();
+    enum class Elements { Included, Left };
+    // Every sending session with its elements (or, with `Elements::Left`, without them), oldest first.
+    std::vector<SendingEntry> sendings(Elements elements = Elements::Included);
 
     // Every check, oldest first; with `Characters::Left`, without their characters (the figures a summary needs).
     std::vector<CheckEntry> checks(Characters characters = Characters::Included);
+    // Every day with a check, oldest first.
+    std::vector<DayTotals> dayTotals();
     // How often each character was copied as what, over the whole record; word breaks left out. In no set order.
     std::vector<Confusion> confusions();
     // The character_stats view.
     std::vector<CharacterStats> characterStats();
-    // Every check made on a lesson's drill, oldest first.
+    // The checks made on a lesson's drill that decide where the learner stands, oldest first: of each lesson the
+    // first check that passed it and the latest. trainer::placeOf gives the same place from them as from every one.
     std::vector<LessonCheckEntry> lessonChecks();
     // How often each character was sent and not copied right in the checks started at or after `since` (ISO-8601
     // UTC); word breaks are left out.
@@ -162,6 +176,7 @@ private:
     void setAside(const std::string& reason);
     // Writes `entry` in one transaction, as the check `id` when given; returns its id.
     std::int64_t writeEntry(const CheckEntry& entry, std::optional<std::int64_t> id);
+    std::optional<CheckEntry> checkWithId(std::int64_t id);
 
     std::string m_path;
     sqlite3* m_db = nullptr;
