@@ -912,10 +912,6 @@
         <translation>es ist beschädigt</translation>
     </message>
     <message>
-        <source>The training record cannot be used: %1</source>
-        <translation>Das Trainingsprotokoll kann nicht verwendet werden: %1</translation>
-    </message>
-    <message>
         <source>it was written by a newer version of the program (record version %1)</source>
         <translation>es wurde von einer neueren Programmversion geschrieben (Protokollversion %1)</translation>
     </message>
@@ -930,6 +926,46 @@
     <message>
         <source>The training record &quot;%1&quot; could not be used: %2. It was renamed &quot;%3&quot; and a new record begins</source>
         <translation>Das Trainingsprotokoll „%1“ konnte nicht verwendet werden: %2. Es wurde in „%3“ umbenannt, und ein neues Protokoll beginnt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written (%2), and the record keeps its journal there while it writes</source>
+        <translation>in den Ordner „%1“ kann nicht geschrieben werden (%2), und das Protokoll legt dort beim Schreiben sein Journal ab</translation>
+    </message>
+    <message>
+        <source>The training record &quot;%1&quot; cannot be used: %2</source>
+        <translation>Das Trainingsprotokoll „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>its record version (%1) is not one this program can read</source>
+        <translation>seine Protokollversion (%1) kann dieses Programm nicht lesen</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made (%2)</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>The training record &quot;%1&quot; could not be written: %2. It is as it was before</source>
+        <translation>Das Trainingsprotokoll „%1“ konnte nicht geschrieben werden: %2. Es ist unverändert</translation>
+    </message>
+    <message>
+        <source>The training record &quot;%1&quot; could not be written: %2</source>
+        <translation>Das Trainingsprotokoll „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The training record &quot;%1&quot; was moved or deleted while the program ran; a new record begins there</source>
+        <translation>Das Trainingsprotokoll „%1“ wurde verschoben oder gelöscht, während das Programm lief; dort beginnt ein neues Protokoll</translation>
     </message>
 </context>
 <context>

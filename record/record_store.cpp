@@ -1,10 +1,15 @@
 #include "record/record_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -275,15 +280,57 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
+// What went wrong, in the learner's words, when SQLite answered `result` on the record at `path`: the real cause
+// (a folder where the file should be, a folder that cannot be written, a full disk) where the file system tells it,
+// SQLite's own message otherwise.
+std::string causeOf(sqlite3* db, int result, const std::string& path) {
+    const int primary = result & 0xff;
+    if (primary == SQLITE_FULL) return translated("record", "the disk is full");
+    std::error_code error;
+    const fs::path file(path);
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (fs::is_directory(file, error)) return translated("record", "it is a folder, not a file");
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_IOERR ||
+        primary == SQLITE_AUTH) {
+        const bool exists = fs::exists(file, error);
+        if (exists && ::access(path.c_str(), W_OK) != 0) return translated("record", "the file is read-only");
+        if (::access(folder.c_str(), W_OK) != 0) {
+            const int cause = errno;
+            return filled(translated("record",
+                                     "the folder \"%1\" cannot be written (%2), and the record keeps its "
+                                     "journal there while it writes"),
+                          {folder.string(), std::strerror(cause)});
+        }
+    }
+    const int system = db ? sqlite3_system_errno(db) : 0;
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
+    return system != 0 ? message + " (" + std::strerror(system) + ")" : message;
+}
+
+// A failure of the record that is not a reason to set it aside: its cause, and the message for it.
+class Failure : public toolkit::Error {
+public:
+    Failure(const std::string& path, std::string cause)
+        : toolkit::Error(filled(translated("record", "The training record \"%1\" cannot be used: %2"), {path, cause})),
+          cause(std::move(cause)) {}
+    std::string cause;
+};
+
+std::string pathOf(sqlite3* db) {
+    const char* name = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return name ? name : std::string();
+}
+
 // Damage is a reason to set the file aside; any other failure (a full disk, a file another program holds) is an
 // error the learner sees, and the file stays as it is.
-void throwFor(sqlite3* db, int result) {
+void throwFor(sqlite3* db, int result, const std::string& path) {
     const int primary = result & 0xff;
     if (primary == SQLITE_NOTADB) throw Unusable{translated("record", "it is not an SQLite database")};
     if (primary == SQLITE_CORRUPT) throw Unusable{translated("record", "it is damaged")};
-    throw toolkit::Error(filled(translated("record", "The training record cannot be used: %1"),
-                                {db ? sqlite3_errmsg(db) : sqlite3_errstr(result)}));
+    throw Failure(path, causeOf(db, result, path));
 }
+
+void throwFor(sqlite3* db, int result) { throwFor(db, result, pathOf(db)); }
 
 void Statement::check(int result) const {
     if (result != SQLITE_OK) throwFor(m_db, result);
@@ -544,20 +591,26 @@ bool layoutNeeded(sqlite3* db) {
                        "SELECT type || ' ' || name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
         while (list.step()) objects.insert(list.text(0));
     }
-    {
-        Statement quickCheck(db, "PRAGMA quick_check(1)");
-        if (quickCheck.step() && quickCheck.text(0) != "ok") throw Unusable{translated("record", "it is damaged")};
-    }
     const int version = versionOf(db);
     if (version > kCurrentVersion) {
         throw Unusable{
             filled(translated("record", "it was written by a newer version of the program (record version %1)"),
                    {std::to_string(version)})};
     }
-    if (version < 0 || objects != objectsOf(version)) {
-        throw Unusable{translated("record", "it holds tables this program does not know")};
+    if (version < 0) {
+        throw Unusable{filled(translated("record", "its record version (%1) is not one this program can read"),
+                              {std::to_string(version)})};
     }
+    if (objects != objectsOf(version))
+        throw Unusable{translated("record", "it holds tables this program does not know")};
     return version != kCurrentVersion;
+}
+
+// The device and inode of the file at `path`, or nothing when there is none.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> identityOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino);
 }
 
 }  // namespace
@@ -623,13 +676,27 @@ void RecordStore::open(bool create) {
     std::error_code error;
     if (!fs::exists(m_path, error)) {
         if (!create) return;
-        fs::create_directories(fs::path(m_path).parent_path(), error);
+        const fs::path folder = fs::path(m_path).parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, error)) {
+            fs::create_directories(folder, error);
+            if (error) {
+                throw Failure(m_path, filled(translated("record", "the folder \"%1\" cannot be made (%2)"),
+                                             {folder.string(), error.message()}));
+            }
+        }
     }
+    // A journal beside the file means a write was not finished (the program that made it ended before it, or is
+    // still at it): only then is every page checked before the file is used, which takes a while on a record of years.
+    const bool unfinished = fs::exists(m_path + "-journal", error);
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const int opened = sqlite3_open_v2(m_path.c_str(), &m_db, flags, nullptr);
-    if (opened != SQLITE_OK) throwFor(m_db, opened);
+    if (opened != SQLITE_OK) throwFor(m_db, opened, m_path);
     sqlite3_busy_timeout(m_db, 5000);
     execute(m_db, "PRAGMA synchronous = FULL");
+    if (unfinished) {
+        Statement quickCheck(m_db, "PRAGMA quick_check(1)");
+        if (quickCheck.step() && quickCheck.text(0) != "ok") throw Unusable{translated("record", "it is damaged")};
+    }
 
     // Read before anything is written: a file that is not ours stays as it was. A file already of this version needs
     // nothing written; any other is read again inside the transaction that lays it out or brings it up, since another
@@ -646,6 +713,7 @@ void RecordStore::open(bool create) {
         }
         transaction.commit();
     }
+    m_identity = identityOf(m_path);
 }
 
 void RecordStore::setAside(const std::string& reason) {
@@ -669,14 +737,76 @@ void RecordStore::setAside(const std::string& reason) {
         {m_path, reason, fs::path(aside).filename().string()}));
 }
 
+template <typename Result>
+Result RecordStore::answered(const std::function<Result()>& read) {
+    try {
+        return read();
+    } catch (const Unusable& unusable) {
+        // Damage found while reading (the file is checked through when opened only after an unfinished write).
+        close();
+        setAside(unusable.reason);
+    }
+    return Result();
+}
+
+template <typename Result>
+Result RecordStore::written(const std::function<Result()>& write) {
+    noticeMoved();
+    try {
+        try {
+            database(true);
+            return write();
+        } catch (const Unusable& unusable) {
+            close();
+            setAside(unusable.reason);
+        }
+        database(true);
+        return write();
+    } catch (const Failure& failure) {
+        // Nothing of a file that is there was changed; where there is none, there is nothing to keep as it was.
+        std::error_code error;
+        const std::string text =
+            fs::is_regular_file(m_path, error)
+                ? translated("record", "The training record \"%1\" could not be written: %2. It is as it was before")
+                : translated("record", "The training record \"%1\" could not be written: %2");
+        throw toolkit::Error(filled(text, {m_path, failure.cause}));
+    }
+}
+
+void RecordStore::noticeMoved() {
+    if (!m_db) return;
+    const auto identity = identityOf(m_path);
+    if (identity == m_identity) return;
+    // The checks added so far went with the file that was there: one of them replaced is added to this one.
+    close();
+    m_idsOfOtherFile.insert(m_added.begin(), m_added.end());
+    m_added.clear();
+    if (!identity) {
+        toolkit::reportError(filled(
+            translated(
+                "record",
+                "The training record \"%1\" was moved or deleted while the program ran; a new record begins there"),
+            {m_path}));
+    }
+}
+
 std::int64_t RecordStore::add(const CheckEntry& entry) {
-    database(true);
-    return writeEntry(entry, std::nullopt);
+    return written<std::int64_t>([&] {
+        const std::int64_t id = writeEntry(entry, std::nullopt);
+        m_added.push_back(id);
+        return id;
+    });
 }
 
 void RecordStore::replace(std::int64_t id, const CheckEntry& entry) {
-    database(true);
-    writeEntry(entry, id);
+    written<std::int64_t>([&] {
+        if (const auto moved = m_movedIds.find(id); moved != m_movedIds.end()) return writeEntry(entry, moved->second);
+        if (!m_idsOfOtherFile.contains(id)) return writeEntry(entry, id);
+        const std::int64_t added = writeEntry(entry, std::nullopt);
+        m_movedIds[id] = added;
+        m_added.push_back(added);
+        return added;
+    });
 }
 
 std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std::int64_t> id) {
@@ -734,7 +864,10 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
 }
 
 std::int64_t RecordStore::addSending(const SendingEntry& entry) {
-    database(true);
+    return written<std::int64_t>([&] { return writeSending(entry); });
+}
+
+std::int64_t RecordStore::writeSending(const SendingEntry& entry) {
     Transaction transaction(m_db);
     Statement session(m_db,
                       "INSERT INTO sending_sessions(started_at, target_text, decoded_text, char_wpm, accuracy, kind)"
@@ -763,31 +896,33 @@ std::int64_t RecordStore::addSending(const SendingEntry& entry) {
 }
 
 std::vector<SendingEntry> RecordStore::sendings(Elements withElements) {
-    std::vector<SendingEntry> entries;
-    if (!database(false)) return entries;
-    Statement sessions(m_db,
-                       "SELECT id, started_at, target_text, decoded_text, char_wpm, accuracy, kind "
-                       "FROM sending_sessions ORDER BY started_at, id");
-    Statement elements(m_db,
-                       "SELECT kind, actual_ms, ideal_ms FROM sending_elements WHERE session_id = ? ORDER BY position");
-    while (sessions.step()) {
-        SendingEntry entry;
-        entry.startedAt = sessions.text(1);
-        if (!sessions.isNull(2)) entry.targetText = codesFromUtf8(sessions.text(2));
-        entry.decodedText = codesFromUtf8(sessions.text(3));
-        entry.characterWpm = sessions.real(4);
-        if (!sessions.isNull(5)) entry.accuracy = sessions.real(5);
-        entry.kind = sessions.text(6);
-        if (withElements == Elements::Left) {
+    return answered<std::vector<SendingEntry>>([&]() -> std::vector<SendingEntry> {
+        std::vector<SendingEntry> entries;
+        if (!database(false)) return entries;
+        Statement sessions(m_db,
+                           "SELECT id, started_at, target_text, decoded_text, char_wpm, accuracy, kind "
+                           "FROM sending_sessions ORDER BY started_at, id");
+        Statement elements(
+            m_db, "SELECT kind, actual_ms, ideal_ms FROM sending_elements WHERE session_id = ? ORDER BY position");
+        while (sessions.step()) {
+            SendingEntry entry;
+            entry.startedAt = sessions.text(1);
+            if (!sessions.isNull(2)) entry.targetText = codesFromUtf8(sessions.text(2));
+            entry.decodedText = codesFromUtf8(sessions.text(3));
+            entry.characterWpm = sessions.real(4);
+            if (!sessions.isNull(5)) entry.accuracy = sessions.real(5);
+            entry.kind = sessions.text(6);
+            if (withElements == Elements::Left) {
+                entries.push_back(std::move(entry));
+                continue;
+            }
+            elements.bind(1, sessions.integer(0));
+            while (elements.step()) entry.elements.push_back({elements.text(0), elements.integer(1), elements.real(2)});
+            elements.reset();
             entries.push_back(std::move(entry));
-            continue;
         }
-        elements.bind(1, sessions.integer(0));
-        while (elements.step()) entry.elements.push_back({elements.text(0), elements.integer(1), elements.real(2)});
-        elements.reset();
-        entries.push_back(std::move(entry));
-    }
-    return entries;
+        return entries;
+    });
 }
 
 namespace {
@@ -837,92 +972,106 @@ std::optional<CheckEntry> RecordStore::checkWithId(std::int64_t id) {
 }
 
 std::vector<CheckEntry> RecordStore::checks(Characters withCharacters) {
-    std::vector<CheckEntry> entries;
-    if (!database(false)) return entries;
-    Statement checks(m_db, (std::string(kCheckColumns) + "ORDER BY started_at, id").c_str());
-    Statement characters(m_db, kCharacterColumns);
-    while (checks.step())
-        entries.push_back(checkOf(checks, withCharacters == Characters::Left ? nullptr : &characters));
-    return entries;
+    return answered<std::vector<CheckEntry>>([&]() -> std::vector<CheckEntry> {
+        std::vector<CheckEntry> entries;
+        if (!database(false)) return entries;
+        Statement checks(m_db, (std::string(kCheckColumns) + "ORDER BY started_at, id").c_str());
+        Statement characters(m_db, kCharacterColumns);
+        while (checks.step())
+            entries.push_back(checkOf(checks, withCharacters == Characters::Left ? nullptr : &characters));
+        return entries;
+    });
 }
 
 std::vector<DayTotals> RecordStore::dayTotals() {
-    std::vector<DayTotals> days;
-    if (!database(false)) return days;
-    Statement query(m_db,
-                    "SELECT day, checks, characters_sent, edit_distance, weighted_wpm FROM day_totals ORDER BY day");
-    while (query.step()) {
-        days.push_back({query.text(0), query.integer(1), query.integer(2), query.integer(3), query.real(4)});
-    }
-    return days;
+    return answered<std::vector<DayTotals>>([&]() -> std::vector<DayTotals> {
+        std::vector<DayTotals> days;
+        if (!database(false)) return days;
+        Statement query(
+            m_db, "SELECT day, checks, characters_sent, edit_distance, weighted_wpm FROM day_totals ORDER BY day");
+        while (query.step()) {
+            days.push_back({query.text(0), query.integer(1), query.integer(2), query.integer(3), query.real(4)});
+        }
+        return days;
+    });
 }
 
 std::vector<CharacterStats> RecordStore::characterStats() {
-    std::vector<CharacterStats> stats;
-    if (!database(false)) return stats;
-    Statement query(m_db, "SELECT character, sent, correct, median_recognition_ms FROM character_stats");
-    while (query.step()) {
-        CharacterStats row{codeOf(query.text(0)), query.integer(1), query.integer(2), std::nullopt};
-        if (!query.isNull(3)) row.medianRecognitionMs = query.real(3);
-        stats.push_back(row);
-    }
-    return stats;
+    return answered<std::vector<CharacterStats>>([&]() -> std::vector<CharacterStats> {
+        std::vector<CharacterStats> stats;
+        if (!database(false)) return stats;
+        Statement query(m_db, "SELECT character, sent, correct, median_recognition_ms FROM character_stats");
+        while (query.step()) {
+            CharacterStats row{codeOf(query.text(0)), query.integer(1), query.integer(2), std::nullopt};
+            if (!query.isNull(3)) row.medianRecognitionMs = query.real(3);
+            stats.push_back(row);
+        }
+        return stats;
+    });
 }
 
 std::vector<Confusion> RecordStore::confusions() {
-    std::vector<Confusion> counts;
-    if (!database(false)) return counts;
-    Statement query(m_db, "SELECT sent, NULLIF(copied, ''), times FROM confusion_totals");
-    while (query.step()) {
-        Confusion row{codeOf(query.text(0)), std::nullopt, query.integer(2)};
-        if (!query.isNull(1)) row.copied = codeOf(query.text(1));
-        counts.push_back(row);
-    }
-    return counts;
+    return answered<std::vector<Confusion>>([&]() -> std::vector<Confusion> {
+        std::vector<Confusion> counts;
+        if (!database(false)) return counts;
+        Statement query(m_db, "SELECT sent, NULLIF(copied, ''), times FROM confusion_totals");
+        while (query.step()) {
+            Confusion row{codeOf(query.text(0)), std::nullopt, query.integer(2)};
+            if (!query.isNull(1)) row.copied = codeOf(query.text(1));
+            counts.push_back(row);
+        }
+        return counts;
+    });
 }
 
 std::vector<LessonCheckEntry> RecordStore::lessonChecks() {
-    std::vector<LessonCheckEntry> entries;
-    if (!database(false)) return entries;
-    // Of each lesson, only the checks that decide the learner's place (trainer::placeOf): the first that passed it
-    // and the latest. The others change nothing placeOf gives.
-    Statement checks(m_db,
-                     "SELECT id, started_at, lesson, characters_sent, edit_distance FROM checks WHERE id IN "
-                     "(SELECT passed_by FROM lesson_place UNION SELECT latest FROM lesson_place) "
-                     "ORDER BY started_at, id");
-    std::set<int> passed;
-    while (checks.step()) {
-        LessonCheckEntry entry{checks.text(1),
-                               {static_cast<int>(checks.integer(2)),
-                                static_cast<std::size_t>(checks.integer(3)),
-                                static_cast<std::size_t>(checks.integer(4)),
-                                {}}};
-        // Only a check that could pass a lesson not passed before it needs its characters counted: a passed lesson
-        // stays passed (trainer::placeOf).
-        if (couldPass(entry.check.charactersSent, entry.check.editDistance) && !passed.contains(entry.check.lesson)) {
-            entry.check.characters = lessonCountsOf(m_db, checks.integer(0));
-            if (trainer::passes(entry.check)) passed.insert(entry.check.lesson);
+    return answered<std::vector<LessonCheckEntry>>([&]() -> std::vector<LessonCheckEntry> {
+        std::vector<LessonCheckEntry> entries;
+        if (!database(false)) return entries;
+        // Of each lesson, only the checks that decide the learner's place (trainer::placeOf): the first that passed it
+        // and the latest. The others change nothing placeOf gives.
+        Statement checks(m_db,
+                         "SELECT id, started_at, lesson, characters_sent, edit_distance FROM checks WHERE id IN "
+                         "(SELECT passed_by FROM lesson_place UNION SELECT latest FROM lesson_place) "
+                         "ORDER BY started_at, id");
+        std::set<int> passed;
+        while (checks.step()) {
+            LessonCheckEntry entry{checks.text(1),
+                                   {static_cast<int>(checks.integer(2)),
+                                    static_cast<std::size_t>(checks.integer(3)),
+                                    static_cast<std::size_t>(checks.integer(4)),
+                                    {}}};
+            // Only a check that could pass a lesson not passed before it needs its characters counted: a passed lesson
+            // stays passed (trainer::placeOf).
+            if (couldPass(entry.check.charactersSent, entry.check.editDistance) &&
+                !passed.contains(entry.check.lesson)) {
+                entry.check.characters = lessonCountsOf(m_db, checks.integer(0));
+                if (trainer::passes(entry.check)) passed.insert(entry.check.lesson);
+            }
+            entries.push_back(std::move(entry));
         }
-        entries.push_back(std::move(entry));
-    }
-    return entries;
+        return entries;
+    });
 }
 
 std::map<toolkit::Code, std::int64_t> RecordStore::misses(const std::string& since) {
-    std::map<toolkit::Code, std::int64_t> counts;
-    if (!database(false)) return counts;
-    // The whole days after the one `since` falls on from the summary; that day's checks from `since` on, one by one.
-    const std::string day = dayOf(since);
-    Statement days(m_db, "SELECT character, SUM(times) FROM day_misses WHERE day > ? GROUP BY character");
-    days.bind(1, day);
-    while (days.step()) counts[codeOf(days.text(0))] += days.integer(1);
-    Statement firstDay(m_db,
-                       "SELECT c.sent, COUNT(*) FROM checks k JOIN sent_characters c ON c.check_id = k.id "
-                       "WHERE k.started_at >= ? AND k.started_at < ? AND c.correct = 0 AND c.sent <> ' ' "
-                       "GROUP BY c.sent");
-    firstDay.bind(1, since).bind(2, day + "~");
-    while (firstDay.step()) counts[codeOf(firstDay.text(0))] += firstDay.integer(1);
-    return counts;
+    return answered<std::map<toolkit::Code, std::int64_t>>([&]() -> std::map<toolkit::Code, std::int64_t> {
+        std::map<toolkit::Code, std::int64_t> counts;
+        if (!database(false)) return counts;
+        // The whole days after the one `since` falls on from the summary; that day's checks from `since` on, one by
+        // one.
+        const std::string day = dayOf(since);
+        Statement days(m_db, "SELECT character, SUM(times) FROM day_misses WHERE day > ? GROUP BY character");
+        days.bind(1, day);
+        while (days.step()) counts[codeOf(days.text(0))] += days.integer(1);
+        Statement firstDay(m_db,
+                           "SELECT c.sent, COUNT(*) FROM checks k JOIN sent_characters c ON c.check_id = k.id "
+                           "WHERE k.started_at >= ? AND k.started_at < ? AND c.correct = 0 AND c.sent <> ' ' "
+                           "GROUP BY c.sent");
+        firstDay.bind(1, since).bind(2, day + "~");
+        while (firstDay.step()) counts[codeOf(firstDay.text(0))] += firstDay.integer(1);
+        return counts;
+    });
 }
 
 trainer::History RecordStore::history(const std::string& since) {

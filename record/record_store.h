@@ -19,10 +19,13 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/cp1252.h"
@@ -177,9 +180,22 @@ private:
     // Writes `entry` in one transaction, as the check `id` when given; returns its id.
     std::int64_t writeEntry(const CheckEntry& entry, std::optional<std::int64_t> id);
     std::optional<CheckEntry> checkWithId(std::int64_t id);
+    std::int64_t writeSending(const SendingEntry& entry);
+    // What `read` answers; a file found damaged is set aside, and the answer is empty.
+    template <typename Result>
+    Result answered(const std::function<Result()>& read);
+    // What `write` gives, on a file reopened if it was moved, replaced or deleted since it was opened; a file found
+    // damaged is set aside and the write goes to the new record. Throws toolkit::Error naming the path and the cause.
+    template <typename Result>
+    Result written(const std::function<Result()>& write);
+    void noticeMoved();
 
     std::string m_path;
     sqlite3* m_db = nullptr;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> m_identity;  // the open file's device and inode
+    std::vector<std::int64_t> m_added;                                  // the checks added to the open file
+    std::set<std::int64_t> m_idsOfOtherFile;          // checks added to a file since moved away from the path
+    std::map<std::int64_t, std::int64_t> m_movedIds;  // such a check: the one added in its place to the new file
 };
 
 }  // namespace record

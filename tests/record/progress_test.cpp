@@ -183,7 +183,7 @@ TEST(Progress, AMissingRecordIsEmpty) {
 
 TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"abc", "abc"}, {"", ""}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"a\nb", "\"a\nb\""},
+        {"abc", "abc"},      {"", ""}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"a\nb", "\"a\nb\""},
         {"a\rb", "\"a\rb\""}};
     for (const auto& [text, field] : cases) EXPECT_EQ(record::csvField(text), field) << text;
 }

@@ -283,6 +283,8 @@ TEST_F(RecordStoreTest, AFileThatIsNotOursIsSetAsideUntouched) {
          "a newer version of the program (record version 9)"},
         {"an older version with other tables", "CREATE TABLE checks(id); PRAGMA user_version = 1", nullptr,
          "tables this program does not know"},
+        {"a version below the first", "CREATE TABLE checks(id INTEGER); PRAGMA user_version = -1", nullptr,
+         "its record version (-1) is not one this program can read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,25 +321,43 @@ TEST_F(RecordStoreTest, AFileThatIsNotOursIsSetAsideUntouched) {
     }
 }
 
+// Every page is checked when the record is opened after a write that was not finished (a journal left beside it);
+// otherwise damage is found where SQLite meets it.
 TEST_F(RecordStoreTest, ADamagedPageIsFoundAndTheFileSetAside) {
-    {
-        RecordStore store(path());
-        const std::u32string text(400, U'k');
-        for (int i = 0; i < 25; ++i) store.add(entryOf(text, text));
-    }
-    QFile file(QString::fromStdString(path()));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_GT(file.size(), 8 * 4096);
-    file.seek(5 * 4096);  // well inside the tables' pages
-    file.write(QByteArray(3 * 4096, '\x5a'));
-    file.close();
+    struct Case {
+        const char* name;
+        bool journalLeft;
+        int firstPage;  // damaged from here, three pages, or to the end
+        bool toTheEnd;
+    };
+    for (const Case& c : {Case{"after an unfinished write, a few pages", true, 5, false},
+                          Case{"after a clean end, every table's pages", false, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        QDir(m_folder.filePath(QStringLiteral("blinkora"))).removeRecursively();
+        m_errors.clear();
+        {
+            RecordStore store(path());
+            const std::u32string text(400, U'k');
+            for (int i = 0; i < 25; ++i) store.add(entryOf(text, text));
+        }
+        QFile file(QString::fromStdString(path()));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 8 * 4096);
+        file.seek(c.firstPage * 4096);  // well inside the tables' pages
+        file.write(QByteArray(c.toTheEnd ? static_cast<int>(file.size()) - c.firstPage * 4096 : 3 * 4096, '\x5a'));
+        file.close();
+        if (c.journalLeft) {
+            QFile journal(QString::fromStdString(path() + "-journal"));
+            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        }
 
-    RecordStore store(path());
-    EXPECT_TRUE(store.checks().empty());
-    ASSERT_EQ(m_errors.size(), 1u);
-    EXPECT_NE(m_errors[0].find("it is damaged"), std::string::npos) << m_errors[0];
-    EXPECT_EQ(filesInFolder().size(), 1);
-    EXPECT_TRUE(filesInFolder()[0].startsWith(QStringLiteral("record.sqlite.damaged-")));
+        RecordStore store(path());
+        EXPECT_TRUE(store.checks().empty());
+        ASSERT_EQ(m_errors.size(), 1u);
+        EXPECT_NE(m_errors[0].find("it is damaged"), std::string::npos) << m_errors[0];
+        EXPECT_EQ(filesInFolder().size(), c.journalLeft ? 2 : 1);
+        EXPECT_TRUE(filesInFolder()[0].startsWith(QStringLiteral("record.sqlite.damaged-")));
+    }
 }
 
 TEST_F(RecordStoreTest, AWriterKilledBetweenChecksLosesNothingCommitted) {
