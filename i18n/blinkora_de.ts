@@ -2149,6 +2149,10 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <extracomment>The title of a chart&apos;s axis of percentages.</extracomment>
         <translation>%</translation>
     </message>
+    <message>
+        <source>A cell that begins with =, +, - or @ is written with an apostrophe before it, so that a spreadsheet shows it as text and never runs it as a formula.</source>
+        <translation>Eine Zelle, die mit =, +, - oder @ beginnt, wird mit einem Apostroph davor geschrieben, damit eine Tabellenkalkulation sie als Text zeigt und nie als Formel ausführt.</translation>
+    </message>
 </context>
 <context>
     <name>ui::RecordKeeper</name>

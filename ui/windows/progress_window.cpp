@@ -544,7 +544,10 @@ void ProgressWindow::chooseExport() {
     const QString characters = base + QStringLiteral("-character_stats.csv");
     QString error;
     if (exportCsv(summary, characters, &error)) {
-        QMessageBox::information(this, tr("Export CSV"), tr("Written:\n%1\n%2").arg(summary, characters));
+        QMessageBox::information(this, tr("Export CSV"),
+                                 tr("Written:\n%1\n%2").arg(summary, characters) + QStringLiteral("\n\n") +
+                                     tr("A cell that begins with =, +, - or @ is written with an apostrophe before it, "
+                                        "so that a spreadsheet shows it as text and never runs it as a formula."));
     } else {
         QMessageBox::warning(this, tr("Export CSV"), error);
     }
