@@ -2137,7 +2137,6 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     </message>
     <message>
         <source>M/d</source>
-        <extracomment>The days&apos; labels along the axis, as QDateTime formats them: day and month in digits, short enough that six fit under a narrow chart (&quot;5/1&quot; for the first of May).</extracomment>
         <translation>d.M.</translation>
     </message>
     <message>
@@ -2152,6 +2151,11 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>A cell that begins with =, +, - or @ is written with an apostrophe before it, so that a spreadsheet shows it as text and never runs it as a formula.</source>
         <translation>Eine Zelle, die mit =, +, - oder @ beginnt, wird mit einem Apostroph davor geschrieben, damit eine Tabellenkalkulation sie als Text zeigt und nie als Formel ausführt.</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <extracomment>The days&apos; labels along the axis, as QDateTime formats them: day and month in digits, short enough that six fit under a narrow chart (&quot;5/1&quot; for the first of May); the first with the year as well (&quot;5/1/2025&quot;).</extracomment>
+        <translation>d.M.yyyy</translation>
     </message>
 </context>
 <context>

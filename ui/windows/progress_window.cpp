@@ -422,9 +422,11 @@ void ProgressWindow::showDays(const record::Progress& progress) {
         m_dayChart->addSeries(series);
     }
     auto* days = new QDateTimeAxis;
+    // One format serves every label: with the year once the days run into a second year, without it otherwise.
+    const bool overYears = !shownDays.empty() && shownDays.begin()->substr(0, 4) != shownDays.rbegin()->substr(0, 4);
     //: The days' labels along the axis, as QDateTime formats them: day and month in digits, short enough that six fit
-    //: under a narrow chart ("5/1" for the first of May).
-    days->setFormat(tr("M/d"));
+    //: under a narrow chart ("5/1" for the first of May); the first with the year as well ("5/1/2025").
+    days->setFormat(overYears ? tr("M/d/yyyy") : tr("M/d"));
     days->setTitleText(tr("Day (UTC)"));
     days->setTickCount(std::clamp(static_cast<int>(shownDays.size()), 2, 5));
     if (shownDays.size() == 1) {
