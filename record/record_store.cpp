@@ -790,27 +790,39 @@ void RecordStore::noticeMoved() {
     }
 }
 
-std::int64_t RecordStore::add(const CheckEntry& entry) {
-    return written<std::int64_t>([&] {
-        const std::int64_t id = writeEntry(entry, std::nullopt);
-        m_added.push_back(id);
-        return id;
+std::int64_t RecordStore::add(const CheckEntry& entry) { return addAll({entry}).front(); }
+
+std::vector<std::int64_t> RecordStore::addAll(const std::vector<CheckEntry>& entries) {
+    return written<std::vector<std::int64_t>>([&] {
+        Transaction transaction(m_db);
+        std::vector<std::int64_t> ids;
+        for (const CheckEntry& entry : entries) ids.push_back(writeEntry(entry, std::nullopt));
+        transaction.commit();
+        m_added.insert(m_added.end(), ids.begin(), ids.end());
+        // An id the new file hands out again means its check here from now on.
+        for (const std::int64_t id : ids) m_idsOfOtherFile.erase(id);
+        return ids;
     });
 }
 
 void RecordStore::replace(std::int64_t id, const CheckEntry& entry) {
     written<std::int64_t>([&] {
-        if (const auto moved = m_movedIds.find(id); moved != m_movedIds.end()) return writeEntry(entry, moved->second);
-        if (!m_idsOfOtherFile.contains(id)) return writeEntry(entry, id);
-        const std::int64_t added = writeEntry(entry, std::nullopt);
-        m_movedIds[id] = added;
-        m_added.push_back(added);
-        return added;
+        Transaction transaction(m_db);
+        const auto moved = m_movedIds.find(id);
+        const bool wentWithOtherFile = moved == m_movedIds.end() && m_idsOfOtherFile.contains(id);
+        const std::int64_t written = wentWithOtherFile
+                                         ? writeEntry(entry, std::nullopt)
+                                         : writeEntry(entry, moved != m_movedIds.end() ? moved->second : id);
+        transaction.commit();
+        if (wentWithOtherFile) {
+            m_movedIds[id] = written;
+            m_added.push_back(written);
+        }
+        return written;
     });
 }
 
 std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std::int64_t> id) {
-    Transaction transaction(m_db);
     std::optional<int> replacedLesson;
     if (id) {
         if (const std::optional<CheckEntry> replaced = checkWithId(*id)) {
@@ -859,7 +871,6 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
     } else {
         placeAdded(m_db, checkId, entry);
     }
-    transaction.commit();
     return checkId;
 }
 

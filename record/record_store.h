@@ -139,6 +139,8 @@ public:
 
     // Adds a check in one transaction and returns its id. Throws toolkit::Error when the file cannot be written.
     std::int64_t add(const CheckEntry& entry);
+    // Adds the checks in one transaction (all or none) and returns their ids.
+    std::vector<std::int64_t> addAll(const std::vector<CheckEntry>& entries);
     // Puts `entry` in place of the check `id` (a later check of the same text), in one transaction.
     void replace(std::int64_t id, const CheckEntry& entry);
 
@@ -177,7 +179,8 @@ private:
     void open(bool create);
     void close();
     void setAside(const std::string& reason);
-    // Writes `entry` in one transaction, as the check `id` when given; returns its id.
+    // Writes `entry`, as the check `id` when given, with its summaries, inside the caller's transaction; returns its
+    // id.
     std::int64_t writeEntry(const CheckEntry& entry, std::optional<std::int64_t> id);
     std::optional<CheckEntry> checkWithId(std::int64_t id);
     std::int64_t writeSending(const SendingEntry& entry);

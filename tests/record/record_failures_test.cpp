@@ -83,10 +83,12 @@ TEST_F(RecordFailuresTest, ARecordMovedDeletedOrReplacedIsNoticedAtTheNextWrite)
         if (c.othersRecord) RecordStore(path()).add(checkOf(U"other", U"other"));
 
         // A later check of the text the moved file holds takes its place in the new one, added there once, then
-        // replaced again as usual; and a new check after it.
+        // replaced again as usual; and a new check after it, replaced as usual though the new file may give it the
+        // id the moved check had.
         store.replace(first, checkOf(U"later", U"later"));
         store.replace(first, checkOf(U"later", U"later"));
-        store.add(checkOf(U"again", U"again"));
+        const std::int64_t again = store.add(checkOf(U"again", U"again"));
+        store.replace(again, checkOf(U"again", U"again"));
 
         EXPECT_EQ(sentTexts(path()), c.atPath);
         if (c.movedAway) {
