@@ -65,6 +65,9 @@ const DaySeries kDaySeries[] = {
     {QT_TRANSLATE_NOOP("ui::ProgressWindow", "Sending speed (WPM)"), QColor(0x00, 0x79, 0x6b), Qt::DashDotLine},
 };
 
+// The most days a line of the day chart marks each of with a point.
+constexpr int kMarkedDaysAtMost = 120;
+
 QPen dayPen(const DaySeries& series) { return QPen(series.color, 2.5, series.style); }
 
 // A short stretch of the series' line, for its entry in the legend.
@@ -418,7 +421,9 @@ void ProgressWindow::showDays(const record::Progress& progress) {
     }
     const std::initializer_list<QLineSeries*> all = {accuracy, speed, sendingAccuracy, sendingSpeed};
     for (QLineSeries* series : all) {
-        series->setPointsVisible(true);  // a single day is a point
+        // A single day is a point; past a few months the markers only thicken the line, and drawing thousands of
+        // them took as long as the rest of the window on a record of years.
+        series->setPointsVisible(series->count() <= kMarkedDaysAtMost);
         m_dayChart->addSeries(series);
     }
     auto* days = new QDateTimeAxis;
