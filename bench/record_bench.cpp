@@ -44,7 +44,11 @@ constexpr int kDays = 365;
 constexpr int kChecksADay = 3;
 constexpr int kGroupsACheck = 42;
 
-record::CheckEntry sessionCheck(int day, int check, std::mt19937& random) {
+// The first day of the year's record: 2024-10-04.
+const auto kFirstDay = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20'000));
+
+record::CheckEntry sessionCheck(int day, int check, std::mt19937& random,
+                                std::chrono::system_clock::time_point firstDay = kFirstDay) {
     const int lesson = std::min(drills::lastLesson(), 1 + day / 9);
     drills::CustomDrill drill;
     drill.characters = drills::kochLessonSet(lesson);
@@ -54,8 +58,7 @@ record::CheckEntry sessionCheck(int day, int check, std::mt19937& random) {
         if (copied[i] != ' ') copied[i] = copied[i] == drill.characters[0] ? drill.characters[1] : drill.characters[0];
     }
     record::CheckEntry entry = record::entryFromCheck(trainer::checkCopy(sent, copied));
-    const auto start = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20'000));  // 2024-10-04
-    entry.startedAt = record::isoUtc(start + std::chrono::hours(24 * day + 18) + std::chrono::minutes(5 * check));
+    entry.startedAt = record::isoUtc(firstDay + std::chrono::hours(24 * day + 18) + std::chrono::minutes(5 * check));
     entry.lesson = lesson;
     entry.drill = "lesson";
     entry.characterWpm = 15;
@@ -99,10 +102,14 @@ int makeRecords(const std::filesystem::path& folder) {
         std::ofstream(data / "consent") << "keep\n";
         const std::string file = (data / "record.sqlite").string();
         record::RecordStore store(file);
+        // The years end yesterday, as a learner's record does.
+        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        const auto firstDay = today - std::chrono::days(years * kDays);
         for (int year = 0; year < years; ++year) {
             std::vector<record::CheckEntry> checks;
             for (int day = year * kDays; day < (year + 1) * kDays; ++day) {
-                for (int check = 0; check < kChecksADay; ++check) checks.push_back(sessionCheck(day, check, random));
+                for (int check = 0; check < kChecksADay; ++check)
+                    checks.push_back(sessionCheck(day, check, random, firstDay));
             }
             store.addAll(checks);
         }
