@@ -13,7 +13,17 @@
 // - A file that is not SQLite, is damaged, or is SQLite holding something else (other tables, a version this program
 //   does not know) is never written to: it is renamed aside as "<name>.damaged-<UTC time>" (its journal with it),
 //   the default error handler (toolkit/errors.h) says so and where it went, and a new record begins.
-// - A file of an older version is brought up to the current one, in one transaction, when it is first opened.
+// - A file of an older version is brought up to the current one when it is first opened. The version is read, and the
+//   layout made or brought up, inside one write transaction, so two programs opening a new record at once both keep
+//   every check.
+// - Every page is checked (PRAGMA quick_check) only when the file is opened with a journal beside it (a write not
+//   finished); otherwise damage is found where SQLite meets it, and the file is set aside as above.
+// - Each write first looks whether the file at the path is still the one open: one moved, replaced or deleted is
+//   closed and the path opened again (a new record begun there when there is none, and the learner told so).
+// - A write that fails throws toolkit::Error naming the path and the cause (a folder at the path, a folder or file
+//   that cannot be written, a full disk); the transaction is rolled back, so the file is as it was.
+// - The summaries (per day, character, confusion, the misses per day, each lesson's deciding checks) are written in
+//   the transaction of each check; every query but checks() and sendings() reads them, never every row.
 #pragma once
 
 #include <chrono>
