@@ -1,6 +1,6 @@
 // The record when its file is not where or what it was: moved, deleted or replaced while the program runs; a folder
 // in its place; folders and files that cannot be written; a full disk. Nothing kept is lost, and each message names
-// the path and the real cause.
+// the path and the real cause. And the record is read through at opening only after a write that was not finished.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
@@ -198,9 +198,10 @@ TEST_F(RecordFailuresTest, EachMessageNamesThePathAndTheRealCause) {
     }
 }
 
-// A VFS over the default one whose writes fail as on a full disk while `full` is set.
+// A VFS over the default one whose writes fail as on a full disk while `full` is set, and which counts the reads.
 struct FullDisk {
     static inline bool full = false;
+    static inline int reads = 0;
     static inline sqlite3_vfs* real = nullptr;
     struct File {
         sqlite3_file base;
@@ -212,6 +213,7 @@ struct FullDisk {
         return result;
     }
     static int read(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
+        ++reads;
         return realOf(f)->pMethods->xRead(realOf(f), data, amount, offset);
     }
     static int write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
@@ -321,6 +323,32 @@ TEST_F(RecordFailuresTest, ASmallDiskFillsUpAndTheRecordStaysWhole) {
             file);
     }
     ::umount(mountPoint.c_str());
+}
+
+// Opening reads a few pages of a record of many, unless a journal beside it says a write was not finished: then every
+// page is read to check it.
+TEST_F(RecordFailuresTest, TheRecordIsReadThroughOnlyAfterAnUnfinishedWrite) {
+    {
+        RecordStore store(path());
+        std::vector<CheckEntry> checks(200, checkOf(std::u32string(300, U'k'), std::u32string(300, U'k')));
+        store.addAll(checks);
+    }
+    const auto pages = static_cast<int>(fs::file_size(path()) / 4096);
+    ASSERT_GT(pages, 200);
+    FullDisk disk;
+    for (const bool journalLeft : {false, true}) {
+        SCOPED_TRACE(journalLeft ? "a journal left" : "no journal");
+        if (journalLeft) QFile(QString::fromStdString(path() + "-journal")).open(QIODevice::WriteOnly);
+        FullDisk::reads = 0;
+        RecordStore store(path());
+        EXPECT_EQ(store.dayTotals().size(), 1u);
+        if (journalLeft) {
+            EXPECT_GT(FullDisk::reads, pages);
+        } else {
+            EXPECT_LT(FullDisk::reads, 20);
+        }
+    }
+    EXPECT_TRUE(m_errors.empty());
 }
 
 }  // namespace
