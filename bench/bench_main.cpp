@@ -32,6 +32,8 @@ using bench::Child;
 using Figures = std::map<std::string, std::string>;
 
 constexpr int kStartUpRuns = 5;
+// The start-ups on each size of record: more, as the sizes are told apart by a few per cent.
+constexpr int kRecordStartUpRuns = 11;
 constexpr int kSettleMs = 3'000;
 constexpr int kIdleWindowMs = 20'000;
 constexpr int kFlashMs = 38;  // the bare window's flash period: about the edge rate of the sending figures
@@ -104,7 +106,7 @@ void measureStartUpByRecord(const Programs& programs, Figures& figures) {
     };
     std::map<int, std::vector<double>> runs;
     for (const int years : kRecordYears) startUpMs(programs.probe, environment(years));
-    for (int run = 0; run < kStartUpRuns; ++run) {
+    for (int run = 0; run < kRecordStartUpRuns; ++run) {
         for (const int years : kRecordYears) runs[years].push_back(startUpMs(programs.probe, environment(years)));
     }
     for (const auto& [years, times] : runs) {

@@ -175,7 +175,7 @@ void startUpAndMemoryRows(const Figures& f, std::vector<Row>& rows) {
     const double empty = value(f, "startup_record_0y_ms");
     for (const int years : {0, 1, 5, 10}) {
         const double ms = value(f, "startup_record_" + std::to_string(years) + "y_ms");
-        rows.push_back({format("Start-up to first paint with %.0f years of daily sessions kept, median of 5", years),
+        rows.push_back({format("Start-up to first paint with %.0f years of daily sessions kept, median of 11", years),
                         format("%.0f ms", ms) +
                             (years > 0 ? format(" (%+.0f %% of the empty record's)", 100 * (ms - empty) / empty)
                                        : std::string(" (the record kept, empty)")),

@@ -162,6 +162,12 @@ CREATE TABLE lesson_place(
     lesson INTEGER PRIMARY KEY,
     passed_by INTEGER REFERENCES checks(id),
     latest INTEGER NOT NULL REFERENCES checks(id));
+CREATE TABLE place_counts(
+    check_id INTEGER NOT NULL REFERENCES checks(id),
+    character TEXT NOT NULL,
+    sent INTEGER NOT NULL,
+    correct INTEGER NOT NULL,
+    PRIMARY KEY(check_id, character)) WITHOUT ROWID;
 INSERT INTO day_totals
     SELECT substr(started_at, 1, 10), COUNT(*), SUM(characters_sent), SUM(edit_distance),
            SUM(effective_wpm * characters_sent)
@@ -217,7 +223,8 @@ std::set<std::string> objectsOf(int version) {
     }
     if (version >= 6) {
         objects.insert({"index checks_by_lesson", "table day_totals", "table character_totals",
-                        "table recognition_times", "table confusion_totals", "table day_misses", "table lesson_place"});
+                        "table recognition_times", "table confusion_totals", "table day_misses", "table lesson_place",
+                        "table place_counts"});
     }
     return objects;
 }
@@ -499,22 +506,52 @@ bool couldPass(std::size_t sent, std::size_t edits) {
     return sent >= trainer::kPassCharacters && trainer::accuracyPercent(sent, edits) >= trainer::kPassPercent;
 }
 
+using Counts = std::map<toolkit::Code, trainer::CharacterCount>;
+
+// Keeps the counts of a check lesson_place names that could pass, so that reading the place reads no characters.
+void keepCounts(sqlite3* db, std::int64_t id, const Counts& counts) {
+    Statement row(db, "INSERT OR REPLACE INTO place_counts VALUES (?, ?, ?, ?)");
+    for (const auto& [character, count] : counts) {
+        row.bind(1, id).bind(2, utf8Of(character)).bind(3, count.sent).bind(4, count.correct).run();
+    }
+}
+
+void forgetCounts(sqlite3* db, std::int64_t id) {
+    Statement(db, "DELETE FROM place_counts WHERE check_id = ?").bind(1, id).run();
+}
+
 // Decides `lesson`'s place summary again from all its checks: the first check that passed it and the latest.
 void placeLesson(sqlite3* db, std::int64_t lesson) {
+    {
+        Statement named(db, "SELECT passed_by, latest FROM lesson_place WHERE lesson = ?");
+        named.bind(1, lesson);
+        std::vector<std::int64_t> ids;
+        while (named.step()) {
+            if (!named.isNull(0)) ids.push_back(named.integer(0));
+            ids.push_back(named.integer(1));
+        }
+        for (const std::int64_t id : ids) forgetCounts(db, id);
+    }
     Statement checks(db,
                      "SELECT id, characters_sent, edit_distance FROM checks WHERE lesson = ? ORDER BY started_at, id");
     checks.bind(1, lesson);
     std::optional<std::int64_t> passedBy;
     std::optional<std::int64_t> latest;
+    Counts passedCounts;
+    bool latestCouldPass = false;
     while (checks.step()) {
         latest = checks.integer(0);
         trainer::LessonCheck check{static_cast<int>(lesson),
                                    static_cast<std::size_t>(checks.integer(1)),
                                    static_cast<std::size_t>(checks.integer(2)),
                                    {}};
-        if (passedBy || !couldPass(check.charactersSent, check.editDistance)) continue;
+        latestCouldPass = couldPass(check.charactersSent, check.editDistance);
+        if (passedBy || !latestCouldPass) continue;
         check.characters = lessonCountsOf(db, *latest);
-        if (trainer::passes(check)) passedBy = latest;
+        if (trainer::passes(check)) {
+            passedBy = latest;
+            passedCounts = std::move(check.characters);
+        }
     }
     if (!latest) {
         Statement(db, "DELETE FROM lesson_place WHERE lesson = ?").bind(1, lesson).run();
@@ -525,6 +562,8 @@ void placeLesson(sqlite3* db, std::int64_t lesson) {
         .bind(2, passedBy)
         .bind(3, *latest)
         .run();
+    if (passedBy) keepCounts(db, *passedBy, passedCounts);
+    if (latestCouldPass && *latest != passedBy.value_or(0)) keepCounts(db, *latest, lessonCountsOf(db, *latest));
 }
 
 void placeEveryLesson(sqlite3* db) {
@@ -539,34 +578,41 @@ void placeEveryLesson(sqlite3* db) {
 // Brings the place summary of a newly added check's lesson up to date without reading the lesson's other checks.
 void placeAdded(sqlite3* db, std::int64_t id, const CheckEntry& entry) {
     if (!entry.lesson) return;
-    bool passes = false;
-    if (couldPass(entry.charactersSent, entry.editDistance)) {
-        trainer::LessonCheck check{*entry.lesson, entry.charactersSent, entry.editDistance, {}};
+    const bool mayPass = couldPass(entry.charactersSent, entry.editDistance);
+    trainer::LessonCheck check{*entry.lesson, entry.charactersSent, entry.editDistance, {}};
+    if (mayPass) {
         for (const SentCharacter& character : entry.characters) {
             trainer::CharacterCount& count = check.characters[character.sent];
             ++count.sent;
             if (character.correct) ++count.correct;
         }
-        passes = trainer::passes(check);
     }
+    const bool passes = mayPass && trainer::passes(check);
     Statement place(db,
                     "SELECT p.passed_by, b.started_at, p.latest, l.started_at FROM lesson_place p "
                     "LEFT JOIN checks b ON b.id = p.passed_by JOIN checks l ON l.id = p.latest WHERE p.lesson = ?");
     place.bind(1, std::int64_t{*entry.lesson});
-    std::optional<std::int64_t> passedBy = passes ? std::optional<std::int64_t>(id) : std::nullopt;
+    std::int64_t passedBy = passes ? id : 0;  // 0: none (ids begin at 1)
     std::int64_t latest = id;
+    std::vector<std::int64_t> namedBefore;
     if (place.step()) {
         const auto isBefore = [&](const std::string& startedAt, std::int64_t other) {
             return std::tie(entry.startedAt, id) < std::tie(startedAt, other);
         };
         if (isBefore(place.text(3), place.integer(2))) latest = place.integer(2);
         if (!place.isNull(0) && !(passes && isBefore(place.text(1), place.integer(0)))) passedBy = place.integer(0);
+        if (!place.isNull(0)) namedBefore.push_back(place.integer(0));
+        namedBefore.push_back(place.integer(2));
     }
     Statement(db, "INSERT OR REPLACE INTO lesson_place VALUES (?, ?, ?)")
         .bind(1, std::int64_t{*entry.lesson})
-        .bind(2, passedBy)
+        .bind(2, passedBy != 0 ? std::optional<std::int64_t>(passedBy) : std::nullopt)
         .bind(3, latest)
         .run();
+    for (const std::int64_t before : namedBefore) {
+        if (before != latest && before != passedBy) forgetCounts(db, before);
+    }
+    if (mayPass && (latest == id || passedBy == id)) keepCounts(db, id, check.characters);
 }
 
 std::string formatUtc(std::chrono::system_clock::time_point time, const char* format) {
@@ -1045,6 +1091,7 @@ std::vector<LessonCheckEntry> RecordStore::lessonChecks() {
                          "SELECT id, started_at, lesson, characters_sent, edit_distance FROM checks WHERE id IN "
                          "(SELECT passed_by FROM lesson_place UNION SELECT latest FROM lesson_place) "
                          "ORDER BY started_at, id");
+        Statement counts(m_db, "SELECT character, sent, correct FROM place_counts WHERE check_id = ?");
         std::set<int> passed;
         while (checks.step()) {
             LessonCheckEntry entry{checks.text(1),
@@ -1056,7 +1103,10 @@ std::vector<LessonCheckEntry> RecordStore::lessonChecks() {
             // stays passed (trainer::placeOf).
             if (couldPass(entry.check.charactersSent, entry.check.editDistance) &&
                 !passed.contains(entry.check.lesson)) {
-                entry.check.characters = lessonCountsOf(m_db, checks.integer(0));
+                counts.bind(1, checks.integer(0));
+                while (counts.step())
+                    entry.check.characters[codeOf(counts.text(0))] = {counts.integer(1), counts.integer(2)};
+                counts.reset();
                 if (trainer::passes(entry.check)) passed.insert(entry.check.lesson);
             }
             entries.push_back(std::move(entry));

@@ -248,7 +248,7 @@ TEST_F(SummariesTest, AFileFromBeforeTheSummariesGetsThemBuiltFromItsRows) {
 DROP VIEW character_stats;
 DROP INDEX checks_by_lesson;
 DROP TABLE day_totals; DROP TABLE character_totals; DROP TABLE recognition_times; DROP TABLE confusion_totals;
-DROP TABLE day_misses; DROP TABLE lesson_place;
+DROP TABLE day_misses; DROP TABLE lesson_place; DROP TABLE place_counts;
 CREATE INDEX characters_by_sent ON sent_characters(sent, copied, correct);
 CREATE INDEX timed_characters ON sent_characters(sent, recognition_ms) WHERE recognition_ms IS NOT NULL;
 CREATE VIEW character_stats AS SELECT sent AS character FROM sent_characters;
