@@ -6,6 +6,7 @@
 // PART: startup, idle, timing, cpu, memo, receiving, shapes, record, keying. With parts named, only they run, and their
 // rows are printed without writing the document.
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,8 @@ using bench::Child;
 using Figures = std::map<std::string, std::string>;
 
 constexpr int kStartUpRuns = 5;
+// The start-ups on each size of record: more, as the sizes are told apart by a few per cent.
+constexpr int kRecordStartUpRuns = 11;
 constexpr int kSettleMs = 3'000;
 constexpr int kIdleWindowMs = 20'000;
 constexpr int kFlashMs = 38;  // the bare window's flash period: about the edge rate of the sending figures
@@ -61,10 +64,54 @@ double number(const Figures& figures, const std::string& key) {
 }
 
 // Milliseconds from just before exec to the first paint the probe reports.
-double startUpMs(const std::string& program) {
+double startUpMs(const std::string& program, const std::vector<std::string>& environment = {}) {
     const long long before = bench::monotonicNanoseconds();
-    const Figures figures = bench::collect(bench::spawnProgram({program}, {"BLINKORA_PROBE=first-paint"}));
+    std::vector<std::string> probed = environment;
+    probed.push_back("BLINKORA_PROBE=first-paint");
+    const Figures figures = bench::collect(bench::spawnProgram({program}, probed));
     return (number(figures, "first_paint_ns") - static_cast<double>(before)) / 1e6;
+}
+
+// The sizes of record the start-up and Progress are measured on: years of daily 15-minute sessions.
+constexpr int kRecordYears[] = {0, 1, 5, 10};
+
+// A folder holding a data folder for each size of record (<n>y, the answer Keep beside its record), made once by
+// record_bench; its figures (the checks and bytes of each) go into `figures`.
+const std::string& recordFolders(const Programs& programs, Figures& figures) {
+    static std::string folder;
+    if (!folder.empty()) return folder;
+    std::string pattern = (std::filesystem::temp_directory_path() / "blinkora-records-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::cerr << "cannot make a folder for the records\n";
+        std::exit(1);
+    }
+    folder = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+    std::cerr << "  making records of 0, 1, 5 and 10 years\n";
+    const Figures made = bench::collect(bench::spawnProgram({programs.record, "make", folder}));
+    figures.insert(made.begin(), made.end());
+    return folder;
+}
+
+// The program's start-up with each size of record kept (its data and settings in that record's folder), alternating
+// the sizes, after one unmeasured start of each.
+void measureStartUpByRecord(const Programs& programs, Figures& figures) {
+    const std::string& folder = recordFolders(programs, figures);
+    const auto environment = [&folder](int years) {
+        const std::string home = folder + "/" + std::to_string(years) + "y";
+        return std::vector<std::string>{"XDG_DATA_HOME=" + home, "XDG_CONFIG_HOME=" + home};
+    };
+    std::map<int, std::vector<double>> runs;
+    for (const int years : kRecordYears) startUpMs(programs.probe, environment(years));
+    for (int run = 0; run < kRecordStartUpRuns; ++run) {
+        for (const int years : kRecordYears) runs[years].push_back(startUpMs(programs.probe, environment(years)));
+    }
+    for (const auto& [years, times] : runs) {
+        figures["startup_record_" + std::to_string(years) + "y_ms"] = std::to_string(bench::percentile(times, 50));
+    }
 }
 
 // Start-up of both programs, alternating, after one unmeasured start of each to warm the file cache.
@@ -79,6 +126,7 @@ void measureStartUp(const Programs& programs, Figures& figures) {
     }
     figures["startup_program_ms"] = std::to_string(bench::percentile(program, 50));
     figures["startup_bare_ms"] = std::to_string(bench::percentile(bare, 50));
+    measureStartUpByRecord(programs, figures);
 }
 
 // The memory of `program` (its output dropped) once it has settled after start-up; the process is left running.
@@ -314,6 +362,15 @@ void measureShapes(const Programs& programs, Figures& figures) {
 void measureRecord(const Programs& programs, Figures& figures) {
     const Figures part = bench::collect(bench::spawnProgram({programs.record}));
     figures.insert(part.begin(), part.end());
+    // Progress on each size of record, each in a process of its own so that its memory is measured from a fresh start.
+    const std::string& folder = recordFolders(programs, figures);
+    for (const int years : kRecordYears) {
+        const std::string name = std::to_string(years) + "y";
+        const Figures opened = bench::collect(
+            bench::spawnProgram({programs.record, "progress", folder + "/" + name + "/blinkora/record.sqlite"}));
+        figures["progress_" + name + "_open_ms"] = std::to_string(number(opened, "progress_open_ms"));
+        figures["progress_" + name + "_pss_kib"] = std::to_string(number(opened, "progress_pss_kib"));
+    }
 }
 
 void measureKeying(const Programs& programs, Figures& figures) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace bench {
 
@@ -170,6 +172,16 @@ void startUpAndMemoryRows(const Figures& f, std::vector<Row>& rows) {
     rows.push_back({"Start-up to first paint, median of 5: program / bare window",
                     format("%.0f / %.0f ms = %.2f x", program, bare, program / bare), "<= 1.5 x",
                     program / bare <= 1.5});
+    const double empty = value(f, "startup_record_0y_ms");
+    for (const int years : {0, 1, 5, 10}) {
+        const double ms = value(f, "startup_record_" + std::to_string(years) + "y_ms");
+        rows.push_back({format("Start-up to first paint with %.0f years of daily sessions kept, median of 11", years),
+                        format("%.0f ms", ms) +
+                            (years > 0 ? format(" (%+.0f %% of the empty record's)", 100 * (ms - empty) / empty)
+                                       : std::string(" (the record kept, empty)")),
+                        years > 0 ? "within 10 % of the empty record's" : "",
+                        years > 0 ? std::optional<bool>(ms <= empty * 1.1) : std::nullopt});
+    }
     const double pss = value(f, "program_pss_kib") / value(f, "bare_pss_kib");
     rows.push_back({"PSS after start-up: program / bare window",
                     mb(value(f, "program_pss_kib")) + " / " + mb(value(f, "bare_pss_kib")) + format(" = %.2f x", pss),
@@ -277,6 +289,24 @@ void recordRows(const Figures& f, std::vector<Row>& rows) {
     const double opening = value(f, "progress_open_ms");
     rows.push_back({"Progress window opening on that year, to its first paint: median of 5", format("%.0f ms", opening),
                     "< 200 ms", opening < 200});
+    const double emptyPss = value(f, "progress_0y_pss_kib");
+    for (const int years : {0, 1, 5, 10}) {
+        const std::string key = "progress_" + std::to_string(years) + "y_";
+        const double ms = value(f, key + "open_ms");
+        const double pss = value(f, key + "pss_kib");
+        rows.push_back({format("Record of %.0f years of daily sessions (%.0f checks)", years,
+                               value(f, "record_" + std::to_string(years) + "y_checks")),
+                        mb(value(f, "record_" + std::to_string(years) + "y_bytes") / 1024),
+                        "",
+                        {}});
+        rows.push_back({format("Progress opening on %.0f years, to its first paint: median of 5", years),
+                        format("%.0f ms", ms), "< 100 ms", ms < 100});
+        rows.push_back({format("PSS with Progress open on %.0f years", years),
+                        mb(pss) + (years > 0 ? format(" (%+.1f MB of the empty record's)", (pss - emptyPss) / 1024)
+                                             : std::string()),
+                        years > 0 ? "within 5 MB of the empty record's" : "",
+                        years > 0 ? std::optional<bool>(pss - emptyPss <= 5 * 1024) : std::nullopt});
+    }
 }
 
 void keyingRows(const Figures& f, std::vector<Row>& rows) {

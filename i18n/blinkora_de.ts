@@ -916,10 +916,6 @@
         <translation>es ist beschädigt</translation>
     </message>
     <message>
-        <source>The training record cannot be used: %1</source>
-        <translation>Das Trainingsprotokoll kann nicht verwendet werden: %1</translation>
-    </message>
-    <message>
         <source>it was written by a newer version of the program (record version %1)</source>
         <translation>es wurde von einer neueren Programmversion geschrieben (Protokollversion %1)</translation>
     </message>
@@ -934,6 +930,46 @@
     <message>
         <source>The training record &quot;%1&quot; could not be used: %2. It was renamed &quot;%3&quot; and a new record begins</source>
         <translation>Das Trainingsprotokoll „%1“ konnte nicht verwendet werden: %2. Es wurde in „%3“ umbenannt, und ein neues Protokoll beginnt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written (%2), and the record keeps its journal there while it writes</source>
+        <translation>in den Ordner „%1“ kann nicht geschrieben werden (%2), und das Protokoll legt dort beim Schreiben sein Journal ab</translation>
+    </message>
+    <message>
+        <source>The training record &quot;%1&quot; cannot be used: %2</source>
+        <translation>Das Trainingsprotokoll „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>its record version (%1) is not one this program can read</source>
+        <translation>seine Protokollversion (%1) kann dieses Programm nicht lesen</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made (%2)</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>The training record &quot;%1&quot; could not be written: %2. It is as it was before</source>
+        <translation>Das Trainingsprotokoll „%1“ konnte nicht geschrieben werden: %2. Es ist unverändert</translation>
+    </message>
+    <message>
+        <source>The training record &quot;%1&quot; could not be written: %2</source>
+        <translation>Das Trainingsprotokoll „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The training record &quot;%1&quot; was moved or deleted while the program ran; a new record begins there</source>
+        <translation>Das Trainingsprotokoll „%1“ wurde verschoben oder gelöscht, während das Programm lief; dort beginnt ein neues Protokoll</translation>
     </message>
 </context>
 <context>
@@ -2208,7 +2244,6 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     </message>
     <message>
         <source>M/d</source>
-        <extracomment>The days&apos; labels along the axis, as QDateTime formats them: day and month in digits, short enough that six fit under a narrow chart (&quot;5/1&quot; for the first of May).</extracomment>
         <translation>d.M.</translation>
     </message>
     <message>
@@ -2223,6 +2258,15 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>Reading the record...</source>
         <translation>Das Trainingsprotokoll wird gelesen…</translation>
+    </message>
+    <message>
+        <source>A cell that begins with =, +, - or @ is written with an apostrophe before it, so that a spreadsheet shows it as text and never runs it as a formula.</source>
+        <translation>Eine Zelle, die mit =, +, - oder @ beginnt, wird mit einem Apostroph davor geschrieben, damit eine Tabellenkalkulation sie als Text zeigt und nie als Formel ausführt.</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <extracomment>The days&apos; labels along the axis, as QDateTime formats them: day and month in digits, short enough that six fit under a narrow chart (&quot;5/1&quot; for the first of May); the first with the year as well (&quot;5/1/2025&quot;).</extracomment>
+        <translation>d.M.yyyy</translation>
     </message>
 </context>
 <context>

@@ -19,24 +19,30 @@ double percentOf(std::int64_t sent, std::int64_t edits) {
 
 std::string dayOf(const std::string& startedAt) { return startedAt.substr(0, 10); }
 
-std::vector<DayFigures> daysOf(const std::vector<CheckEntry>& checks) {
-    struct Sums {
-        std::int64_t sent = 0;
-        std::int64_t edits = 0;
-        double weightedWpm = 0;
-    };
-    std::map<std::string, Sums> byDay;
-    for (const CheckEntry& check : checks) {
-        Sums& sums = byDay[dayOf(check.startedAt)];
-        const auto sent = static_cast<std::int64_t>(check.charactersSent);
-        sums.sent += sent;
-        sums.edits += static_cast<std::int64_t>(check.editDistance);
-        sums.weightedWpm += check.effectiveWpm * static_cast<double>(sent);
-    }
+std::vector<DayFigures> daysOf(const std::vector<DayTotals>& totals) {
     std::vector<DayFigures> days;
-    for (const auto& [day, sums] : byDay) {
-        const double wpm = sums.sent > 0 ? sums.weightedWpm / static_cast<double>(sums.sent) : 0;
-        days.push_back({day, percentOf(sums.sent, sums.edits), wpm, sums.sent});
+    for (const DayTotals& day : totals) {
+        const double wpm = day.charactersSent > 0 ? day.weightedWpm / static_cast<double>(day.charactersSent) : 0;
+        days.push_back({day.day, percentOf(day.charactersSent, day.editDistance), wpm, day.charactersSent});
+    }
+    return days;
+}
+
+// The days' totals of `checks`, as the record keeps them.
+std::vector<DayTotals> dayTotalsOf(const std::vector<CheckEntry>& checks) {
+    std::map<std::string, DayTotals> byDay;
+    for (const CheckEntry& check : checks) {
+        DayTotals& totals = byDay[dayOf(check.startedAt)];
+        const auto sent = static_cast<std::int64_t>(check.charactersSent);
+        ++totals.checks;
+        totals.charactersSent += sent;
+        totals.editDistance += static_cast<std::int64_t>(check.editDistance);
+        totals.weightedWpm += check.effectiveWpm * static_cast<double>(sent);
+    }
+    std::vector<DayTotals> days;
+    for (auto& [day, totals] : byDay) {
+        totals.day = day;
+        days.push_back(totals);
     }
     return days;
 }
@@ -101,8 +107,8 @@ std::vector<Confusion> confusionsOf(const std::vector<CheckEntry>& checks) {
 // By the sent character's Koch rank, then the copied one's; a miss after every character.
 void sortConfusions(std::vector<Confusion>& confusions) {
     const auto key = [](const Confusion& c) {
-        return std::tuple(kochRank(c.sent), c.sent,
-                          c.copied ? kochRank(*c.copied) : drills::kKochOrder.size() + 1, c.copied.value_or(0));
+        return std::tuple(kochRank(c.sent), c.sent, c.copied ? kochRank(*c.copied) : drills::kKochOrder.size() + 1,
+                          c.copied.value_or(0));
     };
     std::sort(confusions.begin(), confusions.end(),
               [&key](const Confusion& a, const Confusion& b) { return key(a) < key(b); });
@@ -152,10 +158,10 @@ std::size_t kochRank(toolkit::Code character) {
 
 namespace {
 
-Progress progressFrom(const std::vector<CheckEntry>& checks, const std::vector<LessonCheckEntry>& lessonChecks,
+Progress progressFrom(const std::vector<DayTotals>& days, const std::vector<LessonCheckEntry>& lessonChecks,
                       const std::vector<CharacterStats>& stats, std::vector<Confusion> confusions) {
     Progress progress;
-    progress.days = daysOf(checks);
+    progress.days = daysOf(days);
     progress.characters = charactersOf(stats);
     sortConfusions(confusions);
     progress.confusions = std::move(confusions);
@@ -168,13 +174,13 @@ Progress progressFrom(const std::vector<CheckEntry>& checks, const std::vector<L
 }  // namespace
 
 Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<CharacterStats>& stats) {
-    return progressFrom(checks, lessonChecksOf(checks), stats, confusionsOf(checks));
+    return progressFrom(dayTotalsOf(checks), lessonChecksOf(checks), stats, confusionsOf(checks));
 }
 
 Progress progressOf(RecordStore& store) {
-    Progress progress = progressFrom(store.checks(RecordStore::Characters::Left), store.lessonChecks(),
-                                     store.characterStats(), store.confusions());
-    progress.sendingDays = sendingDaysOf(store.sendings());
+    Progress progress =
+        progressFrom(store.dayTotals(), store.lessonChecks(), store.characterStats(), store.confusions());
+    progress.sendingDays = sendingDaysOf(store.sendings(RecordStore::Elements::Left));
     return progress;
 }
 

@@ -13,16 +13,29 @@
 // - A file that is not SQLite, is damaged, or is SQLite holding something else (other tables, a version this program
 //   does not know) is never written to: it is renamed aside as "<name>.damaged-<UTC time>" (its journal with it),
 //   the default error handler (toolkit/errors.h) says so and where it went, and a new record begins.
-// - A file of an older version is brought up to the current one, in one transaction, when it is first opened.
+// - A file of an older version is brought up to the current one when it is first opened. The version is read, and the
+//   layout made or brought up, inside one write transaction, so two programs opening a new record at once both keep
+//   every check.
+// - Every page is checked (PRAGMA quick_check) only when the file is opened with a journal beside it (a write not
+//   finished); otherwise damage is found where SQLite meets it, and the file is set aside as above.
+// - Each write first looks whether the file at the path is still the one open: one moved, replaced or deleted is
+//   closed and the path opened again (a new record begun there when there is none, and the learner told so).
+// - A write that fails throws toolkit::Error naming the path and the cause (a folder at the path, a folder or file
+//   that cannot be written, a full disk); the transaction is rolled back, so the file is as it was.
+// - The summaries (per day, character, confusion, the misses per day, each lesson's deciding checks) are written in
+//   the transaction of each check; every query but checks() and sendings() reads them, never every row.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/cp1252.h"
@@ -35,7 +48,7 @@ struct sqlite3;
 namespace record {
 
 // The version this program writes (PRAGMA user_version).
-inline constexpr int kCurrentVersion = 6;
+inline constexpr int kCurrentVersion = 7;
 
 // One character sent in a check, in the order sent. Word breaks are kept too: they count in the accuracy.
 struct SentCharacter {
@@ -105,6 +118,16 @@ struct CharacterStats {
     friend bool operator==(const CharacterStats&, const CharacterStats&) = default;
 };
 
+// The checks of one day (UTC), summed.
+struct DayTotals {
+    std::string day;  // "2024-05-01"
+    std::int64_t checks = 0;
+    std::int64_t charactersSent = 0;
+    std::int64_t editDistance = 0;
+    double weightedWpm = 0;  // each check's effective speed times the characters it sent, summed
+    friend bool operator==(const DayTotals&, const DayTotals&) = default;
+};
+
 // How often `sent` was copied as `copied` (itself when right; nothing when missed).
 struct Confusion {
     toolkit::Code sent = 0;
@@ -138,22 +161,28 @@ public:
 
     // Adds a check in one transaction and returns its id. Throws toolkit::Error when the file cannot be written.
     std::int64_t add(const CheckEntry& entry);
+    // Adds the checks in one transaction (all or none) and returns their ids.
+    std::vector<std::int64_t> addAll(const std::vector<CheckEntry>& entries);
     // Puts `entry` in place of the check `id` (a later check of the same text), in one transaction.
     void replace(std::int64_t id, const CheckEntry& entry);
 
     enum class Characters { Included, Left };
     // Adds a sending session with its elements in one transaction and returns its id.
     std::int64_t addSending(const SendingEntry& entry);
-    // Every sending session with its elements, oldest first.
-    std::vector<SendingEntry> sendings();
+    enum class Elements { Included, Left };
+    // Every sending session with its elements (or, with `Elements::Left`, without them), oldest first.
+    std::vector<SendingEntry> sendings(Elements elements = Elements::Included);
 
     // Every check, oldest first; with `Characters::Left`, without their characters (the figures a summary needs).
     std::vector<CheckEntry> checks(Characters characters = Characters::Included);
+    // Every day with a check, oldest first.
+    std::vector<DayTotals> dayTotals();
     // How often each character was copied as what, over the whole record; word breaks left out. In no set order.
     std::vector<Confusion> confusions();
     // The character_stats view.
     std::vector<CharacterStats> characterStats();
-    // Every check made on a lesson's drill, oldest first.
+    // The checks made on a lesson's drill that decide where the learner stands, oldest first: of each lesson the
+    // first check that passed it and the latest. trainer::placeOf gives the same place from them as from every one.
     std::vector<LessonCheckEntry> lessonChecks();
     // How often each character was sent and not copied right in the checks started at or after `since` (ISO-8601
     // UTC); word breaks are left out.
@@ -172,12 +201,27 @@ private:
     void open(bool create);
     void close();
     void setAside(const std::string& reason);
-    // Writes `entry` in one transaction, as the check `id` when given; returns its id.
+    // Writes `entry`, as the check `id` when given, with its summaries, inside the caller's transaction; returns its
+    // id.
     std::int64_t writeEntry(const CheckEntry& entry, std::optional<std::int64_t> id);
+    std::optional<CheckEntry> checkWithId(std::int64_t id);
+    std::int64_t writeSending(const SendingEntry& entry);
+    // What `read` answers; a file found damaged is set aside, and the answer is empty.
+    template <typename Result>
+    Result answered(const std::function<Result()>& read);
+    // What `write` gives, on a file reopened if it was moved, replaced or deleted since it was opened; a file found
+    // damaged is set aside and the write goes to the new record. Throws toolkit::Error naming the path and the cause.
+    template <typename Result>
+    Result written(const std::function<Result()>& write);
+    void noticeMoved();
 
     std::string m_path;
     sqlite3* m_db = nullptr;
     std::chrono::milliseconds m_busyWait{5000};
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> m_identity;  // the open file's device and inode
+    std::vector<std::int64_t> m_added;                                  // the checks added to the open file
+    std::set<std::int64_t> m_idsOfOtherFile;          // checks added to a file since moved away from the path
+    std::map<std::int64_t, std::int64_t> m_movedIds;  // such a check: the one added in its place to the new file
 };
 
 }  // namespace record

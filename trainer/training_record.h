@@ -20,7 +20,9 @@ namespace trainer {
 
 // What the checks of earlier runs say, as the kept record tells it.
 struct History {
-    std::vector<LessonCheck> lessonChecks;               // every check made on a lesson's drill, oldest first
+    // The checks made on a lesson's drill that decide the place (of each lesson the first that passed it and the
+    // latest: placeOf gives the same from them as from every one), oldest first.
+    std::vector<LessonCheck> lessonChecks;
     std::map<toolkit::Code, std::int64_t> recentMisses;  // characters missed or miscopied lately, word breaks left out
 };
 

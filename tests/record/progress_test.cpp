@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "record/csv.h"
+#include "toolkit/utf8.h"
 
 namespace {
 
@@ -183,9 +184,60 @@ TEST(Progress, AMissingRecordIsEmpty) {
 
 TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"abc", "abc"}, {"", ""}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"a\nb", "\"a\nb\""},
-        {"a\rb", "\"a\rb\""}};
+        {"abc", "abc"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"a\nb", "\"a\nb\""},
+        {"a\rb", "\"a\rb\""},
+        {"a=b", "a=b"},
+        {"=1+2", "\"'=1+2\""},
+        {"+cmd|calc", "\"'+cmd|calc\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@sum(a1:a9)", "\"'@sum(a1:a9)\""},
+        {"\tx", "\"'\tx\""},
+        {"\rx", "\"'\rx\""},
+        {"=", "\"'=\""},
+        {"'quoted", "\"''quoted\""},
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""}};
     for (const auto& [text, field] : cases) EXPECT_EQ(record::csvField(text), field) << text;
+}
+
+// Every text a check can hold comes back from the CSV as it went in, the formula guard taken off, and no cell a
+// spreadsheet reads begins a formula.
+TEST(Csv, TextsComeBackWithTheGuardTakenOff) {
+    std::vector<CheckEntry> checks;
+    for (const char32_t* text : {U"=HYPERLINK(\"http://x\",\"y\")", U"=1+2", U"+cmd|calc", U"-2+3", U"@sum(a1:a9)",
+                                 U"=", U"+", U"-", U"@", U"'", U"''=x", U"\tab", U"a,b \"c\"", U"plain", U""}) {
+        CheckEntry check = checkOf("2024-05-01T09:00:00Z", 3, 12.5, 5, 1);
+        check.sentText = text;
+        check.copiedText = text;
+        check.drill = "lesson";
+        checks.push_back(check);
+    }
+    const std::string csv = record::checkSummaryCsv(checks);
+    const std::vector<std::vector<std::string>> rows = record::csvRows(csv);
+    ASSERT_EQ(rows.size(), checks.size() + 1);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"started_at", "lesson", "char_wpm", "effective_wpm", "sent_text",
+                                                 "copied_text", "accuracy", "drill"}));
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(rows[i + 1].size(), 8u);
+        EXPECT_EQ(rows[i + 1][4], toolkit::utf8FromCodes(checks[i].sentText));
+        EXPECT_EQ(rows[i + 1][5], toolkit::utf8FromCodes(checks[i].copiedText));
+        EXPECT_EQ(rows[i + 1][7], "lesson");
+    }
+    // A cell begins after a comma or a line's start; inside quotes, after the quote.
+    for (std::size_t at = 0; at < csv.size(); ++at) {
+        if (at != 0 && csv[at - 1] != ',' && csv[at - 1] != '\n') continue;
+        const std::size_t first = csv[at] == '"' ? at + 1 : at;
+        EXPECT_EQ(std::string_view("=+-@").find(csv[first]), std::string_view::npos) << csv.substr(at, 20);
+    }
+    const std::vector<record::CharacterStats> stats = {{U'=', 1, 1, std::nullopt}, {U'-', 2, 1, 300.0}};
+    const std::vector<std::vector<std::string>> statRows = record::csvRows(record::characterStatsCsv(stats));
+    ASSERT_EQ(statRows.size(), 3u);
+    EXPECT_EQ(statRows[1], (std::vector<std::string>{"=", "1", "1", ""}));
+    EXPECT_EQ(statRows[2], (std::vector<std::string>{"-", "2", "1", "300"}));
 }
 
 TEST(Csv, TheViewsHaveAHeaderAndOneLinePerRow) {
@@ -194,8 +246,9 @@ TEST(Csv, TheViewsHaveAHeaderAndOneLinePerRow) {
     check.copiedText = U"ab";
     check.accuracy = 0.8;
     EXPECT_EQ(record::checkSummaryCsv({check}),
-              "started_at,lesson,char_wpm,effective_wpm,sent_text,copied_text,accuracy\r\n"
-              "2024-05-01T09:00:00Z,,20,12.5,\"ab,\"\"c\",ab,0.8\r\n");
+              "started_at,lesson,char_wpm,effective_wpm,sent_text,copied_text,accuracy,drill\r\n"
+              "2024-05-01T09:00:00Z,,20,12.5,\"ab,\"\"c\",ab,0.8," +
+                  check.drill + "\r\n");
     EXPECT_EQ(record::characterStatsCsv({{U',', 3, 2, std::nullopt}, {0xE9, 1, 1, 412.5}}),
               "character,sent,correct,median_recognition_ms\r\n\",\",3,2,\r\n\xC3\xA9,1,1,412.5\r\n");
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 
 #include "toolkit/errors.h"
 
@@ -95,8 +96,7 @@ TEST_F(RecordStoreTest, ChecksComeBackAsTheyWentIn) {
     }
     RecordStore reopened(path());
     EXPECT_EQ(reopened.checks(), entries);
-    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"),
-              std::vector<std::string>{std::to_string(record::kCurrentVersion)});
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{std::to_string(record::kCurrentVersion)});
     EXPECT_TRUE(m_errors.empty());
 }
 
@@ -142,8 +142,7 @@ TEST_F(RecordStoreTest, AVersionOneFileIsBroughtUpToDate) {
     EXPECT_EQ(store.checks()[0].characters, (std::vector<record::SentCharacter>{{U'k', U'k', true, std::nullopt},
                                                                                 {U'm', U'k', false, std::nullopt}}));
     store.add(entryOf(U"m", U"m", 2, "2024-01-03T10:00:00Z"));
-    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"),
-              std::vector<std::string>{std::to_string(record::kCurrentVersion)});
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{std::to_string(record::kCurrentVersion)});
     EXPECT_EQ(rowsOf(path(), "SELECT started_at, lesson, sent_text, copied_text, accuracy FROM check_summary"),
               (std::vector<std::string>{"2024-01-02T10:00:00Z|2|km|kk|0.5", "2024-01-03T10:00:00Z|2|m|m|1.0"}));
     EXPECT_EQ(rowsOf(path(), "SELECT * FROM character_stats"), (std::vector<std::string>{"k|1|1|null", "m|2|1|null"}));
@@ -311,6 +310,8 @@ TEST_F(RecordStoreTest, AFileThatIsNotOursIsSetAsideUntouched) {
          "a newer version of the program (record version 9)"},
         {"an older version with other tables", "CREATE TABLE checks(id); PRAGMA user_version = 1", nullptr,
          "tables this program does not know"},
+        {"a version below the first", "CREATE TABLE checks(id INTEGER); PRAGMA user_version = -1", nullptr,
+         "its record version (-1) is not one this program can read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,25 +348,43 @@ TEST_F(RecordStoreTest, AFileThatIsNotOursIsSetAsideUntouched) {
     }
 }
 
+// Every page is checked when the record is opened after a write that was not finished (a journal left beside it);
+// otherwise damage is found where SQLite meets it.
 TEST_F(RecordStoreTest, ADamagedPageIsFoundAndTheFileSetAside) {
-    {
-        RecordStore store(path());
-        const std::u32string text(400, U'k');
-        for (int i = 0; i < 25; ++i) store.add(entryOf(text, text));
-    }
-    QFile file(QString::fromStdString(path()));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_GT(file.size(), 8 * 4096);
-    file.seek(5 * 4096);  // well inside the tables' pages
-    file.write(QByteArray(3 * 4096, '\x5a'));
-    file.close();
+    struct Case {
+        const char* name;
+        bool journalLeft;
+        int firstPage;  // damaged from here, three pages, or to the end
+        bool toTheEnd;
+    };
+    for (const Case& c : {Case{"after an unfinished write, a few pages", true, 5, false},
+                          Case{"after a clean end, every table's pages", false, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        QDir(m_folder.filePath(QStringLiteral("blinkora"))).removeRecursively();
+        m_errors.clear();
+        {
+            RecordStore store(path());
+            const std::u32string text(400, U'k');
+            for (int i = 0; i < 25; ++i) store.add(entryOf(text, text));
+        }
+        QFile file(QString::fromStdString(path()));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 8 * 4096);
+        file.seek(c.firstPage * 4096);  // well inside the tables' pages
+        file.write(QByteArray(c.toTheEnd ? static_cast<int>(file.size()) - c.firstPage * 4096 : 3 * 4096, '\x5a'));
+        file.close();
+        if (c.journalLeft) {
+            QFile journal(QString::fromStdString(path() + "-journal"));
+            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        }
 
-    RecordStore store(path());
-    EXPECT_TRUE(store.checks().empty());
-    ASSERT_EQ(m_errors.size(), 1u);
-    EXPECT_NE(m_errors[0].find("it is damaged"), std::string::npos) << m_errors[0];
-    EXPECT_EQ(filesInFolder().size(), 1);
-    EXPECT_TRUE(filesInFolder()[0].startsWith(QStringLiteral("record.sqlite.damaged-")));
+        RecordStore store(path());
+        EXPECT_TRUE(store.checks().empty());
+        ASSERT_EQ(m_errors.size(), 1u);
+        EXPECT_NE(m_errors[0].find("it is damaged"), std::string::npos) << m_errors[0];
+        EXPECT_EQ(filesInFolder().size(), c.journalLeft ? 2 : 1);
+        EXPECT_TRUE(filesInFolder()[0].startsWith(QStringLiteral("record.sqlite.damaged-")));
+    }
 }
 
 TEST_F(RecordStoreTest, AWriterKilledBetweenChecksLosesNothingCommitted) {
@@ -391,6 +410,29 @@ TEST_F(RecordStoreTest, AWriterKilledBetweenChecksLosesNothingCommitted) {
         EXPECT_EQ(checks[i].lesson, static_cast<int>(i + 1));
         EXPECT_EQ(checks[i].characters.size(), 11u);
     }
+}
+
+TEST_F(RecordStoreTest, TwoProgramsMakingANewRecordAtOnceBothKeepTheirCheck) {
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        QDir(m_folder.filePath(QStringLiteral("blinkora"))).removeRecursively();
+        // Both wait for the same moment, a little after both have started, before opening the record.
+        const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            (std::chrono::system_clock::now() + std::chrono::milliseconds(150)).time_since_epoch())
+                            .count();
+        QProcess writers[2];
+        for (QProcess& writer : writers) {
+            writer.start(QStringLiteral(RECORD_WRITER), {QString::fromStdString(path()), QString::number(at)});
+        }
+        for (QProcess& writer : writers) {
+            ASSERT_TRUE(writer.waitForFinished(20000));
+            EXPECT_EQ(writer.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(RecordStore(path()).checks().size(), 2u);
+        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("record.sqlite")});
+    }
+    EXPECT_TRUE(m_errors.empty());
 }
 
 TEST_F(RecordStoreTest, TheViewsAddUpAsByHand) {

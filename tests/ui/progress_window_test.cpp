@@ -122,6 +122,38 @@ TEST_F(ProgressRecord, EachChartHasItsSeriesAndPoints) {
     EXPECT_FALSE(m_window.recognitionView()->isVisibleTo(&m_window)) << "no recognition times yet";
 }
 
+// The days' labels name the year once the days run over more than one, and only then.
+TEST_F(ProgressRecord, TheDaysNameTheYearWhenTheyRunOverMoreThanOne) {
+    const auto dayFormat = [this] {
+        auto* days = qobject_cast<QDateTimeAxis*>(m_window.dayChart()->axes(Qt::Horizontal).value(0));
+        return days ? days->format() : QString();
+    };
+    const QDateTime fifth = QDate(2025, 1, 5).startOfDay(Qt::UTC);
+    EXPECT_EQ(fifth.toString(dayFormat()), QStringLiteral("1/5"));
+    m_store.add(checkOn("2025-01-05T09:00:00Z", {copiedAs(U'k', U'k')}));
+    m_window.refresh();
+    EXPECT_EQ(fifth.toString(dayFormat()), QStringLiteral("1/5/2025"));
+}
+
+// Each day is marked with a point while a line has a few months of days; past that the line is drawn alone.
+TEST_F(ProgressRecord, TheDaysAreMarkedWhileThereAreAFewMonthsOfThem) {
+    const auto accuracy = [this] { return static_cast<QLineSeries*>(m_window.dayChart()->series().value(0)); };
+    ASSERT_NE(accuracy(), nullptr);
+    EXPECT_TRUE(accuracy()->pointsVisible());
+    std::vector<record::CheckEntry> later;
+    for (int day = 0; day < 117; ++day) {
+        const std::string at = QDate(2024, 6, 1).addDays(day).toString(Qt::ISODate).toStdString() + "T09:00:00Z";
+        later.push_back(checkOn(at.c_str(), {copiedAs(U'k', U'k')}));
+    }
+    m_store.addAll(later);
+    m_window.refresh();
+    ASSERT_EQ(accuracy()->count(), 120);
+    EXPECT_TRUE(accuracy()->pointsVisible());
+    m_store.add(checkOn("2024-12-01T09:00:00Z", {copiedAs(U'k', U'k')}));
+    m_window.refresh();
+    EXPECT_FALSE(accuracy()->pointsVisible());
+}
+
 TEST_F(ProgressRecord, RecognitionTimesAreChartedInKochOrder) {
     record::CheckEntry timed = checkOn("2024-05-04T09:00:00Z", {copiedAs(U'u', U'u'), copiedAs(U'k', U'k'),
                                                                 copiedAs(U'm', U'k'), copiedAs(U'k', U'k')});

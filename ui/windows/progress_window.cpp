@@ -70,6 +70,9 @@ const DaySeries kDaySeries[] = {
     {QT_TRANSLATE_NOOP("ui::ProgressWindow", "Sending speed (WPM)"), QColor(0x00, 0x79, 0x6b), Qt::DashDotLine},
 };
 
+// The most days a line of the day chart marks each of with a point.
+constexpr int kMarkedDaysAtMost = 120;
+
 QPen dayPen(const DaySeries& series) { return QPen(series.color, 2.5, series.style); }
 
 // A short stretch of the series' line, for its entry in the legend.
@@ -460,13 +463,17 @@ void ProgressWindow::showDays(const record::Progress& progress) {
     }
     const std::initializer_list<QLineSeries*> all = {accuracy, speed, sendingAccuracy, sendingSpeed};
     for (QLineSeries* series : all) {
-        series->setPointsVisible(true);  // a single day is a point
+        // A single day is a point; past a few months the markers only thicken the line, and drawing thousands of
+        // them took as long as the rest of the window on a record of years.
+        series->setPointsVisible(series->count() <= kMarkedDaysAtMost);
         m_dayChart->addSeries(series);
     }
     auto* days = new QDateTimeAxis;
+    // One format serves every label: with the year once the days run into a second year, without it otherwise.
+    const bool overYears = !shownDays.empty() && shownDays.begin()->substr(0, 4) != shownDays.rbegin()->substr(0, 4);
     //: The days' labels along the axis, as QDateTime formats them: day and month in digits, short enough that six fit
-    //: under a narrow chart ("5/1" for the first of May).
-    days->setFormat(tr("M/d"));
+    //: under a narrow chart ("5/1" for the first of May); the first with the year as well ("5/1/2025").
+    days->setFormat(overYears ? tr("M/d/yyyy") : tr("M/d"));
     days->setTitleText(tr("Day (UTC)"));
     days->setTickCount(std::clamp(static_cast<int>(shownDays.size()), 2, 5));
     if (shownDays.size() == 1) {
@@ -595,7 +602,11 @@ void ProgressWindow::chooseExport() {
     const QString characters = base + QStringLiteral("-character_stats.csv");
     exportCsv(summary, characters, [this, summary, characters](const QString& error) {
         if (error.isEmpty()) {
-            QMessageBox::information(this, tr("Export CSV"), tr("Written:\n%1\n%2").arg(summary, characters));
+            QMessageBox::information(
+                this, tr("Export CSV"),
+                tr("Written:\n%1\n%2").arg(summary, characters) + QStringLiteral("\n\n") +
+                    tr("A cell that begins with =, +, - or @ is written with an apostrophe before "
+                       "it, so that a spreadsheet shows it as text and never runs it as a formula."));
         } else {
             QMessageBox::warning(this, tr("Export CSV"), error);
         }
