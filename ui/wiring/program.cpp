@@ -46,7 +46,8 @@ QWidget* childNamed(const QWidget& window, const char* name) {
 
 }  // namespace
 
-class Program::SessionExchangeHost : public ExchangeHost {
+// The exchange and the assessment see the session the same way.
+class Program::SessionExchangeHost : public ExchangeHost, public AssessmentHost {
 public:
     explicit SessionExchangeHost(TrainingSession& session) : m_session(session) {}
     std::optional<SendingTiming> timing(QString* problem) const override { return m_session.timing(problem); }
@@ -73,11 +74,13 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       tonePlayer(scheduler),
       m_exchangeHost(std::make_unique<SessionExchangeHost>(session)),
       exchangeWindow(scheduler, *m_exchangeHost, session),
+      assessmentWindow(scheduler, static_cast<SessionExchangeHost&>(*m_exchangeHost)),
       windowPlacer([](const QWidget& window) { return sizingOf(window); },
                    [this](const QWidget& window) { return surroundingsOf(window); }) {
     lessonFlow.placeCardAmong([this] { return cardSurroundings(); });
     connectSession();
     connectExchange();
+    connectAssessment();
     connectRecord();
     connectInstantCopy();
     connectTone();
@@ -85,7 +88,8 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     // window by their keys.
     for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
                                                            &copyCheckWindow, &progressWindow, &instantCopyWindow,
-                                                           &sendingPracticeWindow, &exchangeWindow}) {
+                                                           &sendingPracticeWindow, &exchangeWindow,
+                                                           &assessmentWindow}) {
         window->addActions(controlPanel.programWideActions());
     }
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
@@ -399,7 +403,8 @@ WindowPlacer::Sizing Program::sizingOf(const QWidget& window) {
         qobject_cast<const TransceiverWindow*>(&window) || qobject_cast<const DrillBuilderWindow*>(&window) ||
         qobject_cast<const CopyCheckWindow*>(&window) || qobject_cast<const ProgressWindow*>(&window) ||
         qobject_cast<const InstantCopyWindow*>(&window) || qobject_cast<const SendingPracticeWindow*>(&window) ||
-        qobject_cast<const ExchangeWindow*>(&window) || qobject_cast<const WpmDialog*>(&window);
+        qobject_cast<const ExchangeWindow*>(&window) || qobject_cast<const WpmDialog*>(&window) ||
+        qobject_cast<const AssessmentWindow*>(&window);
     return placed ? WindowPlacer::Sizing::MayShrink : WindowPlacer::Sizing::NotPlaced;
 }
 

@@ -10,6 +10,7 @@
 #include "record/entries.h"
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
+#include "ui/windows/assessment_window.h"
 #include "ui/windows/code_chart_window.h"
 #include "ui/windows/control_panel.h"
 #include "ui/windows/copy_check_window.h"
@@ -63,7 +64,8 @@ private:
     std::unique_ptr<ExchangeHost> m_exchangeHost;  // the session and the lamp window, as the exchange sees them
 
 public:
-    ExchangeWindow exchangeWindow;  // Training > Flashing-light exchange
+    ExchangeWindow exchangeWindow;      // Training > Flashing-light exchange
+    AssessmentWindow assessmentWindow;  // Training > Flashing-light assessment
     WindowPlacer windowPlacer;      // where each window opens (ui::placeFrame), the lamp window's and panel's aside
 
 private:
@@ -100,6 +102,8 @@ private:
     // The rhythm in force and `timing`, as a kept check is described with them (record/entries.h).
     record::SentWith sentWith(const std::optional<SendingTiming>& timing) const;
     void connectExchange();
+    // Training > Flashing-light assessment: the window on the lamp, and each result kept (assessment_wiring.cpp).
+    void connectAssessment();
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);

@@ -1,0 +1,28 @@
+// Training > Flashing-light assessment, wired to the lamp and the record.
+#include <QCoreApplication>
+#include <QMenu>
+
+#include "toolkit/qt/guard.h"
+#include "ui/wiring/program.h"
+
+namespace ui {
+
+void Program::connectAssessment() {
+    // The assessment's engine is on the lamp like every other, held to the flash limit. The lamp is the assessment's
+    // from Start; another source taking it ends a sitting the lamp is still sending (a look-up needs no lamp).
+    session.lampChannel().addEngine(assessmentWindow.stationEngine(), &assessmentWindow);
+    session.lampChannel().addSender(&assessmentWindow, &AssessmentWindow::starting, [this] {
+        if (assessmentWindow.phase() == AssessmentWindow::Phase::Sending) assessmentWindow.abandon();
+    });
+    if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
+        QAction* action = menu->addAction(QCoreApplication::translate("ui::Program", "Flashing-li&ght assessment..."));
+        action->setObjectName(QStringLiteral("assessmentAction"));
+        QObject::connect(action, &QAction::triggered, &assessmentWindow, [this] {
+            assessmentWindow.show();
+            assessmentWindow.raise();
+            assessmentWindow.activateWindow();
+        });
+    }
+}
+
+}  // namespace ui
