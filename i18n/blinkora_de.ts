@@ -2606,6 +2606,22 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <extracomment>The title of a chart&apos;s axis of percentages.</extracomment>
         <translation>%</translation>
     </message>
+    <message>
+        <source>The flashing-light assessments you sat, and the last one&apos;s score</source>
+        <translation>Die Lichtsignaltests, die Sie abgelegt haben, und das Ergebnis des letzten</translation>
+    </message>
+    <message>
+        <source>Flashing-light assessments: %1 sat, %2 passed. The last, on %3: %4 of %5 points, %6.</source>
+        <translation>Lichtsignaltests: %1 abgelegt, %2 bestanden. Der letzte, am %3: %4 von %5 Punkten, %6.</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>nicht bestanden</translation>
+    </message>
 </context>
 <context>
     <name>ui::RecordKeeper</name>

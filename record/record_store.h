@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "record/assessment_entry.h"
 #include "toolkit/cp1252.h"
 #include "trainer/copy_check.h"
 #include "trainer/training_record.h"
@@ -34,7 +35,7 @@ struct sqlite3;
 namespace record {
 
 // The version this program writes (PRAGMA user_version).
-inline constexpr int kCurrentVersion = 5;
+inline constexpr int kCurrentVersion = 6;
 
 // One character sent in a check, in the order sent. Word breaks are kept too: they count in the accuracy.
 struct SentCharacter {
@@ -134,6 +135,10 @@ public:
     std::int64_t addSending(const SendingEntry& entry);
     // Every sending session with its elements, oldest first.
     std::vector<SendingEntry> sendings();
+    // Adds a flashing-light assessment with its groups in one transaction and returns its id.
+    std::int64_t addAssessment(const AssessmentEntry& entry);
+    // Every assessment with its groups, oldest first.
+    std::vector<AssessmentEntry> assessments();
 
     // Every check, oldest first; with `Characters::Left`, without their characters (the figures a summary needs).
     std::vector<CheckEntry> checks(Characters characters = Characters::Included);

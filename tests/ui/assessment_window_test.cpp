@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -224,6 +225,24 @@ TEST_F(AssessmentWindowTest, TheLookUpEndsWithItsTimeAndTheLearnerMarksWhatThePr
     EXPECT_TRUE(window.result()->codeGroups[1].markedByLearner);
     EXPECT_EQ(assessed, std::vector<int>{100});
     EXPECT_EQ(child<QTableWidget>("resultTable")->item(6, 6)->text(), QStringLiteral("marked by you"));
+
+    // The first result asks whether to keep the results; Keep writes it, and Progress shows it.
+    QMessageBox* question = windows.recordKeeper.question();
+    ASSERT_NE(question, nullptr);
+    question->defaultButton()->click();
+    ASSERT_NE(windows.recordKeeper.keptRecord(), nullptr);
+    const std::vector<record::AssessmentEntry> kept = windows.recordKeeper.keptRecord()->assessments();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].format, "nmc");
+    EXPECT_EQ(kept[0].partOne + kept[0].partTwo, 100);
+    EXPECT_EQ(kept[0].characterWpm, 4);
+    ASSERT_EQ(kept[0].groups.size(), 10u);
+    EXPECT_EQ(kept[0].groups[6].markedBy, "learner");
+    EXPECT_EQ(kept[0].groups[6].meaningWritten, "in my own words");
+    EXPECT_EQ(kept[0].groups[0].sent, window.draw().groups[0]);
+    windows.progressWindow.refresh();
+    EXPECT_TRUE(windows.progressWindow.assessmentsLabel()->text().startsWith(
+        QStringLiteral("Flashing-light assessments: 1 sat, 1 passed.")));
 }
 
 TEST_F(AssessmentWindowTest, AnotherSourceTakingTheLampEndsASittingTheLampIsSending) {

@@ -78,6 +78,15 @@ void RecordKeeper::sendingMade(const record::SendingEntry& entry) {
     }
 }
 
+void RecordKeeper::assessmentMade(const record::AssessmentEntry& entry) {
+    if (record::RecordStore* kept = keptRecord()) {
+        kept->addAssessment(entry);
+    } else if (m_store && m_consent == Consent::Unasked) {
+        m_waitingAssessments.push_back(entry);
+        if (!m_question) ask();
+    }
+}
+
 void RecordKeeper::keep(record::RecordStore& kept, const record::CheckEntry& entry, bool replacesLast) {
     if (replacesLast && m_lastId) {
         kept.replace(*m_lastId, entry);
@@ -112,13 +121,16 @@ void RecordKeeper::answer(Consent consent) {
         writeConsent(consent);
         const auto waiting = std::exchange(m_waiting, {});
         const auto waitingSendings = std::exchange(m_waitingSendings, {});
+        const auto waitingAssessments = std::exchange(m_waitingAssessments, {});
         if (record::RecordStore* kept = keptRecord()) {
             for (const auto& [entry, replacesLast] : waiting) keep(*kept, entry, replacesLast);
             for (const auto& sending : waitingSendings) kept->addSending(sending);
+            for (const auto& assessment : waitingAssessments) kept->addAssessment(assessment);
         }
     } else {
         m_waiting.clear();
         m_waitingSendings.clear();
+        m_waitingAssessments.clear();
         m_lastId.reset();
         m_settings.setFlag(kNotNowKey, true);
         // A first "not now" writes nothing; a later one is kept beside the record the learner agreed to.

@@ -51,6 +51,8 @@ public:
 
     // A session of the learner's own sending ended. Kept as a check is: asked about first while unasked.
     void sendingMade(const record::SendingEntry& entry);
+    // A flashing-light assessment was marked. Kept as a check is: asked about first while unasked.
+    void assessmentMade(const record::AssessmentEntry& entry);
 
     // What the record holds of the checks made before now (the misses of the last 7 days), or nothing when not
     // keeping.
@@ -81,6 +83,7 @@ private:
     QPointer<QMessageBox> m_question;
     std::vector<std::pair<record::CheckEntry, bool>> m_waiting;  // checked while the question is open
     std::vector<record::SendingEntry> m_waitingSendings;         // ended while the question is open
+    std::vector<record::AssessmentEntry> m_waitingAssessments;   // marked while the question is open
     std::optional<std::int64_t> m_lastId;
 };
 

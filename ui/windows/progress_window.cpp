@@ -261,6 +261,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
       m_gridScroll(new QScrollArea(this)),
       m_lessons(new QListWidget(this)),
       m_currentLesson(new QLabel(this)),
+      m_assessments(new QLabel(this)),
       m_recognitionChart(new QChart),
       m_recognitionView(viewOf(m_recognitionChart)) {
     setObjectName(QStringLiteral("progressWindow"));
@@ -311,6 +312,10 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     toolkit::qt::setAccessibleText(m_lessons, tr("Lessons passed"), tr("Each lesson passed and the day it was passed"));
     lessonLayout->addWidget(m_currentLesson);
     lessonLayout->addWidget(m_lessons);
+    m_assessments->setObjectName(QStringLiteral("assessmentsLabel"));
+    m_assessments->setWordWrap(true);
+    m_assessments->setAccessibleDescription(tr("The flashing-light assessments you sat, and the last one's score"));
+    lessonLayout->addWidget(m_assessments);
     grid->addWidget(lessonBox, 1, 1);
     grid->addWidget(m_recognitionView, 1, 2);
     grid->setRowStretch(0, 3);
@@ -384,6 +389,23 @@ void ProgressWindow::refresh() {
     m_grid->setConfusions(progress.confusions);
     showLessons(progress);
     showRecognition(progress);
+    showAssessments(store);
+}
+
+void ProgressWindow::showAssessments(record::RecordStore* store) {
+    const std::vector<record::AssessmentEntry> assessments =
+        store ? store->assessments() : std::vector<record::AssessmentEntry>();
+    m_assessments->setVisible(!assessments.empty());
+    if (assessments.empty()) return;
+    const auto passed = std::count_if(assessments.begin(), assessments.end(), [](const auto& a) { return a.passed; });
+    const record::AssessmentEntry& last = assessments.back();
+    m_assessments->setText(tr("Flashing-light assessments: %1 sat, %2 passed. The last, on %3: %4 of %5 points, %6.")
+                               .arg(assessments.size())
+                               .arg(passed)
+                               .arg(QString::fromStdString(last.startedAt.substr(0, 10)))
+                               .arg(last.partOne + last.partTwo)
+                               .arg(last.partOneMaximum + last.partTwoMaximum)
+                               .arg(last.passed ? tr("passed") : tr("not passed")));
 }
 
 void ProgressWindow::showDays(const record::Progress& progress) {

@@ -79,6 +79,8 @@ public:
     // The day chart's legend, below it: one label per series, in the series' order.
     QList<QLabel*> dayLegend() const { return m_dayLegend; }
     QListWidget* lessonList() const { return m_lessons; }
+    // The flashing-light assessments kept: how many were sat and passed, and the last one's score.
+    QLabel* assessmentsLabel() const { return m_assessments; }
     QChart* recognitionChart() const { return m_recognitionChart; }
     // The recognition chart's view: shown only while some character has a recognition time.
     QWidget* recognitionView() const { return m_recognitionView; }
@@ -89,6 +91,7 @@ private:
     void showCharacters(const record::Progress& progress);
     void showLessons(const record::Progress& progress);
     void showRecognition(const record::Progress& progress);
+    void showAssessments(record::RecordStore* store);
     void chooseExport();
 
     std::function<record::RecordStore*()> m_recordSource;
@@ -102,6 +105,7 @@ private:
     QList<QLabel*> m_dayLegend;
     QListWidget* m_lessons;
     QLabel* m_currentLesson;
+    QLabel* m_assessments;
     QChart* m_recognitionChart;
     QWidget* m_recognitionView;
 };

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "record/assessment_entry.h"
 #include "toolkit/qt/guard.h"
 #include "ui/wiring/program.h"
 
@@ -23,6 +24,13 @@ void Program::connectAssessment() {
             assessmentWindow.activateWindow();
         });
     }
+    // Each result, once every meaning is marked, kept when the learner keeps their results.
+    toolkit::qt::connectGuarded(
+        &assessmentWindow, &AssessmentWindow::assessed, &assessmentWindow,
+        [this](const trainer::AssessmentFormat& format, const trainer::AssessmentResult& result,
+               const engine::WpmSetting& speed, std::chrono::system_clock::time_point startedAt) {
+            recordKeeper.assessmentMade(record::assessmentEntry(format, result, speed, startedAt));
+        });
 }
 
 }  // namespace ui
