@@ -8,29 +8,12 @@
 
 #include "record/assessment_entry.h"
 #include "record/record_store.h"
+#include "record_rows.h"
 #include "trainer/copy_check.h"
 
 namespace {
 
-std::vector<std::string> rowsOf(const std::string& path, const char* sql) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    std::vector<std::string> rows;
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        std::string row;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            if (i > 0) row += '|';
-            row += text ? text : "null";
-        }
-        rows.push_back(row);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
-}
+using testing_support::rowsOf;
 
 class AssessmentRecord : public ::testing::Test {
 protected:
