@@ -1060,6 +1060,30 @@
         <source>The code groups&apos; length is not from 0 (any) to %1</source>
         <translation>Die Länge der Codegruppen liegt nicht zwischen 0 (beliebig) und %1</translation>
     </message>
+    <message>
+        <source>Line %1: not UTF-8</source>
+        <translation>Zeile %1: kein UTF-8</translation>
+    </message>
+    <message>
+        <source>Line %1: not one group and one meaning with a tab between</source>
+        <translation>Zeile %1: nicht eine Gruppe und eine Bedeutung mit einem Tabulator dazwischen</translation>
+    </message>
+    <message>
+        <source>Line %1: a group and its meaning must both be given</source>
+        <translation>Zeile %1: Gruppe und Bedeutung müssen beide angegeben sein</translation>
+    </message>
+    <message>
+        <source>Line %1: the lamp cannot send the group %2</source>
+        <translation>Zeile %1: Die Lampe kann die Gruppe %2 nicht senden</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is a single-letter signal of the Code</source>
+        <translation>Zeile %1: %2 ist ein Einbuchstabensignal des Signalbuchs</translation>
+    </message>
+    <message>
+        <source>Line %1: the group %2 is given twice</source>
+        <translation>Zeile %1: Die Gruppe %2 steht zweimal in der Datei</translation>
+    </message>
 </context>
 <context>
     <name>transceiver</name>
@@ -1531,6 +1555,54 @@ Die Lampe sandte Teil 1 in %9 und Teil 2 in %10.</translation>
     <message>
         <source>Ne&amp;w assessment</source>
         <translation>&amp;Weiterer Test</translation>
+    </message>
+    <message>
+        <source>What part 2&apos;s code groups are drawn from, and the lines of a file that were not loaded</source>
+        <translation>Woraus Teil 2 seine Codegruppen zieht, und die Zeilen einer Datei, die nicht geladen wurden</translation>
+    </message>
+    <message>
+        <source>Code groups from a file...</source>
+        <translation>Codegruppen aus einer Datei...</translation>
+    </message>
+    <message>
+        <source>Code groups from a file</source>
+        <translation>Codegruppen aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Adds code groups and their meanings from a file of lines: group, a tab, its meaning</source>
+        <translation>Fügt Codegruppen und ihre Bedeutungen aus einer Datei hinzu, Zeile für Zeile: Gruppe, Tabulator, Bedeutung</translation>
+    </message>
+    <message>
+        <source>The Code&apos;s signals only</source>
+        <translation>Nur die Signale des Signalbuchs</translation>
+    </message>
+    <message>
+        <source>Leaves the file&apos;s code groups out: part 2 draws from the single-letter signals</source>
+        <translation>Lässt die Codegruppen der Datei weg: Teil 2 zieht aus den Einbuchstabensignalen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.tsv);;All files (*)</source>
+        <translation>Textdateien (*.txt *.tsv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a file of code groups.</source>
+        <translation>%1 ist zu groß für eine Datei mit Codegruppen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Part 2 draws its code groups from the Code&apos;s %1 single-letter signals.</source>
+        <translation>Teil 2 zieht seine Codegruppen aus den %1 Einbuchstabensignalen des Signalbuchs.</translation>
+    </message>
+    <message>
+        <source>Part 2 draws its code groups from the Code&apos;s %1 single-letter signals and %2 groups from %3.</source>
+        <translation>Teil 2 zieht seine Codegruppen aus den %1 Einbuchstabensignalen des Signalbuchs und %2 Gruppen aus %3.</translation>
+    </message>
+    <message>
+        <source>Not loaded:</source>
+        <translation>Nicht geladen:</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trainer {
@@ -28,5 +29,16 @@ const std::vector<Signal>& codeSignals();
 
 // The single-letter signals alone: the code groups an assessment draws from when no file adds any.
 std::vector<Signal> singleLetterSignals();
+
+// Code groups from a learner's or an instructor's own copy of the Code: a file of lines "group<TAB>meaning", UTF-8.
+// Blank lines and lines starting with "#" are skipped; the group is written in capitals, spaces around it left out.
+// A line that does not hold one group and one meaning, a tab between them, is reported by its number and left out,
+// and so is a group with a character the lamp cannot send, one the file already gave, and one of the Code's own
+// single-letter signals (the program's table keeps the Code's meaning); the other lines load.
+struct CodeGroupFile {
+    std::vector<Signal> groups;         // kind Group, in the file's order
+    std::vector<std::string> problems;  // "Line 3: no tab between the group and its meaning"
+};
+CodeGroupFile readCodeGroups(std::string_view bytes);
 
 }  // namespace trainer

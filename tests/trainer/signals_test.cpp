@@ -48,3 +48,41 @@ TEST(SignalTable, HoldsTheSingleLetterSignalsWithoutRThenTheProcedureSignals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CodeGroupFile, GoodLinesLoadAndEachMalformedOneIsReportedByItsNumber) {
+    const std::string file =
+        "# my copy of the Code\n"                        // 1: a comment
+        "AC1\tI am abandoning my vessel.\r\n"            // 2: loads, its line break of Windows aside
+        "\n"                                             // 3: blank
+        "no tab here\n"                                  // 4
+        "ae2 \t  I must abandon my vessel.  \n"          // 5: loads as AE2, the spaces around left out
+        "AF3\tone\ttwo\n"                                // 6: two tabs
+        "\tno group\n"                                   // 7
+        "AG4\t\n"                                        // 8: no meaning
+        "A€\tthe lamp has no pattern for the euro\n"     // 9
+        "K\tanother meaning for a letter of the Code\n"  // 10
+        "AC1\tonce more\n"                               // 11
+        "\xff\xfe\tnot UTF-8\n"                          // 12
+        "ÄÖ\tgroups of the lamp's accented letters";     // 13: loads, no line break at the end
+    const trainer::CodeGroupFile read = trainer::readCodeGroups(file);
+    EXPECT_EQ(read.groups, (std::vector<trainer::Signal>{
+                               {SignalKind::Group, "AC1", "I am abandoning my vessel."},
+                               {SignalKind::Group, "AE2", "I must abandon my vessel."},
+                               {SignalKind::Group, "ÄÖ", "groups of the lamp's accented letters"},
+                           }));
+    EXPECT_EQ(read.problems, (std::vector<std::string>{
+                                 "Line 4: not one group and one meaning with a tab between",
+                                 "Line 6: not one group and one meaning with a tab between",
+                                 "Line 7: a group and its meaning must both be given",
+                                 "Line 8: a group and its meaning must both be given",
+                                 "Line 9: the lamp cannot send the group A€",
+                                 "Line 10: K is a single-letter signal of the Code",
+                                 "Line 11: the group AC1 is given twice",
+                                 "Line 12: not UTF-8",
+                             }));
+    EXPECT_TRUE(trainer::readCodeGroups("").groups.empty());
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -241,6 +243,9 @@ TEST_F(AssessmentWindowTest, TheLookUpEndsWithItsTimeAndTheLearnerMarksWhatThePr
     EXPECT_EQ(kept[0].groups[6].meaningWritten, "in my own words");
     EXPECT_EQ(kept[0].groups[0].sent, window.draw().groups[0]);
     windows.progressWindow.refresh();
+    // Shown on the page of a record without checks too.
+    EXPECT_TRUE(windows.progressWindow.showingEmpty());
+    EXPECT_TRUE(windows.progressWindow.assessmentsLabel()->isVisibleTo(&windows.progressWindow));
     EXPECT_TRUE(windows.progressWindow.assessmentsLabel()->text().startsWith(
         QStringLiteral("Flashing-light assessments: 1 sat, 1 passed.")));
 }
@@ -262,6 +267,53 @@ TEST_F(AssessmentWindowTest, AnotherSourceTakingTheLampEndsASittingTheLampIsSend
     runUntilLookUp();
     windows.session.start();
     EXPECT_EQ(window.phase(), Phase::LookingUp);
+}
+
+// A file of code groups joins the Code's signals: the academy's three-character groups come from it, the table of
+// signals shows it, its malformed line is reported by number, and the file is loaded again at the next start.
+TEST_F(AssessmentWindowTest, CodeGroupsFromAFileAreDrawnShownAndKeptWithTheSettings) {
+    const QString path = folder.filePath(QStringLiteral("groups.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "AC1\tI am abandoning my vessel.\nno tab\nAE2\tI must abandon my vessel.\nAF3\tthree\n"
+        "AG4\tfour\nAH5\tfive\n");
+    file.close();
+    const QString settingsFile = folder.filePath(QStringLiteral("blinkora.conf"));
+    {
+        ui::Program remembering(scheduler, toolkit::inlineWorker(), settingsFile);
+        remembering.settings.setRemembering(true);
+        ui::AssessmentWindow& other = remembering.assessmentWindow;
+        ASSERT_TRUE(other.loadCodeGroups(path));
+        const QString shown = other.findChild<QLabel*>(QStringLiteral("codeGroupsLabel"))->text();
+        EXPECT_TRUE(shown.contains(QStringLiteral("25 single-letter signals and 5 groups from groups.txt")))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Line 2: not one group and one meaning with a tab between")));
+        EXPECT_EQ(other.signalTable().size(), trainer::codeSignals().size() + 5);
+
+        other.show();
+        other.findChild<QComboBox*>(QStringLiteral("formatBox"))->setCurrentIndex(1);  // the academy's
+        other.seedRandom(34);
+        other.start();
+        ASSERT_EQ(other.draw().codeGroups.size(), 5u);
+        for (const trainer::Signal& group : other.draw().codeGroups)
+            EXPECT_EQ(group.kind, trainer::SignalKind::Group) << group.signal;
+        for (const std::string& group : other.draw().groups) EXPECT_EQ(group.size(), 5u);
+        other.showSignalTable();
+        auto* table = other.findChild<QTableWidget*>(QStringLiteral("signalTable"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), int(trainer::codeSignals().size() + 5));
+        EXPECT_EQ(table->item(table->rowCount() - 5, 0)->text(), QStringLiteral("AC1"));
+        EXPECT_EQ(table->item(table->rowCount() - 5, 2)->text(), QStringLiteral("I am abandoning my vessel."));
+        other.abandon();
+    }
+    {
+        ui::Program again(scheduler, toolkit::inlineWorker(), settingsFile);
+        EXPECT_EQ(again.assessmentWindow.codeGroupTable().size(), 25u + 5);
+        again.assessmentWindow.useCodeSignalsOnly();
+    }
+    ui::Program third(scheduler, toolkit::inlineWorker(), settingsFile);
+    EXPECT_EQ(third.assessmentWindow.codeGroupTable().size(), 25u);
 }
 
 }  // namespace

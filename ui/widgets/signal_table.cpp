@@ -29,8 +29,7 @@ SignalTable::SignalTable(const std::vector<trainer::Signal>& table, QWidget* par
     horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     // The meanings wrap: each row as tall as its meaning at the width it has.
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &QTableView::resizeRowsToContents);
-    resizeRowsToContents();
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 }  // namespace ui

@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +24,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
+#include "ui/session/settings.h"
 #include "ui/widgets/signal_table.h"
 
 namespace ui {
@@ -31,6 +35,12 @@ namespace {
 
 // The lamp rests this long between part 1's AR and part 2's DE.
 constexpr std::uint32_t kPauseBetweenParts = 10'000;
+
+// The code group file, kept with the remembered settings.
+const QString kCodeGroupFileKey = QStringLiteral("assessment/codeGroupFile");
+constexpr int kLongestPath = 4096;
+// A file of code groups larger than this is not one.
+constexpr qint64 kLargestCodeGroupFile = 1 << 20;
 
 QString minutesAndSeconds(toolkit::Millis milliseconds) {
     const qint64 seconds = std::max<qint64>(0, (milliseconds + 999) / 1000);
@@ -57,6 +67,8 @@ AssessmentWindow::AssessmentWindow(toolkit::Scheduler& scheduler, AssessmentHost
       m_clock(scheduler),
       m_lookUp(scheduler),
       m_random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())),
+      m_codeGroups(trainer::singleLetterSignals()),
+      m_signals(trainer::codeSignals()),
       m_pages(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("AssessmentWindow"));
     setWindowTitle(tr("Flashing-light assessment"));
@@ -79,6 +91,7 @@ AssessmentWindow::AssessmentWindow(toolkit::Scheduler& scheduler, AssessmentHost
     m_clock.setHandler([this] { tick(); });
     m_lookUp.setHandler([this] { handIn(); });
     showFormat(0);
+    showCodeGroups();
 }
 
 AssessmentWindow::~AssessmentWindow() { m_station.stop(); }
@@ -164,9 +177,29 @@ QWidget* AssessmentWindow::buildChoosingPage() {
                 m_characterWpmField);
     top->addRow(captionFor(tr("Effecti&ve speed:"), m_effectiveWpmField, tr("Caption of the effective speed"), page),
                 m_effectiveWpmField);
+    m_codeGroupsLabel = new QLabel(page);
+    m_codeGroupsLabel->setObjectName(QStringLiteral("codeGroupsLabel"));
+    m_codeGroupsLabel->setWordWrap(true);
+    m_codeGroupsLabel->setAccessibleDescription(
+        tr("What part 2's code groups are drawn from, and the lines of a file that were not loaded"));
+    auto* fileButton = new QPushButton(tr("Code groups from a file..."), page);
+    fileButton->setObjectName(QStringLiteral("codeGroupFileButton"));
+    setAccessibleText(fileButton, tr("Code groups from a file"),
+                      tr("Adds code groups and their meanings from a file of lines: group, a tab, its meaning"));
+    m_codeSignalsOnlyButton = new QPushButton(tr("The Code's signals only"), page);
+    m_codeSignalsOnlyButton->setObjectName(QStringLiteral("codeSignalsOnlyButton"));
+    setAccessibleText(m_codeSignalsOnlyButton, tr("The Code's signals only"),
+                      tr("Leaves the file's code groups out: part 2 draws from the single-letter signals"));
+    auto* codeGroupButtons = new QHBoxLayout;
+    codeGroupButtons->addWidget(fileButton);
+    codeGroupButtons->addWidget(m_codeSignalsOnlyButton);
+    codeGroupButtons->addStretch(1);
+
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(formatGroup);
+    layout->addWidget(m_codeGroupsLabel);
+    layout->addLayout(codeGroupButtons);
     layout->addWidget(m_choosingStatus);
     layout->addStretch(1);
     layout->addWidget(m_startButton, 0, Qt::AlignRight);
@@ -175,6 +208,8 @@ QWidget* AssessmentWindow::buildChoosingPage() {
     for (QSpinBox* field : m_formatFields)
         connect(field, &QSpinBox::valueChanged, this, [this] { showFormat(m_formatBox->currentIndex()); });
     toolkit::qt::connectGuarded(m_startButton, &QPushButton::clicked, this, [this] { start(); });
+    toolkit::qt::connectGuarded(fileButton, &QPushButton::clicked, this, [this] { chooseCodeGroupFile(); });
+    toolkit::qt::connectGuarded(m_codeSignalsOnlyButton, &QPushButton::clicked, this, [this] { useCodeSignalsOnly(); });
     return page;
 }
 
@@ -243,6 +278,7 @@ QWidget* AssessmentWindow::buildResultPage() {
     m_resultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_resultTable->setWordWrap(true);
     m_resultTable->verticalHeader()->hide();
+    m_resultTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_resultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_resultTable->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     setAccessibleText(m_resultTable, tr("Result sheet"),
@@ -312,7 +348,7 @@ void AssessmentWindow::start() {
     emit starting();
     m_format = format;
     m_speed = speed;
-    m_draw = trainer::drawAssessment(format, trainer::singleLetterSignals(), m_random);
+    m_draw = trainer::drawAssessment(format, m_codeGroups, m_random);
     m_result.reset();
     m_partMilliseconds[0] = m_partMilliseconds[1] = 0;
     m_station.stop();
@@ -371,6 +407,9 @@ void AssessmentWindow::fillSheet() {
         m_codeGroupFields.push_back(group);
         m_meaningFields.push_back(meaning);
     }
+    // The rows keep their height; what is left stays below them.
+    for (int row = 0; row <= trainer::kMostGroups; ++row)
+        m_codeGroupGrid->setRowStretch(row, row == m_format.codeGroupCount ? 1 : 0);
     m_scratchField->clear();
     m_tableButton->setEnabled(false);
     m_handInButton->setEnabled(false);
@@ -471,7 +510,7 @@ void AssessmentWindow::handIn() {
     for (QLineEdit* field : m_groupFields) answers.groups.push_back(field->text().toStdString());
     for (QLineEdit* field : m_codeGroupFields) answers.codeGroups.push_back(field->text().toStdString());
     for (QLineEdit* field : m_meaningFields) answers.meanings.push_back(field->text().toStdString());
-    m_result = trainer::scoreAssessment(m_format, m_draw, answers, trainer::codeSignals());
+    m_result = trainer::scoreAssessment(m_format, m_draw, answers, m_signals);
     m_phase = Phase::Result;
     if (m_signalTable) m_signalTable->hide();
     showResult();
@@ -529,7 +568,6 @@ void AssessmentWindow::showResult() {
         toolkit::qt::connectGuarded(rightButton, &QPushButton::clicked, this, [this, i] { markMeaning(i, true); });
         toolkit::qt::connectGuarded(wrongButton, &QPushButton::clicked, this, [this, i] { markMeaning(i, false); });
     }
-    m_resultTable->resizeRowsToContents();
 
     QString verdict;
     if (result.undecided())
@@ -557,7 +595,7 @@ void AssessmentWindow::showSignalTable() {
         m_signalTable->setObjectName(QStringLiteral("SignalTableWindow"));
         m_signalTable->setWindowTitle(tr("Table of signals"));
         m_signalTable->setModal(false);
-        auto* table = new SignalTable(trainer::codeSignals(), m_signalTable.get());
+        auto* table = new SignalTable(m_signals, m_signalTable.get());
         auto* close = new QDialogButtonBox(QDialogButtonBox::Close, m_signalTable.get());
         close->button(QDialogButtonBox::Close)->setAccessibleDescription(tr("Closes the table of signals"));
         connect(close, &QDialogButtonBox::rejected, m_signalTable.get(), &QDialog::reject);
@@ -569,6 +607,73 @@ void AssessmentWindow::showSignalTable() {
     m_signalTable->show();
     m_signalTable->raise();
     m_signalTable->activateWindow();
+}
+
+void AssessmentWindow::chooseCodeGroupFile() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Code groups from a file"), QFileInfo(m_codeGroupFile).path(),
+                                     tr("Text files (*.txt *.tsv);;All files (*)"));
+    if (!path.isEmpty()) loadCodeGroups(path);
+}
+
+bool AssessmentWindow::loadCodeGroups(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestCodeGroupFile) {
+        const QString problem = file.isOpen() ? tr("%1 is too large to be a file of code groups.").arg(path)
+                                              : tr("%1 could not be read: %2").arg(path, file.errorString());
+        useCodeSignalsOnly();
+        m_codeGroupProblems = {problem};
+        showCodeGroups();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const trainer::CodeGroupFile groups = trainer::readCodeGroups(std::string_view(bytes.data(), bytes.size()));
+    m_codeGroupFile = path;
+    m_codeGroups = trainer::singleLetterSignals();
+    m_signals = trainer::codeSignals();
+    m_codeGroups.insert(m_codeGroups.end(), groups.groups.begin(), groups.groups.end());
+    m_signals.insert(m_signals.end(), groups.groups.begin(), groups.groups.end());
+    m_codeGroupProblems.clear();
+    for (const std::string& problem : groups.problems) m_codeGroupProblems << QString::fromStdString(problem);
+    if (m_settings) m_settings->setText(kCodeGroupFileKey, path);
+    m_signalTable.reset();
+    showCodeGroups();
+    return true;
+}
+
+void AssessmentWindow::useCodeSignalsOnly() {
+    if (!m_codeGroupFile.isEmpty()) m_codeGroupProblems.clear();
+    m_codeGroupFile.clear();
+    m_codeGroups = trainer::singleLetterSignals();
+    m_signals = trainer::codeSignals();
+    if (m_settings) m_settings->remove(kCodeGroupFileKey);
+    m_signalTable.reset();
+    showCodeGroups();
+}
+
+void AssessmentWindow::showCodeGroups() {
+    const int added = int(m_codeGroups.size() - trainer::singleLetterSignals().size());
+    QString text =
+        m_codeGroupFile.isEmpty()
+            ? tr("Part 2 draws its code groups from the Code's %1 single-letter signals.").arg(m_codeGroups.size())
+            : tr("Part 2 draws its code groups from the Code's %1 single-letter signals and %2 groups "
+                 "from %3.")
+                  .arg(m_codeGroups.size() - std::size_t(added))
+                  .arg(added)
+                  .arg(QFileInfo(m_codeGroupFile).fileName());
+    if (!m_codeGroupProblems.isEmpty())
+        text += QLatin1Char('\n') + tr("Not loaded:") + QLatin1Char('\n') + m_codeGroupProblems.join(QLatin1Char('\n'));
+    m_codeGroupsLabel->setText(text);
+    m_codeSignalsOnlyButton->setEnabled(!m_codeGroupFile.isEmpty());
+}
+
+void AssessmentWindow::keepSettings(Settings& settings) {
+    m_settings = &settings;
+    if (const auto path = settings.text(kCodeGroupFileKey, kLongestPath); path && !path->isEmpty())
+        loadCodeGroups(*path);
+    connect(&settings, &Settings::rememberingStarted, this, [this] {
+        if (!m_codeGroupFile.isEmpty()) m_settings->setText(kCodeGroupFileKey, m_codeGroupFile);
+    });
 }
 
 // Closed, not minimised: a sitting under way ends, and nothing of it is kept.

@@ -40,6 +40,8 @@ class QTableWidget;
 
 namespace ui {
 
+class Settings;
+
 // What the assessment needs of the rest of the program: the lamp (without its caption) and the colour and mode the
 // memo's flashes have.
 class AssessmentHost {
@@ -80,6 +82,17 @@ public:
     void markMeaning(std::size_t index, bool right);
     // The table of signals, in a window of its own over this one.
     void showSignalTable();
+    // The code groups of the file at `path` join the Code's single-letter signals as part 2's groups and in the table
+    // of signals; the lines not loaded are shown by their numbers. False, with the reason shown, when the file cannot
+    // be read.
+    bool loadCodeGroups(const QString& path);
+    // The Code's single-letter signals alone again.
+    void useCodeSignalsOnly();
+    // The code group file is kept with the remembered settings and loaded again at start-up.
+    void keepSettings(Settings& settings);
+    // What part 2 draws from, and the table of signals: the Code's signals and the file's groups.
+    const std::vector<trainer::Signal>& codeGroupTable() const { return m_codeGroups; }
+    const std::vector<trainer::Signal>& signalTable() const { return m_signals; }
 
     Phase phase() const { return m_phase; }
     const trainer::AssessmentFormat& format() const { return m_format; }
@@ -112,6 +125,8 @@ private:
     void tick();
     void showResult();
     void showStatus();
+    void chooseCodeGroupFile();
+    void showCodeGroups();
 
     toolkit::Scheduler& m_scheduler;
     AssessmentHost& m_host;
@@ -124,6 +139,11 @@ private:
     trainer::AssessmentFormat m_format;
     engine::WpmSetting m_speed;
     trainer::AssessmentDraw m_draw;
+    std::vector<trainer::Signal> m_codeGroups;  // part 2 draws from these
+    std::vector<trainer::Signal> m_signals;     // the table of signals shown and marked against
+    QString m_codeGroupFile;                    // empty: the Code's only
+    QStringList m_codeGroupProblems;
+    Settings* m_settings = nullptr;
     std::optional<trainer::AssessmentResult> m_result;
     std::chrono::system_clock::time_point m_startedAt;
     int m_part = 0;                       // the part being sent, 1 or 2; 0 between them
@@ -139,6 +159,8 @@ private:
     QSpinBox* m_effectiveWpmField;
     QPushButton* m_startButton;
     QLabel* m_choosingStatus;
+    QLabel* m_codeGroupsLabel;
+    QPushButton* m_codeSignalsOnlyButton;
 
     QLabel* m_sheetStatus;
     QGridLayout* m_groupGrid;

@@ -312,10 +312,6 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     toolkit::qt::setAccessibleText(m_lessons, tr("Lessons passed"), tr("Each lesson passed and the day it was passed"));
     lessonLayout->addWidget(m_currentLesson);
     lessonLayout->addWidget(m_lessons);
-    m_assessments->setObjectName(QStringLiteral("assessmentsLabel"));
-    m_assessments->setWordWrap(true);
-    m_assessments->setAccessibleDescription(tr("The flashing-light assessments you sat, and the last one's score"));
-    lessonLayout->addWidget(m_assessments);
     grid->addWidget(lessonBox, 1, 1);
     grid->addWidget(m_recognitionView, 1, 2);
     grid->setRowStretch(0, 3);
@@ -328,7 +324,12 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     toolkit::qt::setAccessibleText(exportButton, tr("Export CSV"),
                                    tr("Writes your kept checks and per-character figures to two CSV files"));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::chooseExport);
+    // The assessments beside Export, on either page: a record may hold an assessment and no check.
+    m_assessments->setObjectName(QStringLiteral("assessmentsLabel"));
+    m_assessments->setWordWrap(true);
+    m_assessments->setAccessibleDescription(tr("The flashing-light assessments you sat, and the last one's score"));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_assessments, 1);
     buttons->addStretch();
     buttons->addWidget(exportButton);
     auto* layout = new QVBoxLayout(this);

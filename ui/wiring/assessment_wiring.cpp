@@ -24,6 +24,7 @@ void Program::connectAssessment() {
             assessmentWindow.activateWindow();
         });
     }
+    assessmentWindow.keepSettings(settings);
     // Each result, once every meaning is marked, kept when the learner keeps their results.
     toolkit::qt::connectGuarded(
         &assessmentWindow, &AssessmentWindow::assessed, &assessmentWindow,
