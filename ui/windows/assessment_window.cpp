@@ -280,6 +280,8 @@ QWidget* AssessmentWindow::buildResultPage() {
     m_resultTable->verticalHeader()->hide();
     m_resultTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_resultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The meanings share what the other columns leave, and wrap.
+    m_resultTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_resultTable->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     setAccessibleText(m_resultTable, tr("Result sheet"),
                       tr("Every group sent beside what was written, with its points and how it was marked"));
