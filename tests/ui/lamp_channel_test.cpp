@@ -1,7 +1,7 @@
 // The lamp channel: every source that lights the lamp (the memo, a lesson's introduction, instant copy, the
-// exchange's ship, the assessment, the learner's key) under every state of the flash limit (not chosen, chosen on, chosen off) and
-// every lamp (Screen in the window and full screen, a 500 px and a 40 px circle), at the fastest timing, on the
-// virtual clock; and the exchange's two lamps, the ship's and the learner's own.
+// exchange's ship, the assessment, the learner's key) under every state of the flash limit (not chosen, chosen on,
+// chosen off) and every lamp (Screen in the window and full screen, a 500 px and a 40 px circle), at the fastest
+// timing, on the virtual clock; and the exchange's two lamps, the ship's and the learner's own.
 #include <gtest/gtest.h>
 
 #include <QAction>
