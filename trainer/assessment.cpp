@@ -182,7 +182,8 @@ MeaningMark markMeaning(const std::string& written, const Signal& sent, const st
     bool leadShared = false;
     bool anotherMeaning = false;
     for (const Signal& other : table) {
-        if (other.signal == sent.signal && other.meaning == sent.meaning) continue;
+        // The same signal's other sense (C, N and K are procedure signals too) is not another signal's meaning.
+        if (other.signal == sent.signal) continue;
         if (leadOf(other.meaning) == lead) leadShared = true;
         if (words == wordsOf(other.meaning) || (words == leadOf(other.meaning) && words != lead)) anotherMeaning = true;
     }

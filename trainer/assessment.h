@@ -14,7 +14,8 @@
 // A meaning is marked against the table's: both are compared with case, punctuation and spacing left aside. It is
 // right when it is the whole meaning, or the meaning's lead (the words before its first ".", ";" or "(") where no
 // other signal's meaning has the same lead; wrong when it is empty, or is another signal's meaning and not this
-// one's; undecided otherwise, and then the learner marks it, beside the Code's words, and the result says so.
+// one's (the same signal's other sense, as procedure signal, is not another's); undecided otherwise, and then the
+// learner marks it, beside the Code's words, and the result says so.
 #pragma once
 
 #include <cstddef>

@@ -203,6 +203,7 @@ TEST(MeaningMark, MeaningsAreMarkedAgainstTheTable) {
         {"a lead D and T share", 'D', "Keep clear of me", MeaningMark::Undecided},
         {"another signal's meaning", 'V', "I require medical assistance.", MeaningMark::Wrong},
         {"another signal's unshared lead", 'Z', "I require a pilot", MeaningMark::Wrong},
+        {"the same signal's sense as a procedure signal", 'C', "affirmative", MeaningMark::Undecided},
         {"nothing written", 'F', "  ", MeaningMark::Wrong},
         {"words of one's own", 'F', "disabled, talk to me", MeaningMark::Undecided},
     };
