@@ -142,6 +142,14 @@ CREATE TABLE assessment_groups(
     maximum INTEGER NOT NULL,
     marked_by TEXT CHECK(marked_by IN ('program', 'learner')),
     PRIMARY KEY(assessment_id, part, position));
+CREATE TABLE signal_answers(
+    id INTEGER PRIMARY KEY,
+    answered_at TEXT NOT NULL,
+    signal TEXT NOT NULL,
+    typed TEXT NOT NULL,
+    letter_right INTEGER NOT NULL,
+    meaning_right INTEGER NOT NULL,
+    answer_ms INTEGER);
 )sql",
 };
 
@@ -165,7 +173,7 @@ std::set<std::string> objectsOf(int version) {
         objects.insert(
             {"table sending_sessions", "table sending_elements", "index sending_by_start", "view sending_summary"});
     }
-    if (version >= 6) objects.insert({"table assessments", "table assessment_groups"});
+    if (version >= 6) objects.insert({"table assessments", "table assessment_groups", "table signal_answers"});
     return objects;
 }
 
@@ -587,6 +595,55 @@ std::vector<AssessmentEntry> RecordStore::assessments() {
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+void RecordStore::addSignalAnswers(const std::string& answeredAt, const std::vector<trainer::SignalAnswer>& answers) {
+    database(true);
+    Transaction transaction(m_db);
+    Statement row(m_db,
+                  "INSERT INTO signal_answers(answered_at, signal, typed, letter_right, meaning_right, answer_ms) "
+                  "VALUES (?, ?, ?, ?, ?, ?)");
+    for (const trainer::SignalAnswer& answer : answers) {
+        row.bind(1, answeredAt)
+            .bind(2, answer.signal)
+            .bind(3, answer.typed)
+            .bind(4, std::int64_t(answer.letterRight))
+            .bind(5, std::int64_t(answer.meaningRight))
+            .bind(6, answer.answerMs)
+            .run();
+    }
+    transaction.commit();
+}
+
+std::vector<trainer::CharacterScore> RecordStore::signalScores() {
+    std::vector<trainer::CharacterScore> scores;
+    if (!database(false)) return scores;
+    Statement rows(m_db,
+                   "SELECT signal, letter_right AND meaning_right, answer_ms FROM signal_answers "
+                   "ORDER BY signal, answer_ms");
+    std::vector<double> times;
+    const auto finish = [&] {
+        if (scores.empty()) return;
+        if (!times.empty()) {
+            const std::size_t half = times.size() / 2;
+            scores.back().medianRecognitionMs =
+                times.size() % 2 ? times[half] : (times[half - 1] + times[half]) / 2;
+        }
+        times.clear();
+    };
+    while (rows.step()) {
+        const std::string signal = rows.text(0);
+        const toolkit::Code letter = signal.size() == 1 ? toolkit::lowerCode(toolkit::Code(signal[0])) : 0;
+        if (scores.empty() || scores.back().character != letter) {
+            finish();
+            scores.push_back({letter, 0, 0, std::nullopt});
+        }
+        ++scores.back().sent;
+        scores.back().correct += rows.integer(1);
+        if (!rows.isNull(2)) times.push_back(double(rows.integer(2)));
+    }
+    finish();
+    return scores;
 }
 
 std::vector<SendingEntry> RecordStore::sendings() {

@@ -28,6 +28,7 @@
 #include "record/assessment_entry.h"
 #include "toolkit/cp1252.h"
 #include "trainer/copy_check.h"
+#include "trainer/signal_drill.h"
 #include "trainer/training_record.h"
 
 struct sqlite3;
@@ -139,6 +140,10 @@ public:
     std::int64_t addAssessment(const AssessmentEntry& entry);
     // Every assessment with its groups, oldest first.
     std::vector<AssessmentEntry> assessments();
+    // Adds the answers of a run of the signal meanings drill, answered at `answeredAt`, in one transaction.
+    void addSignalAnswers(const std::string& answeredAt, const std::vector<trainer::SignalAnswer>& answers);
+    // What the drill's answers say of each signal's letter: asked, right (letter and meaning), the median time.
+    std::vector<trainer::CharacterScore> signalScores();
 
     // Every check, oldest first; with `Characters::Left`, without their characters (the figures a summary needs).
     std::vector<CheckEntry> checks(Characters characters = Characters::Included);

@@ -22,16 +22,16 @@ SignalAnswer answerSignal(const Signal& sent, const std::string& typed, const st
     return answer;
 }
 
-std::vector<double> signalWeights(const std::vector<Signal>& signals, const std::vector<CharacterScore>& record,
+std::vector<double> signalWeights(const std::vector<Signal>& letters, const std::vector<CharacterScore>& record,
                                   const std::vector<SignalAnswer>& run) {
-    toolkit::CodeText letters;
-    for (const Signal& signal : signals) letters += codeOf(signal.signal);
+    toolkit::CodeText codes;
+    for (const Signal& signal : letters) codes += codeOf(signal.signal);
     std::vector<InstantAnswer> answers;
     for (const SignalAnswer& answer : run) {
         const toolkit::Code sent = codeOf(answer.signal);
         answers.push_back({sent, answer.right() ? std::optional<toolkit::Code>(sent) : std::nullopt, answer.answerMs});
     }
-    return drawWeights(letters, record, answers);
+    return drawWeights(codes, record, answers);
 }
 
 }  // namespace trainer

@@ -29,10 +29,10 @@ struct SignalAnswer {
 SignalAnswer answerSignal(const Signal& sent, const std::string& typed, const std::string& chosenMeaning,
                           std::optional<std::int64_t> answerMs);
 
-// How likely each of `signals` (single-letter signals) is to be drawn next, in their order: the record's figures for
+// How likely each of `letters` (single-letter signals) is to be drawn next, in their order: the record's figures for
 // each letter and `run` weighed as drawWeights weighs characters, an answer wrong in its letter or its meaning
 // counting as a miss.
-std::vector<double> signalWeights(const std::vector<Signal>& signals, const std::vector<CharacterScore>& record,
+std::vector<double> signalWeights(const std::vector<Signal>& letters, const std::vector<CharacterScore>& record,
                                   const std::vector<SignalAnswer>& run);
 
 }  // namespace trainer

@@ -81,8 +81,10 @@ TEST_F(AssessmentRecord, AVersionFiveFileGainsTheAssessmentsAndKeepsItsChecks) {
     // As version 5 left it: no assessments.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE assessment_groups; DROP TABLE assessments; PRAGMA user_version = 5", nullptr,
-                           nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(db,
+                           "DROP TABLE signal_answers; DROP TABLE assessment_groups; DROP TABLE assessments; "
+                           "PRAGMA user_version = 5",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
 
@@ -92,6 +94,35 @@ TEST_F(AssessmentRecord, AVersionFiveFileGainsTheAssessmentsAndKeepsItsChecks) {
     EXPECT_EQ(store.checks().size(), 1u);
     EXPECT_EQ(store.assessments().size(), 1u);
     EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{std::to_string(record::kCurrentVersion)});
+}
+
+// The signal drill's answers, kept run by run, come back as each letter's figures across the runs.
+TEST_F(AssessmentRecord, SignalAnswersAddUpToEachLettersFigures) {
+    const std::vector<trainer::Signal> letters = trainer::singleLetterSignals();
+    const trainer::Signal& a = letters[0];
+    const trainer::Signal& b = letters[1];
+    {
+        record::RecordStore store(path());
+        EXPECT_TRUE(store.signalScores().empty());
+        store.addSignalAnswers("2026-01-01T10:00:00Z", {trainer::answerSignal(a, "a", a.meaning, 900),
+                                                        trainer::answerSignal(b, "b", a.meaning, 1500),
+                                                        trainer::answerSignal(a, "a", a.meaning, 700)});
+        store.addSignalAnswers("2026-01-02T10:00:00Z", {trainer::answerSignal(a, "x", a.meaning, 2000),
+                                                        trainer::answerSignal(b, "b", b.meaning, std::nullopt)});
+    }
+    record::RecordStore reopened(path());
+    const std::vector<trainer::CharacterScore> scores = reopened.signalScores();
+    ASSERT_EQ(scores.size(), 2u);
+    EXPECT_EQ(scores[0].character, U'a');
+    EXPECT_EQ(scores[0].sent, 3);
+    EXPECT_EQ(scores[0].correct, 2);
+    EXPECT_EQ(scores[0].medianRecognitionMs, 900.0);
+    EXPECT_EQ(scores[1].character, U'b');
+    EXPECT_EQ(scores[1].sent, 2);
+    EXPECT_EQ(scores[1].correct, 1) << "the meaning chosen wrong once";
+    EXPECT_EQ(scores[1].medianRecognitionMs, 1500.0);
+    EXPECT_EQ(rowsOf(path(), "SELECT signal, typed, letter_right, meaning_right FROM signal_answers WHERE id = 4"),
+              std::vector<std::string>{"A|X|0|1"});
 }
 
 }  // namespace
