@@ -2521,6 +2521,10 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <source>Flashing-li&amp;ght assessment...</source>
         <translation>Li&amp;chtsignaltest...</translation>
     </message>
+    <message>
+        <source>Signal &amp;meanings...</source>
+        <translation>Signalbe&amp;deutungen...</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProgressWindow</name>
@@ -2885,6 +2889,125 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>Cannot write the settings file &quot;%1&quot;</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SignalDrillWindow</name>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>Sta&amp;rt</translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation>&amp;Antworten</translation>
+    </message>
+    <message>
+        <source>Signal meanings</source>
+        <translation>Signalbedeutungen</translation>
+    </message>
+    <message>
+        <source>Start flashes a single-letter signal: type its letter, choose its meaning, then Return. Escape ends.</source>
+        <translation>Start lässt ein Einbuchstabensignal aufblitzen: Tippen Sie seinen Buchstaben, wählen Sie seine Bedeutung, dann Return. Esc beendet.</translation>
+    </message>
+    <message>
+        <source>What to do in the drill</source>
+        <translation>Was in der Übung zu tun ist</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Buchstabe</translation>
+    </message>
+    <message>
+        <source>The letter the lamp flashed</source>
+        <translation>Der Buchstabe, den die Lampe gab</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>The signal&apos;s meaning, as the Code gives it</source>
+        <translation>Die Bedeutung des Signals, wie das Signalbuch sie gibt</translation>
+    </message>
+    <message>
+        <source> WPM</source>
+        <translation> WpM</translation>
+    </message>
+    <message>
+        <source>Character speed</source>
+        <translation>Zeichentempo</translation>
+    </message>
+    <message>
+        <source>The speed each signal is flashed at</source>
+        <translation>Das Tempo, mit dem jedes Signal gegeben wird</translation>
+    </message>
+    <message>
+        <source>Start the drill</source>
+        <translation>Übung starten</translation>
+    </message>
+    <message>
+        <source>Flashes the first signal of a run</source>
+        <translation>Gibt das erste Signal einer Runde</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Answers the signal with the letter and the meaning chosen</source>
+        <translation>Beantwortet das Signal mit dem Buchstaben und der gewählten Bedeutung</translation>
+    </message>
+    <message>
+        <source>Whether the last answer was right, with the Code&apos;s meaning</source>
+        <translation>Ob die letzte Antwort richtig war, mit der Bedeutung laut Signalbuch</translation>
+    </message>
+    <message>
+        <source>The run so far</source>
+        <translation>Die Runde bisher</translation>
+    </message>
+    <message>
+        <source>&amp;Letter:</source>
+        <translation>&amp;Buchstabe:</translation>
+    </message>
+    <message>
+        <source>Caption of the letter field</source>
+        <translation>Beschriftung des Buchstabenfelds</translation>
+    </message>
+    <message>
+        <source>&amp;Meaning:</source>
+        <translation>Be&amp;deutung:</translation>
+    </message>
+    <message>
+        <source>Caption of the meaning box</source>
+        <translation>Beschriftung der Bedeutungsauswahl</translation>
+    </message>
+    <message>
+        <source>Character &amp;speed:</source>
+        <translation>&amp;Zeichentempo:</translation>
+    </message>
+    <message>
+        <source>Caption of the character speed</source>
+        <translation>Beschriftung des Zeichentempos</translation>
+    </message>
+    <message>
+        <source>(choose its meaning)</source>
+        <translation>(Bedeutung wählen)</translation>
+    </message>
+    <message>
+        <source>Right: %1, %2</source>
+        <translation>Richtig: %1, %2</translation>
+    </message>
+    <message>
+        <source>The letter is right; %1 means: %2</source>
+        <translation>Der Buchstabe ist richtig; %1 bedeutet: %2</translation>
+    </message>
+    <message>
+        <source>It was %1: %2</source>
+        <translation>Es war %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <map>
 
+#include "station_fixture.h"
 #include "support/timeline.h"
 #include "ui/widgets/lamp_shape.h"
 #include "ui/wiring/program.h"
@@ -29,16 +30,9 @@ namespace {
 using Phase = ui::AssessmentWindow::Phase;
 using testing_support::Flash;
 
-class AssessmentWindowTest : public ::testing::Test {
+class AssessmentWindowTest : public ui_testing::StationWindowTest {
 protected:
     AssessmentWindowTest() {
-        windows.lampWindow.show();
-        QObject::connect(windows.lampWindow.lamp(), &ui::LampShape::lookChanged, [this](bool lit) {
-            if (lit)
-                flashes.push_back({scheduler.now(), -1});
-            else if (!flashes.empty())
-                flashes.back().off = scheduler.now();
-        });
         QObject::connect(&window, &ui::AssessmentWindow::assessed,
                          [this](const trainer::AssessmentFormat&, const trainer::AssessmentResult& result,
                                 const engine::WpmSetting&, auto) { assessed.push_back(result.total()); });
@@ -91,12 +85,7 @@ protected:
         return texts;
     }
 
-    QTemporaryDir folder;
-    toolkit::VirtualScheduler scheduler;
-    ui::Program windows{scheduler, toolkit::inlineWorker(), QString(),
-                        folder.filePath(QStringLiteral("record.sqlite"))};
     ui::AssessmentWindow& window = windows.assessmentWindow;
-    std::vector<Flash> flashes;
     std::vector<int> assessed;  // the total of each result given out
 };
 

@@ -87,6 +87,15 @@ void RecordKeeper::assessmentMade(const record::AssessmentEntry& entry) {
     }
 }
 
+void RecordKeeper::signalAnswersMade(const std::string& answeredAt, const std::vector<trainer::SignalAnswer>& answers) {
+    if (record::RecordStore* kept = keptRecord()) {
+        kept->addSignalAnswers(answeredAt, answers);
+    } else if (m_store && m_consent == Consent::Unasked) {
+        m_waitingSignalAnswers.emplace_back(answeredAt, answers);
+        if (!m_question) ask();
+    }
+}
+
 void RecordKeeper::keep(record::RecordStore& kept, const record::CheckEntry& entry, bool replacesLast) {
     if (replacesLast && m_lastId) {
         kept.replace(*m_lastId, entry);
@@ -122,15 +131,18 @@ void RecordKeeper::answer(Consent consent) {
         const auto waiting = std::exchange(m_waiting, {});
         const auto waitingSendings = std::exchange(m_waitingSendings, {});
         const auto waitingAssessments = std::exchange(m_waitingAssessments, {});
+        const auto waitingSignalAnswers = std::exchange(m_waitingSignalAnswers, {});
         if (record::RecordStore* kept = keptRecord()) {
             for (const auto& [entry, replacesLast] : waiting) keep(*kept, entry, replacesLast);
             for (const auto& sending : waitingSendings) kept->addSending(sending);
             for (const auto& assessment : waitingAssessments) kept->addAssessment(assessment);
+            for (const auto& [at, answers] : waitingSignalAnswers) kept->addSignalAnswers(at, answers);
         }
     } else {
         m_waiting.clear();
         m_waitingSendings.clear();
         m_waitingAssessments.clear();
+        m_waitingSignalAnswers.clear();
         m_lastId.reset();
         m_settings.setFlag(kNotNowKey, true);
         // A first "not now" writes nothing; a later one is kept beside the record the learner agreed to.

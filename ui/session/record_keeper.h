@@ -53,6 +53,9 @@ public:
     void sendingMade(const record::SendingEntry& entry);
     // A flashing-light assessment was marked. Kept as a check is: asked about first while unasked.
     void assessmentMade(const record::AssessmentEntry& entry);
+    // A run of the signal meanings drill ended with `answers`, begun at `answeredAt` (ISO-8601 UTC). Kept as a check
+    // is.
+    void signalAnswersMade(const std::string& answeredAt, const std::vector<trainer::SignalAnswer>& answers);
 
     // What the record holds of the checks made before now (the misses of the last 7 days), or nothing when not
     // keeping.
@@ -84,6 +87,7 @@ private:
     std::vector<std::pair<record::CheckEntry, bool>> m_waiting;  // checked while the question is open
     std::vector<record::SendingEntry> m_waitingSendings;         // ended while the question is open
     std::vector<record::AssessmentEntry> m_waitingAssessments;   // marked while the question is open
+    std::vector<std::pair<std::string, std::vector<trainer::SignalAnswer>>> m_waitingSignalAnswers;
     std::optional<std::int64_t> m_lastId;
 };
 

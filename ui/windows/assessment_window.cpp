@@ -58,7 +58,7 @@ QLabel* captionFor(const QString& text, QWidget* buddy, const QString& descripti
 
 }  // namespace
 
-AssessmentWindow::AssessmentWindow(toolkit::Scheduler& scheduler, AssessmentHost& host, QWidget* parent)
+AssessmentWindow::AssessmentWindow(toolkit::Scheduler& scheduler, StationHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_scheduler(scheduler),
       m_host(host),

@@ -23,9 +23,9 @@
 #include "engine/sending_interfaces.h"
 #include "engine/wpm.h"
 #include "exchange/lamp_station.h"
-#include "toolkit/colors.h"
 #include "toolkit/timer.h"
 #include "trainer/assessment.h"
+#include "ui/session/station_host.h"
 
 class QCheckBox;
 class QComboBox;
@@ -42,16 +42,6 @@ namespace ui {
 
 class Settings;
 
-// What the assessment needs of the rest of the program: the lamp (without its caption) and the colour and mode the
-// memo's flashes have.
-class AssessmentHost {
-public:
-    virtual ~AssessmentHost() = default;
-    virtual engine::LampOutput& lamp() = 0;
-    virtual toolkit::Rgb lampColor() const = 0;
-    virtual bool screenMode() const = 0;
-};
-
 class AssessmentWindow : public QWidget {
     Q_OBJECT
 public:
@@ -62,7 +52,7 @@ public:
         Result,     // the result sheet
     };
 
-    AssessmentWindow(toolkit::Scheduler& scheduler, AssessmentHost& host, QWidget* parent = nullptr);
+    AssessmentWindow(toolkit::Scheduler& scheduler, StationHost& host, QWidget* parent = nullptr);
     ~AssessmentWindow() override;
     AssessmentWindow(const AssessmentWindow&) = delete;
     AssessmentWindow& operator=(const AssessmentWindow&) = delete;
@@ -129,7 +119,7 @@ private:
     void showCodeGroups();
 
     toolkit::Scheduler& m_scheduler;
-    AssessmentHost& m_host;
+    StationHost& m_host;
     exchange::LampStation m_station;
     toolkit::Timer m_pause;   // between the parts
     toolkit::Timer m_clock;   // each second: the time shown

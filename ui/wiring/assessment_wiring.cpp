@@ -1,8 +1,9 @@
-// Training > Flashing-light assessment, wired to the lamp and the record.
+// Training > Flashing-light assessment and Training > Signal meanings, wired to the lamp and the record.
 #include <QCoreApplication>
 #include <QMenu>
 
 #include "record/assessment_entry.h"
+#include "record/record_store.h"
 #include "toolkit/qt/guard.h"
 #include "ui/wiring/program.h"
 
@@ -31,6 +32,31 @@ void Program::connectAssessment() {
         [this](const trainer::AssessmentFormat& format, const trainer::AssessmentResult& result,
                const engine::WpmSetting& speed, std::chrono::system_clock::time_point startedAt) {
             recordKeeper.assessmentMade(record::assessmentEntry(format, result, speed, startedAt));
+        });
+}
+
+void Program::connectSignalDrill() {
+    session.lampChannel().addEngine(signalDrillWindow.stationEngine(), &signalDrillWindow);
+    // Another source taking the lamp ends a run, which is kept, as closing the window does.
+    session.lampChannel().addSender(&signalDrillWindow, &SignalDrillWindow::starting,
+                                    [this] { signalDrillWindow.close(); });
+    signalDrillWindow.setScoreSource([this] {
+        record::RecordStore* kept = recordKeeper.keptRecord();
+        return kept ? kept->signalScores() : std::vector<trainer::CharacterScore>();
+    });
+    if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
+        QAction* action = menu->addAction(QCoreApplication::translate("ui::Program", "Signal &meanings..."));
+        action->setObjectName(QStringLiteral("signalDrillAction"));
+        QObject::connect(action, &QAction::triggered, &signalDrillWindow, [this] {
+            signalDrillWindow.show();
+            signalDrillWindow.raise();
+            signalDrillWindow.activateWindow();
+        });
+    }
+    toolkit::qt::connectGuarded(
+        &signalDrillWindow, &SignalDrillWindow::runEnded, &signalDrillWindow,
+        [this](const std::vector<trainer::SignalAnswer>& answers, std::chrono::system_clock::time_point startedAt) {
+            recordKeeper.signalAnswersMade(record::isoUtc(startedAt), answers);
         });
 }
 

@@ -24,6 +24,7 @@
 #include "ui/session/tone_player.h"
 #include "ui/session/record_keeper.h"
 #include "ui/windows/sending_practice_window.h"
+#include "ui/windows/signal_drill_window.h"
 #include "ui/session/settings.h"
 #include "ui/session/training_session.h"
 #include "ui/windows/transceiver_window.h"
@@ -64,9 +65,10 @@ private:
     std::unique_ptr<ExchangeHost> m_exchangeHost;  // the session and the lamp window, as the exchange sees them
 
 public:
-    ExchangeWindow exchangeWindow;      // Training > Flashing-light exchange
-    AssessmentWindow assessmentWindow;  // Training > Flashing-light assessment
-    WindowPlacer windowPlacer;      // where each window opens (ui::placeFrame), the lamp window's and panel's aside
+    ExchangeWindow exchangeWindow;        // Training > Flashing-light exchange
+    AssessmentWindow assessmentWindow;    // Training > Flashing-light assessment
+    SignalDrillWindow signalDrillWindow;  // Training > Signal meanings
+    WindowPlacer windowPlacer;  // where each window opens (ui::placeFrame), the lamp window's and panel's aside
 
 private:
     // Help > Getting started (F1) and Help > Code chart, from the lamp window, the control panel and Getting started:
@@ -104,6 +106,8 @@ private:
     void connectExchange();
     // Training > Flashing-light assessment: the window on the lamp, and each result kept (assessment_wiring.cpp).
     void connectAssessment();
+    // Training > Signal meanings: the drill on the lamp, its weights from the record, each run kept.
+    void connectSignalDrill();
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
