@@ -131,7 +131,6 @@ void SignalDrillWindow::start() {
     m_running = true;
     m_feedbackLabel->clear();
     m_answerButton->setEnabled(true);
-    m_letterField->setFocus();
     flashNext();
     showTally();
 }
@@ -141,6 +140,7 @@ void SignalDrillWindow::flashNext() {
     m_current = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_random);
     m_flashEndedAt.reset();
     m_letterField->clear();
+    m_letterField->setFocus();
     m_meaningBox->setCurrentIndex(0);
     m_station.send(toolkit::lowerText(toolkit::codesFromBytes(m_letters[m_current].signal)));
 }
