@@ -16,7 +16,7 @@ std::string wpmText(double wpm) {
     return toolkit::filled(toolkit::translated("engine", "%1 WPM"), {toolkit::localDecimal(number)});
 }
 
-bool inRange(double wpm) { return wpm >= kLowestWpm && wpm <= kHighestWpm; }  // false for NaN
+bool inRange(double wpm, double lowest) { return wpm >= lowest && wpm <= kHighestWpm; }  // false for NaN
 
 std::uint32_t nearestMillisecond(double milliseconds) { return static_cast<std::uint32_t>(std::lround(milliseconds)); }
 
@@ -27,16 +27,16 @@ double wordMilliseconds(const FlashTiming& timing, bool longIsFourShort) {
 
 }  // namespace
 
-std::optional<std::string> wpmProblem(const WpmSetting& setting) {
+std::optional<std::string> wpmProblem(const WpmSetting& setting, double lowest) {
     using toolkit::filled;
     using toolkit::translated;
-    if (!inRange(setting.characterWpm)) {
+    if (!inRange(setting.characterWpm, lowest)) {
         return filled(translated("engine", "The character speed %1 is not from %2 to %3"),
-                      {wpmText(setting.characterWpm), wpmText(kLowestWpm), wpmText(kHighestWpm)});
+                      {wpmText(setting.characterWpm), wpmText(lowest), wpmText(kHighestWpm)});
     }
-    if (!inRange(setting.effectiveWpm)) {
+    if (!inRange(setting.effectiveWpm, lowest)) {
         return filled(translated("engine", "The effective speed %1 is not from %2 to %3"),
-                      {wpmText(setting.effectiveWpm), wpmText(kLowestWpm), wpmText(kHighestWpm)});
+                      {wpmText(setting.effectiveWpm), wpmText(lowest), wpmText(kHighestWpm)});
     }
     if (setting.effectiveWpm > setting.characterWpm) {
         return filled(translated("engine", "The effective speed %1 is above the character speed %2"),
@@ -45,8 +45,8 @@ std::optional<std::string> wpmProblem(const WpmSetting& setting) {
     return std::nullopt;
 }
 
-std::optional<FlashTiming> wpmTiming(const WpmSetting& setting, Rhythm rhythm, bool longIsFourShort) {
-    if (wpmProblem(setting)) return std::nullopt;
+std::optional<FlashTiming> wpmTiming(const WpmSetting& setting, Rhythm rhythm, bool longIsFourShort, double lowest) {
+    if (wpmProblem(setting, lowest)) return std::nullopt;
     const std::uint32_t dot = nearestMillisecond(1200.0 / setting.characterWpm);
     FlashTiming timing;
     timing.dot = dot;

@@ -20,11 +20,12 @@ inline constexpr double kLowestWpm = 5;
 inline constexpr double kHighestWpm = 60;
 
 // Why `setting` gives no timing ("The effective speed 25 WPM is above the character speed 20 WPM"), or nothing when
-// it gives one: both speeds from kLowestWpm to kHighestWpm, the effective one at most the character one.
-std::optional<std::string> wpmProblem(const WpmSetting& setting);
+// it gives one: both speeds from `lowest` (kLowestWpm unless a part of the program sends slower) to kHighestWpm, the
+// effective one at most the character one.
+std::optional<std::string> wpmProblem(const WpmSetting& setting, double lowest = kLowestWpm);
 
 // The timing of `setting` in `rhythm`, with "Long = 4 x short" as `longIsFourShort` says, every length a whole
-// millisecond; nothing when wpmProblem() finds a problem.
+// millisecond; nothing when wpmProblem() finds a problem (with `lowest` the slowest speed allowed).
 // - A dot lasts 1200 / characterWpm milliseconds to the nearest one; a long element 3 dots (4).
 // - Inside a character the gaps last a dot, but half a dot (to the nearest millisecond) inside a run of equal elements
 //   in the program's own rhythm.
@@ -32,6 +33,7 @@ std::optional<std::string> wpmProblem(const WpmSetting& setting);
 //   effectiveWpm milliseconds to the nearest one. They start from 3 and 7 dots, and the time the word lacks is
 //   added as Farnsworth spacing adds it, 3/19 to each of its four character gaps and 7/19 to its word gap; what
 //   rounding leaves goes to the word gap, measured again.
-std::optional<FlashTiming> wpmTiming(const WpmSetting& setting, Rhythm rhythm, bool longIsFourShort);
+std::optional<FlashTiming> wpmTiming(const WpmSetting& setting, Rhythm rhythm, bool longIsFourShort,
+                                     double lowest = kLowestWpm);
 
 }  // namespace engine

@@ -1056,6 +1056,74 @@
         <source>sending halts there</source>
         <translation>dort hält das Senden an</translation>
     </message>
+    <message>
+        <source>The identity&apos;s length is not from 1 to %1</source>
+        <translation>Die Länge der Kennung liegt nicht zwischen 1 und %1</translation>
+    </message>
+    <message>
+        <source>The number of groups is not from 1 to %1</source>
+        <translation>Die Zahl der Gruppen liegt nicht zwischen 1 und %1</translation>
+    </message>
+    <message>
+        <source>The groups&apos; length is not from 1 to %1</source>
+        <translation>Die Länge der Gruppen liegt nicht zwischen 1 und %1</translation>
+    </message>
+    <message>
+        <source>The times each group is sent is not from 1 to %1</source>
+        <translation>Wie oft jede Gruppe gesendet wird, liegt nicht zwischen 1 und %1</translation>
+    </message>
+    <message>
+        <source>The points for a letter are not from 1 to %1</source>
+        <translation>Die Punkte je Buchstabe liegen nicht zwischen 1 und %1</translation>
+    </message>
+    <message>
+        <source>The number of code groups is not from 1 to %1</source>
+        <translation>Die Zahl der Codegruppen liegt nicht zwischen 1 und %1</translation>
+    </message>
+    <message>
+        <source>The times each code group is sent is not from 1 to %1</source>
+        <translation>Wie oft jede Codegruppe gesendet wird, liegt nicht zwischen 1 und %1</translation>
+    </message>
+    <message>
+        <source>The points for a code group are not from 1 to %1</source>
+        <translation>Die Punkte je Codegruppe liegen nicht zwischen 1 und %1</translation>
+    </message>
+    <message>
+        <source>The pass mark is not from 1 to %1 %</source>
+        <translation>Die Bestehensgrenze liegt nicht zwischen 1 und %1 %</translation>
+    </message>
+    <message>
+        <source>The minutes to look up are not from 1 to %1</source>
+        <translation>Die Minuten zum Nachschlagen liegen nicht zwischen 1 und %1</translation>
+    </message>
+    <message>
+        <source>The code groups&apos; length is not from 0 (any) to %1</source>
+        <translation>Die Länge der Codegruppen liegt nicht zwischen 0 (beliebig) und %1</translation>
+    </message>
+    <message>
+        <source>Line %1: not UTF-8</source>
+        <translation>Zeile %1: kein UTF-8</translation>
+    </message>
+    <message>
+        <source>Line %1: not one group and one meaning with a tab between</source>
+        <translation>Zeile %1: nicht eine Gruppe und eine Bedeutung mit einem Tabulator dazwischen</translation>
+    </message>
+    <message>
+        <source>Line %1: a group and its meaning must both be given</source>
+        <translation>Zeile %1: Gruppe und Bedeutung müssen beide angegeben sein</translation>
+    </message>
+    <message>
+        <source>Line %1: the lamp cannot send the group %2</source>
+        <translation>Zeile %1: Die Lampe kann die Gruppe %2 nicht senden</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is a single-letter signal of the Code</source>
+        <translation>Zeile %1: %2 ist ein Einbuchstabensignal des Signalbuchs</translation>
+    </message>
+    <message>
+        <source>Line %1: the group %2 is given twice</source>
+        <translation>Zeile %1: Die Gruppe %2 steht zweimal in der Datei</translation>
+    </message>
 </context>
 <context>
     <name>transceiver</name>
@@ -1082,6 +1150,499 @@
     <message>
         <source>  Running</source>
         <translation>  Läuft</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AssessmentWindow</name>
+    <message>
+        <source>Flashing-light assessment</source>
+        <translation>Lichtsignaltest</translation>
+    </message>
+    <message>
+        <source>US National Maritime Center</source>
+        <translation>US National Maritime Center (NMC)</translation>
+    </message>
+    <message>
+        <source>Maritime academy</source>
+        <translation>Seefahrtsschule</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigenes Format</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Testformat</translation>
+    </message>
+    <message>
+        <source>The format of the assessment: its groups, points and pass mark</source>
+        <translation>Das Format des Tests: seine Gruppen, Punkte und Bestehensgrenze</translation>
+    </message>
+    <message>
+        <source>&amp;Groups:</source>
+        <translation>&amp;Gruppen:</translation>
+    </message>
+    <message>
+        <source>How many groups of letters part 1 sends</source>
+        <translation>Wie viele Buchstabengruppen Teil 1 sendet</translation>
+    </message>
+    <message>
+        <source>&amp;Letters in a group:</source>
+        <translation>&amp;Buchstaben je Gruppe:</translation>
+    </message>
+    <message>
+        <source>How many letters each group of part 1 has</source>
+        <translation>Wie viele Buchstaben jede Gruppe von Teil 1 hat</translation>
+    </message>
+    <message>
+        <source>Times each group is &amp;sent:</source>
+        <translation>&amp;Sendungen je Gruppe:</translation>
+    </message>
+    <message>
+        <source>How often each group of part 1 is sent</source>
+        <translation>Wie oft jede Gruppe von Teil 1 gesendet wird</translation>
+    </message>
+    <message>
+        <source>&amp;Points for a letter:</source>
+        <translation>&amp;Punkte je Buchstabe:</translation>
+    </message>
+    <message>
+        <source>The points each letter written right scores</source>
+        <translation>Die Punkte für jeden richtig geschriebenen Buchstaben</translation>
+    </message>
+    <message>
+        <source>C&amp;ode groups:</source>
+        <translation>&amp;Codegruppen:</translation>
+    </message>
+    <message>
+        <source>How many code groups part 2 sends</source>
+        <translation>Wie viele Codegruppen Teil 2 sendet</translation>
+    </message>
+    <message>
+        <source>Code group le&amp;ngth:</source>
+        <translation>&amp;Länge der Codegruppen:</translation>
+    </message>
+    <message>
+        <source>The length of the code groups drawn, where the table holds enough of it; any for all</source>
+        <translation>Die Länge der gezogenen Codegruppen, wo die Tabelle genug davon hat; beliebig für alle</translation>
+    </message>
+    <message>
+        <source>Times each code group is s&amp;ent:</source>
+        <translation>Se&amp;ndungen je Codegruppe:</translation>
+    </message>
+    <message>
+        <source>How often each code group is sent</source>
+        <translation>Wie oft jede Codegruppe gesendet wird</translation>
+    </message>
+    <message>
+        <source>Points for a &amp;meaning:</source>
+        <translation>Punkte je Be&amp;deutung:</translation>
+    </message>
+    <message>
+        <source>The points each code group&apos;s meaning written right scores</source>
+        <translation>Die Punkte für jede richtig geschriebene Bedeutung einer Codegruppe</translation>
+    </message>
+    <message>
+        <source>P&amp;ass mark:</source>
+        <translation>Beste&amp;hensgrenze:</translation>
+    </message>
+    <message>
+        <source>The share of all points that passes</source>
+        <translation>Der Anteil aller Punkte, mit dem der Test bestanden ist</translation>
+    </message>
+    <message>
+        <source>Minutes to look &amp;up:</source>
+        <translation>&amp;Minuten zum Nachschlagen:</translation>
+    </message>
+    <message>
+        <source>The time after the lamp has ended to look the code groups up</source>
+        <translation>Die Zeit nach dem Ende der Lampe, um die Codegruppen nachzuschlagen</translation>
+    </message>
+    <message>
+        <source>Caption of a figure of the format</source>
+        <translation>Beschriftung einer Zahl des Formats</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Call AA AA AA before DE</source>
+        <translation>&amp;Anruf AA AA AA vor DE</translation>
+    </message>
+    <message>
+        <source>Call before DE</source>
+        <translation>Anruf vor DE</translation>
+    </message>
+    <message>
+        <source>Each part begins with the general call AA AA AA</source>
+        <translation>Jeder Teil beginnt mit dem allgemeinen Anruf AA AA AA</translation>
+    </message>
+    <message>
+        <source>The format&apos;s figures</source>
+        <translation>Die Zahlen des Formats</translation>
+    </message>
+    <message>
+        <source>The figures of the format chosen; settable in a custom format</source>
+        <translation>Die Zahlen des gewählten Formats; in einem eigenen Format einstellbar</translation>
+    </message>
+    <message>
+        <source> WPM</source>
+        <translation> WpM</translation>
+    </message>
+    <message>
+        <source>Character speed</source>
+        <translation>Zeichentempo</translation>
+    </message>
+    <message>
+        <source>The speed each character is sent at</source>
+        <translation>Das Tempo, mit dem jedes Zeichen gesendet wird</translation>
+    </message>
+    <message>
+        <source>Effective speed</source>
+        <translation>Effektives Tempo</translation>
+    </message>
+    <message>
+        <source>The speed of the text, the spaces between letters and groups included</source>
+        <translation>Das Tempo des Texts, die Pausen zwischen Buchstaben und Gruppen eingerechnet</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>Sta&amp;rt</translation>
+    </message>
+    <message>
+        <source>Start the assessment</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>Draws the groups and sends part 1 on the lamp</source>
+        <translation>Zieht die Gruppen und sendet Teil 1 mit der Lampe</translation>
+    </message>
+    <message>
+        <source>What the format gives, or why the assessment cannot start</source>
+        <translation>Was das Format ergibt, oder warum der Test nicht beginnen kann</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Caption of the format box</source>
+        <translation>Beschriftung der Formatauswahl</translation>
+    </message>
+    <message>
+        <source>C&amp;haracter speed:</source>
+        <translation>&amp;Zeichentempo:</translation>
+    </message>
+    <message>
+        <source>Caption of the character speed</source>
+        <translation>Beschriftung des Zeichentempos</translation>
+    </message>
+    <message>
+        <source>Caption of the effective speed</source>
+        <translation>Beschriftung des effektiven Tempos</translation>
+    </message>
+    <message>
+        <source>Which part the lamp is sending, and the time</source>
+        <translation>Welchen Teil die Lampe sendet, und die Zeit</translation>
+    </message>
+    <message>
+        <source>Part 1: the groups, in order</source>
+        <translation>Teil 1: die Gruppen, der Reihe nach</translation>
+    </message>
+    <message>
+        <source>One field for each group the lamp sends in part 1</source>
+        <translation>Ein Feld für jede Gruppe, die die Lampe in Teil 1 sendet</translation>
+    </message>
+    <message>
+        <source>Part 2: the code groups and their meanings</source>
+        <translation>Teil 2: die Codegruppen und ihre Bedeutungen</translation>
+    </message>
+    <message>
+        <source>One row for each code group: the group as read, then its meaning</source>
+        <translation>Eine Zeile für jede Codegruppe: die Gruppe, wie gelesen, dann ihre Bedeutung</translation>
+    </message>
+    <message>
+        <source>dots and dashes, as on paper</source>
+        <translation>Punkte und Striche, wie auf Papier</translation>
+    </message>
+    <message>
+        <source>Scratch line</source>
+        <translation>Notizzeile</translation>
+    </message>
+    <message>
+        <source>Dots and dashes written while the lamp sends; not scored</source>
+        <translation>Punkte und Striche, notiert, während die Lampe sendet; wird nicht bewertet</translation>
+    </message>
+    <message>
+        <source>Table of signals</source>
+        <translation>Tabelle der Signale</translation>
+    </message>
+    <message>
+        <source>Opens the table of signals, to look the code groups up</source>
+        <translation>Öffnet die Tabelle der Signale, um die Codegruppen nachzuschlagen</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Ends the look-up and shows the result sheet</source>
+        <translation>Beendet das Nachschlagen und zeigt den Ergebnisbogen</translation>
+    </message>
+    <message>
+        <source>Ends the assessment; nothing of it is kept</source>
+        <translation>Beendet den Test; nichts davon wird behalten</translation>
+    </message>
+    <message>
+        <source>Caption of the scratch line</source>
+        <translation>Beschriftung der Notizzeile</translation>
+    </message>
+    <message>
+        <source>Both parts&apos; points, the total and whether it passes</source>
+        <translation>Die Punkte beider Teile, die Summe und ob sie zum Bestehen reicht</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Geschrieben</translation>
+    </message>
+    <message>
+        <source>Meaning written</source>
+        <translation>Geschriebene Bedeutung</translation>
+    </message>
+    <message>
+        <source>The Code&apos;s meaning</source>
+        <translation>Bedeutung laut Signalbuch</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Bewertet</translation>
+    </message>
+    <message>
+        <source>Result sheet</source>
+        <translation>Ergebnisbogen</translation>
+    </message>
+    <message>
+        <source>Every group sent beside what was written, with its points and how it was marked</source>
+        <translation>Jede gesendete Gruppe neben dem Geschriebenen, mit ihren Punkten und wie sie bewertet wurde</translation>
+    </message>
+    <message>
+        <source>New assessment</source>
+        <translation>Weiterer Test</translation>
+    </message>
+    <message>
+        <source>Back to choosing a format and a speed</source>
+        <translation>Zurück zur Wahl von Format und Tempo</translation>
+    </message>
+    <message>
+        <source>Part 1: %1 points; part 2: %2 points; %3 of %4 points (%5 %) pass.</source>
+        <translation>Teil 1: %1 Punkte; Teil 2: %2 Punkte; mit %3 von %4 Punkten (%5 %) bestanden.</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>The letters of group %1 as you read them</source>
+        <translation>Die Buchstaben von Gruppe %1, wie Sie sie lesen</translation>
+    </message>
+    <message>
+        <source>Number of the group</source>
+        <translation>Nummer der Gruppe</translation>
+    </message>
+    <message>
+        <source>Code group %1</source>
+        <translation>Codegruppe %1</translation>
+    </message>
+    <message>
+        <source>Code group %1 as you read it</source>
+        <translation>Codegruppe %1, wie Sie sie lesen</translation>
+    </message>
+    <message>
+        <source>its meaning, once the lamp has ended</source>
+        <translation>ihre Bedeutung, sobald die Lampe geendet hat</translation>
+    </message>
+    <message>
+        <source>Meaning %1</source>
+        <translation>Bedeutung %1</translation>
+    </message>
+    <message>
+        <source>The meaning of code group %1, looked up in the Code</source>
+        <translation>Die Bedeutung von Codegruppe %1, im Signalbuch nachgeschlagen</translation>
+    </message>
+    <message>
+        <source>Number of the code group</source>
+        <translation>Nummer der Codegruppe</translation>
+    </message>
+    <message>
+        <source>Part 1 sent in %1. Part 2 follows.</source>
+        <translation>Teil 1 in %1 gesendet. Teil 2 folgt.</translation>
+    </message>
+    <message>
+        <source>The lamp is sending part %1: %2. Write each group in its field.</source>
+        <translation>Die Lampe sendet Teil %1: %2. Schreiben Sie jede Gruppe in ihr Feld.</translation>
+    </message>
+    <message>
+        <source>The lamp has ended. Look the code groups up and write their meanings: %1 left.</source>
+        <translation>Die Lampe hat geendet. Schlagen Sie die Codegruppen nach und schreiben Sie ihre Bedeutungen: noch %1.</translation>
+    </message>
+    <message>
+        <source>The assessment was stopped; nothing of it is kept.</source>
+        <translation>Der Test wurde beendet; nichts davon wird behalten.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>out of order: the whole group is wrong</source>
+        <translation>vertauscht: die ganze Gruppe ist falsch</translation>
+    </message>
+    <message>
+        <source>marked by you</source>
+        <translation>von Ihnen bewertet</translation>
+    </message>
+    <message>
+        <source>marked by the program</source>
+        <translation>vom Programm bewertet</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Right: meaning %1</source>
+        <translation>Richtig: Bedeutung %1</translation>
+    </message>
+    <message>
+        <source>Your meaning says what the Code&apos;s does: it scores</source>
+        <translation>Ihre Bedeutung sagt, was die des Signalbuchs sagt: sie zählt</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Wrong: meaning %1</source>
+        <translation>Falsch: Bedeutung %1</translation>
+    </message>
+    <message>
+        <source>Your meaning does not say what the Code&apos;s does</source>
+        <translation>Ihre Bedeutung sagt nicht, was die des Signalbuchs sagt</translation>
+    </message>
+    <message>
+        <source>Mark each meaning the program could not decide: compare your words with the Code&apos;s.</source>
+        <translation>Bewerten Sie jede Bedeutung, über die das Programm nicht entscheiden konnte: Vergleichen Sie Ihre Worte mit denen des Signalbuchs.</translation>
+    </message>
+    <message>
+        <source>Passed: the pass mark is %1 %.</source>
+        <translation>Bestanden: Die Bestehensgrenze ist %1 %.</translation>
+    </message>
+    <message>
+        <source>Not passed: the pass mark is %1 %.</source>
+        <translation>Nicht bestanden: Die Bestehensgrenze ist %1 %.</translation>
+    </message>
+    <message>
+        <source>Part 1: %1 of %2 points. Part 2: %3 of %4 points. Total: %5 of %6 (%7 %). %8
+The lamp sent part 1 in %9 and part 2 in %10.</source>
+        <translation>Teil 1: %1 von %2 Punkten. Teil 2: %3 von %4 Punkten. Summe: %5 von %6 (%7 %). %8
+Die Lampe sandte Teil 1 in %9 und Teil 2 in %10.</translation>
+    </message>
+    <message>
+        <source>Closes the table of signals</source>
+        <translation>Schließt die Tabelle der Signale</translation>
+    </message>
+    <message>
+        <source>Effecti&amp;ve speed:</source>
+        <translation>Effektives &amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ble of signals...</source>
+        <translation>Tabelle der S&amp;ignale...</translation>
+    </message>
+    <message>
+        <source>Han&amp;d in</source>
+        <translation>Abg&amp;eben</translation>
+    </message>
+    <message>
+        <source>End w&amp;ithout keeping</source>
+        <translation>Beenden &amp;ohne Behalten</translation>
+    </message>
+    <message>
+        <source>End without keeping</source>
+        <translation>Beenden ohne Behalten</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ratch line:</source>
+        <translation>Notizen, P&amp;unkte und Striche:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w assessment</source>
+        <translation>&amp;Weiterer Test</translation>
+    </message>
+    <message>
+        <source>What part 2&apos;s code groups are drawn from, and the lines of a file that were not loaded</source>
+        <translation>Woraus Teil 2 seine Codegruppen zieht, und die Zeilen einer Datei, die nicht geladen wurden</translation>
+    </message>
+    <message>
+        <source>Code groups from a file...</source>
+        <translation>Codegruppen aus einer Datei...</translation>
+    </message>
+    <message>
+        <source>Code groups from a file</source>
+        <translation>Codegruppen aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Adds code groups and their meanings from a file of lines: group, a tab, its meaning</source>
+        <translation>Fügt Codegruppen und ihre Bedeutungen aus einer Datei hinzu, Zeile für Zeile: Gruppe, Tabulator, Bedeutung</translation>
+    </message>
+    <message>
+        <source>The Code&apos;s signals only</source>
+        <translation>Nur die Signale des Signalbuchs</translation>
+    </message>
+    <message>
+        <source>Leaves the file&apos;s code groups out: part 2 draws from the single-letter signals</source>
+        <translation>Lässt die Codegruppen der Datei weg: Teil 2 zieht aus den Einbuchstabensignalen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.tsv);;All files (*)</source>
+        <translation>Textdateien (*.txt *.tsv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a file of code groups.</source>
+        <translation>%1 ist zu groß für eine Datei mit Codegruppen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Part 2 draws its code groups from the Code&apos;s %1 single-letter signals.</source>
+        <translation>Teil 2 zieht seine Codegruppen aus den %1 Einbuchstabensignalen des Signalbuchs.</translation>
+    </message>
+    <message>
+        <source>Part 2 draws its code groups from the Code&apos;s %1 single-letter signals and %2 groups from %3.</source>
+        <translation>Teil 2 zieht seine Codegruppen aus den %1 Einbuchstabensignalen des Signalbuchs und %2 Gruppen aus %3.</translation>
+    </message>
+    <message>
+        <source>Not loaded:</source>
+        <translation>Nicht geladen:</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2660,14 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <source>Ke&amp;yer...</source>
         <translation>Elb&amp;ug...</translation>
     </message>
+    <message>
+        <source>Flashing-li&amp;ght assessment...</source>
+        <translation>Li&amp;chtsignaltest...</translation>
+    </message>
+    <message>
+        <source>Signal &amp;meanings...</source>
+        <translation>Signalbe&amp;deutungen...</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProgressWindow</name>
@@ -2267,6 +2836,22 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <source>M/d/yyyy</source>
         <extracomment>The days&apos; labels along the axis, as QDateTime formats them: day and month in digits, short enough that six fit under a narrow chart (&quot;5/1&quot; for the first of May); the first with the year as well (&quot;5/1/2025&quot;).</extracomment>
         <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>The flashing-light assessments you sat, and the last one&apos;s score</source>
+        <translation>Die Lichtsignaltests, die Sie abgelegt haben, und das Ergebnis des letzten</translation>
+    </message>
+    <message>
+        <source>Flashing-light assessments: %1 sat, %2 passed. The last, on %3: %4 of %5 points, %6.</source>
+        <translation>Lichtsignaltests: %1 abgelegt, %2 bestanden. Der letzte, am %3: %4 von %5 Punkten, %6.</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>nicht bestanden</translation>
     </message>
 </context>
 <context>
@@ -2479,6 +3064,160 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>Your settings could not be written to &quot;%1&quot;: %2. The file keeps what it held before, and the next change tries again</source>
         <translation>Ihre Einstellungen konnten nicht in „%1“ geschrieben werden: %2. Die Datei behält ihren bisherigen Inhalt, und die nächste Änderung versucht es erneut</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SignalDrillWindow</name>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>Sta&amp;rt</translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation>&amp;Antworten</translation>
+    </message>
+    <message>
+        <source>Signal meanings</source>
+        <translation>Signalbedeutungen</translation>
+    </message>
+    <message>
+        <source>Start flashes a single-letter signal: type its letter, choose its meaning, then Return. Escape ends.</source>
+        <translation>Start lässt ein Einbuchstabensignal aufblitzen: Tippen Sie seinen Buchstaben, wählen Sie seine Bedeutung, dann Return. Esc beendet.</translation>
+    </message>
+    <message>
+        <source>What to do in the drill</source>
+        <translation>Was in der Übung zu tun ist</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Buchstabe</translation>
+    </message>
+    <message>
+        <source>The letter the lamp flashed</source>
+        <translation>Der Buchstabe, den die Lampe gab</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>The signal&apos;s meaning, as the Code gives it</source>
+        <translation>Die Bedeutung des Signals, wie das Signalbuch sie gibt</translation>
+    </message>
+    <message>
+        <source> WPM</source>
+        <translation> WpM</translation>
+    </message>
+    <message>
+        <source>Character speed</source>
+        <translation>Zeichentempo</translation>
+    </message>
+    <message>
+        <source>The speed each signal is flashed at</source>
+        <translation>Das Tempo, mit dem jedes Signal gegeben wird</translation>
+    </message>
+    <message>
+        <source>Start the drill</source>
+        <translation>Übung starten</translation>
+    </message>
+    <message>
+        <source>Flashes the first signal of a run</source>
+        <translation>Gibt das erste Signal einer Runde</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Answers the signal with the letter and the meaning chosen</source>
+        <translation>Beantwortet das Signal mit dem Buchstaben und der gewählten Bedeutung</translation>
+    </message>
+    <message>
+        <source>Whether the last answer was right, with the Code&apos;s meaning</source>
+        <translation>Ob die letzte Antwort richtig war, mit der Bedeutung laut Signalbuch</translation>
+    </message>
+    <message>
+        <source>The run so far</source>
+        <translation>Die Runde bisher</translation>
+    </message>
+    <message>
+        <source>&amp;Letter:</source>
+        <translation>&amp;Buchstabe:</translation>
+    </message>
+    <message>
+        <source>Caption of the letter field</source>
+        <translation>Beschriftung des Buchstabenfelds</translation>
+    </message>
+    <message>
+        <source>&amp;Meaning:</source>
+        <translation>Be&amp;deutung:</translation>
+    </message>
+    <message>
+        <source>Caption of the meaning box</source>
+        <translation>Beschriftung der Bedeutungsauswahl</translation>
+    </message>
+    <message>
+        <source>Character &amp;speed:</source>
+        <translation>&amp;Zeichentempo:</translation>
+    </message>
+    <message>
+        <source>Caption of the character speed</source>
+        <translation>Beschriftung des Zeichentempos</translation>
+    </message>
+    <message>
+        <source>(choose its meaning)</source>
+        <translation>(Bedeutung wählen)</translation>
+    </message>
+    <message>
+        <source>Right: %1, %2</source>
+        <translation>Richtig: %1, %2</translation>
+    </message>
+    <message>
+        <source>The letter is right; %1 means: %2</source>
+        <translation>Der Buchstabe ist richtig; %1 bedeutet: %2</translation>
+    </message>
+    <message>
+        <source>It was %1: %2</source>
+        <translation>Es war %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SignalTable</name>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung (englisch, wie im Signalbuch)</translation>
+    </message>
+    <message>
+        <source>Table of signals</source>
+        <translation>Tabelle der Signale</translation>
+    </message>
+    <message>
+        <source>The signals of the International Code of Signals with their meanings</source>
+        <translation>Die Signale des Internationalen Signalbuchs mit ihren Bedeutungen</translation>
+    </message>
+    <message>
+        <source>single letter</source>
+        <translation>Einbuchstabensignal</translation>
+    </message>
+    <message>
+        <source>procedure</source>
+        <translation>Betriebszeichen</translation>
+    </message>
+    <message>
+        <source>code group</source>
+        <translation>Codegruppe</translation>
     </message>
 </context>
 <context>

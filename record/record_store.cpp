@@ -200,6 +200,40 @@ CREATE VIEW character_stats AS
 ALTER TABLE sending_sessions ADD COLUMN key TEXT NOT NULL DEFAULT 'straight'
     CHECK(key IN ('straight', 'iambic-a', 'iambic-b'));
 )sql",
+    // The flashing-light assessments: both parts' points, and every group sent beside what the learner wrote.
+    R"sql(
+CREATE TABLE assessments(
+    id INTEGER PRIMARY KEY,
+    started_at TEXT NOT NULL,
+    format TEXT NOT NULL CHECK(format IN ('nmc', 'academy', 'custom')),
+    char_wpm REAL NOT NULL,
+    effective_wpm REAL NOT NULL,
+    part_one INTEGER NOT NULL,
+    part_one_maximum INTEGER NOT NULL,
+    part_two INTEGER NOT NULL,
+    part_two_maximum INTEGER NOT NULL,
+    pass_percent INTEGER NOT NULL,
+    passed INTEGER NOT NULL);
+CREATE TABLE assessment_groups(
+    assessment_id INTEGER NOT NULL REFERENCES assessments(id),
+    part INTEGER NOT NULL CHECK(part IN (1, 2)),
+    position INTEGER NOT NULL,
+    sent TEXT NOT NULL,
+    written TEXT NOT NULL,
+    meaning_written TEXT,
+    points INTEGER NOT NULL,
+    maximum INTEGER NOT NULL,
+    marked_by TEXT CHECK(marked_by IN ('program', 'learner')),
+    PRIMARY KEY(assessment_id, part, position));
+CREATE TABLE signal_answers(
+    id INTEGER PRIMARY KEY,
+    answered_at TEXT NOT NULL,
+    signal TEXT NOT NULL,
+    typed TEXT NOT NULL,
+    letter_right INTEGER NOT NULL,
+    meaning_right INTEGER NOT NULL,
+    answer_ms INTEGER);
+)sql",
 };
 
 // Before version 5 every check made while the drill builder named a lesson was kept under it, a drill of mistakes
@@ -214,7 +248,7 @@ void redecideLessons(sqlite3* db);
 void placeEveryLesson(sqlite3* db);
 
 void (*const kAfterSteps[kCurrentVersion])(sqlite3*) = {nullptr,         nullptr,          nullptr, nullptr,
-                                                        redecideLessons, placeEveryLesson, nullptr};
+                                                        redecideLessons, placeEveryLesson, nullptr, nullptr};
 
 // What a file of each version holds, SQLite's own objects left out: "type name" pairs.
 std::set<std::string> objectsOf(int version) {
@@ -231,6 +265,7 @@ std::set<std::string> objectsOf(int version) {
                         "table recognition_times", "table confusion_totals", "table day_misses", "table lesson_place",
                         "table place_counts"});
     }
+    if (version >= 8) objects.insert({"table assessments", "table assessment_groups", "table signal_answers"});
     return objects;
 }
 
@@ -965,6 +1000,132 @@ std::int64_t RecordStore::writeSending(const SendingEntry& entry) {
     }
     transaction.commit();
     return sessionId;
+}
+
+std::int64_t RecordStore::addAssessment(const AssessmentEntry& entry) {
+    database(true);
+    Transaction transaction(m_db);
+    Statement assessment(m_db,
+                         "INSERT INTO assessments(started_at, format, char_wpm, effective_wpm, part_one, "
+                         "part_one_maximum, part_two, part_two_maximum, pass_percent, passed) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    assessment.bind(1, entry.startedAt)
+        .bind(2, entry.format)
+        .bind(3, entry.characterWpm)
+        .bind(4, entry.effectiveWpm)
+        .bind(5, std::int64_t(entry.partOne))
+        .bind(6, std::int64_t(entry.partOneMaximum))
+        .bind(7, std::int64_t(entry.partTwo))
+        .bind(8, std::int64_t(entry.partTwoMaximum))
+        .bind(9, std::int64_t(entry.passPercent))
+        .bind(10, std::int64_t(entry.passed))
+        .run();
+    const std::int64_t id = sqlite3_last_insert_rowid(m_db);
+    Statement group(m_db,
+                    "INSERT INTO assessment_groups(assessment_id, part, position, sent, written, meaning_written, "
+                    "points, maximum, marked_by) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    std::int64_t position[2] = {0, 0};
+    for (const AssessmentGroupEntry& kept : entry.groups) {
+        group.bind(1, id)
+            .bind(2, std::int64_t(kept.part))
+            .bind(3, position[kept.part == 1 ? 0 : 1]++)
+            .bind(4, kept.sent)
+            .bind(5, kept.written)
+            .bind(6, kept.meaningWritten)
+            .bind(7, std::int64_t(kept.points))
+            .bind(8, std::int64_t(kept.maximum))
+            .bind(9, kept.markedBy)
+            .run();
+    }
+    transaction.commit();
+    return id;
+}
+
+std::vector<AssessmentEntry> RecordStore::assessments() {
+    std::vector<AssessmentEntry> entries;
+    if (!database(false)) return entries;
+    Statement assessments(m_db,
+                          "SELECT id, started_at, format, char_wpm, effective_wpm, part_one, part_one_maximum, "
+                          "part_two, part_two_maximum, pass_percent, passed FROM assessments ORDER BY started_at, id");
+    Statement groups(m_db,
+                     "SELECT part, sent, written, meaning_written, points, maximum, marked_by FROM assessment_groups "
+                     "WHERE assessment_id = ? ORDER BY part, position");
+    while (assessments.step()) {
+        AssessmentEntry entry;
+        entry.startedAt = assessments.text(1);
+        entry.format = assessments.text(2);
+        entry.characterWpm = assessments.real(3);
+        entry.effectiveWpm = assessments.real(4);
+        entry.partOne = int(assessments.integer(5));
+        entry.partOneMaximum = int(assessments.integer(6));
+        entry.partTwo = int(assessments.integer(7));
+        entry.partTwoMaximum = int(assessments.integer(8));
+        entry.passPercent = int(assessments.integer(9));
+        entry.passed = assessments.integer(10) != 0;
+        groups.bind(1, assessments.integer(0));
+        while (groups.step()) {
+            AssessmentGroupEntry group;
+            group.part = int(groups.integer(0));
+            group.sent = groups.text(1);
+            group.written = groups.text(2);
+            if (!groups.isNull(3)) group.meaningWritten = groups.text(3);
+            group.points = int(groups.integer(4));
+            group.maximum = int(groups.integer(5));
+            if (!groups.isNull(6)) group.markedBy = groups.text(6);
+            entry.groups.push_back(std::move(group));
+        }
+        groups.reset();
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void RecordStore::addSignalAnswers(const std::string& answeredAt, const std::vector<trainer::SignalAnswer>& answers) {
+    database(true);
+    Transaction transaction(m_db);
+    Statement row(m_db,
+                  "INSERT INTO signal_answers(answered_at, signal, typed, letter_right, meaning_right, answer_ms) "
+                  "VALUES (?, ?, ?, ?, ?, ?)");
+    for (const trainer::SignalAnswer& answer : answers) {
+        row.bind(1, answeredAt)
+            .bind(2, answer.signal)
+            .bind(3, answer.typed)
+            .bind(4, std::int64_t(answer.letterRight))
+            .bind(5, std::int64_t(answer.meaningRight))
+            .bind(6, answer.answerMs)
+            .run();
+    }
+    transaction.commit();
+}
+
+std::vector<trainer::CharacterScore> RecordStore::signalScores() {
+    std::vector<trainer::CharacterScore> scores;
+    if (!database(false)) return scores;
+    Statement rows(m_db,
+                   "SELECT signal, letter_right AND meaning_right, answer_ms FROM signal_answers "
+                   "ORDER BY signal, answer_ms");
+    std::vector<double> times;
+    const auto finish = [&] {
+        if (scores.empty()) return;
+        if (!times.empty()) {
+            const std::size_t half = times.size() / 2;
+            scores.back().medianRecognitionMs = times.size() % 2 ? times[half] : (times[half - 1] + times[half]) / 2;
+        }
+        times.clear();
+    };
+    while (rows.step()) {
+        const std::string signal = rows.text(0);
+        const toolkit::Code letter = signal.size() == 1 ? toolkit::lowerCode(toolkit::Code(signal[0])) : 0;
+        if (scores.empty() || scores.back().character != letter) {
+            finish();
+            scores.push_back({letter, 0, 0, std::nullopt});
+        }
+        ++scores.back().sent;
+        scores.back().correct += rows.integer(1);
+        if (!rows.isNull(2)) times.push_back(double(rows.integer(2)));
+    }
+    finish();
+    return scores;
 }
 
 std::vector<SendingEntry> RecordStore::sendings(Elements withElements) {

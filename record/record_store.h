@@ -38,9 +38,11 @@
 #include <utility>
 #include <vector>
 
+#include "record/assessment_entry.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
 #include "trainer/copy_check.h"
+#include "trainer/signal_drill.h"
 #include "trainer/training_record.h"
 
 struct sqlite3;
@@ -48,7 +50,7 @@ struct sqlite3;
 namespace record {
 
 // The version this program writes (PRAGMA user_version).
-inline constexpr int kCurrentVersion = 7;
+inline constexpr int kCurrentVersion = 8;
 
 // One character sent in a check, in the order sent. Word breaks are kept too: they count in the accuracy.
 struct SentCharacter {
@@ -172,6 +174,14 @@ public:
     enum class Elements { Included, Left };
     // Every sending session with its elements (or, with `Elements::Left`, without them), oldest first.
     std::vector<SendingEntry> sendings(Elements elements = Elements::Included);
+    // Adds a flashing-light assessment with its groups in one transaction and returns its id.
+    std::int64_t addAssessment(const AssessmentEntry& entry);
+    // Every assessment with its groups, oldest first.
+    std::vector<AssessmentEntry> assessments();
+    // Adds the answers of a run of the signal meanings drill, answered at `answeredAt`, in one transaction.
+    void addSignalAnswers(const std::string& answeredAt, const std::vector<trainer::SignalAnswer>& answers);
+    // What the drill's answers say of each signal's letter: asked, right (letter and meaning), the median time.
+    std::vector<trainer::CharacterScore> signalScores();
 
     // Every check, oldest first; with `Characters::Left`, without their characters (the figures a summary needs).
     std::vector<CheckEntry> checks(Characters characters = Characters::Included);

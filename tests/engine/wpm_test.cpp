@@ -158,3 +158,19 @@ TEST(Wpm, SendingTimeOfTheWordIsTheMeasuredWord) {
 }
 
 }  // namespace
+
+// A part of the program that sends slower than the speed dialog allows (the assessment, at 4 WPM) gives its own
+// lowest speed: the timing holds there as everywhere, and below it there is none.
+TEST(Wpm, ALowerLowestSpeedGivesTimingDownToIt) {
+    for (const WpmSetting setting : {WpmSetting{4, 4}, WpmSetting{12, 4}}) {
+        SCOPED_TRACE(std::to_string(setting.characterWpm));
+        const auto timing = engine::wpmTiming(setting, Rhythm::Standard, false, 4);
+        ASSERT_TRUE(timing.has_value());
+        const auto figures = engine::measureSpeed(*timing, false);
+        ASSERT_TRUE(figures.has_value());
+        EXPECT_NEAR(figures->effectiveWordsPerMinute, 4, 0.0005);
+        EXPECT_NEAR(figures->characterWordsPerMinute, setting.characterWpm, setting.characterWpm * 0.01);
+    }
+    EXPECT_FALSE(engine::wpmTiming({4, 4}, Rhythm::Standard, false).has_value());  // the dialog's lowest stays 5
+    EXPECT_EQ(engine::wpmProblem({3.5, 3.5}, 4), "The character speed 3.5 WPM is not from 4 WPM to 60 WPM");
+}

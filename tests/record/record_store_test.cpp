@@ -11,12 +11,14 @@
 #include <QTemporaryDir>
 #include <chrono>
 
+#include "record_rows.h"
 #include "toolkit/errors.h"
 
 namespace {
 
 using record::CheckEntry;
 using record::RecordStore;
+using testing_support::rowsOf;
 
 CheckEntry entryOf(std::u32string_view sent, std::u32string_view typed, std::optional<int> lesson = std::nullopt,
                    const char* startedAt = "2024-05-01T12:00:00Z") {
@@ -28,29 +30,6 @@ CheckEntry entryOf(std::u32string_view sent, std::u32string_view typed, std::opt
     entry.effectiveWpm = 12.5;
     entry.rhythm = "own";
     return entry;
-}
-
-// Rows of a query as text, columns joined by "|", NULL as "null".
-std::vector<std::string> rowsOf(const std::string& path, const char* sql, std::vector<std::string>* columns = nullptr) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    std::vector<std::string> rows;
-    const int count = sqlite3_column_count(statement);
-    for (int i = 0; columns && i < count; ++i) columns->push_back(sqlite3_column_name(statement, i));
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        std::string row;
-        for (int i = 0; i < count; ++i) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            if (i > 0) row += '|';
-            row += text ? text : "null";
-        }
-        rows.push_back(row);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
 }
 
 void executeOn(const std::string& path, const char* sql) {

@@ -253,6 +253,7 @@ CREATE INDEX characters_by_sent ON sent_characters(sent, copied, correct);
 CREATE INDEX timed_characters ON sent_characters(sent, recognition_ms) WHERE recognition_ms IS NOT NULL;
 CREATE VIEW character_stats AS SELECT sent AS character FROM sent_characters;
 ALTER TABLE sending_sessions DROP COLUMN key;
+DROP TABLE signal_answers; DROP TABLE assessment_groups; DROP TABLE assessments;
 PRAGMA user_version = 5;
 )sql",
                            nullptr, nullptr, &error),

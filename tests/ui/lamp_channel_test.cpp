@@ -1,7 +1,7 @@
 // The lamp channel: every source that lights the lamp (the memo, a lesson's introduction, instant copy, the
-// exchange's ship, the learner's key) under every state of the flash limit (not chosen, chosen on, chosen off) and
-// every lamp (Screen in the window and full screen, a 500 px and a 40 px circle), at the fastest timing, on the
-// virtual clock; and the exchange's two lamps, the ship's and the learner's own.
+// exchange's ship, the assessment, the learner's key) under every state of the flash limit (not chosen, chosen on,
+// chosen off) and every lamp (Screen in the window and full screen, a 500 px and a 40 px circle), at the fastest
+// timing, on the virtual clock; and the exchange's two lamps, the ship's and the learner's own.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -27,7 +27,7 @@ namespace {
 using testing_support::Flash;
 using Flashes = std::vector<Flash>;
 
-enum class Source { Memo, LessonIntroduction, InstantCopy, ExchangeShip, LearnersKey };
+enum class Source { Memo, LessonIntroduction, InstantCopy, ExchangeShip, Assessment, LearnersKey };
 enum class Choice { NotChosen, On, Off };
 
 struct LampCase {
@@ -124,6 +124,8 @@ public:
                 return sendInstantCopy();
             case Source::ExchangeShip:
                 return sendExchangeCall();
+            case Source::Assessment:
+                return sendAssessmentPartOne();
             case Source::LearnersKey:
                 return keyInSendingPractice();
         }
@@ -154,6 +156,10 @@ public:
             case Source::ExchangeShip:
                 windows.exchangeWindow.show();
                 windows.exchangeWindow.start();
+                untilLit([this] { return flashes.size() >= 2; });
+                break;
+            case Source::Assessment:
+                startAssessment();
                 untilLit([this] { return flashes.size() >= 2; });
                 break;
             case Source::LearnersKey: {
@@ -224,6 +230,26 @@ private:
         return {flashes, idealFrom(flashes, U"aa aa aa", used)};
     }
 
+    // The assessment at its fastest, 60 WPM: part 1, DE to AR, closed in the pause before part 2.
+    void startAssessment() {
+        ui::AssessmentWindow& window = windows.assessmentWindow;
+        window.seedRandom(7);
+        window.show();
+        window.findChild<QSpinBox*>(QStringLiteral("assessmentCharacterWpmField"))->setValue(60);
+        window.findChild<QSpinBox*>(QStringLiteral("assessmentEffectiveWpmField"))->setValue(60);
+        window.start();
+    }
+    Lit sendAssessmentPartOne() {
+        ui::AssessmentWindow& window = windows.assessmentWindow;
+        startAssessment();
+        while (window.partOneMilliseconds() == 0 && scheduler.advanceToNext(10'000'000)) {
+        }
+        const engine::FlashTiming used = *engine::wpmTiming({60, 60}, engine::Rhythm::Standard, false);
+        const toolkit::CodeText text = trainer::lampText(trainer::partOneWords(window.format(), window.draw()));
+        window.close();
+        return {flashes, idealFrom(flashes, text, used)};
+    }
+
     // Sending practice: five dots at 12 WPM, 200 ms from one press to the next.
     Lit keyInSendingPractice() {
         ui::SendingPracticeWindow& window = windows.sendingPracticeWindow;
@@ -270,6 +296,7 @@ TEST(LampChannel, EveryEngineOnTheLampIsHeldToTheLimitWhereItAppliesAndTheKeyNev
         {Source::LessonIntroduction, "a lesson's introduction"},
         {Source::InstantCopy, "instant copy"},
         {Source::ExchangeShip, "the exchange's ship"},
+        {Source::Assessment, "the assessment"},
         {Source::LearnersKey, "the learner's key"},
     };
     const std::vector<std::pair<Choice, const char*>> choices = {
@@ -298,6 +325,7 @@ TEST(LampChannel, ASourceThatBeginsToSendTakesTheLampAndTheOneThatHadItStops) {
         {Source::Memo, "the memo's sending"},
         {Source::InstantCopy, "an instant copy run"},
         {Source::ExchangeShip, "the exchange's ship"},
+        {Source::Assessment, "the assessment's part 1"},
         {Source::LearnersKey, "the learner's key, held"},
     };
     const std::vector<std::pair<Source, const char*>> starting = {
@@ -305,6 +333,7 @@ TEST(LampChannel, ASourceThatBeginsToSendTakesTheLampAndTheOneThatHadItStops) {
         {Source::LessonIntroduction, "Next lesson"},
         {Source::InstantCopy, "instant copy"},
         {Source::ExchangeShip, "the exchange's Start"},
+        {Source::Assessment, "the assessment's Start"},
         {Source::LearnersKey, "the learner's key in sending practice"},
     };
     for (const auto& [old, oldName] : running) {
@@ -348,6 +377,10 @@ TEST(LampChannel, ASourceThatBeginsToSendTakesTheLampAndTheOneThatHadItStops) {
                 case Source::ExchangeShip:
                     EXPECT_EQ(windows.exchangeWindow.exchange().state(), exchange::State::Idle);
                     EXPECT_TRUE(windows.exchangeWindow.stationEngine().isIdle());
+                    break;
+                case Source::Assessment:
+                    EXPECT_EQ(windows.assessmentWindow.phase(), ui::AssessmentWindow::Phase::Choosing);
+                    EXPECT_TRUE(windows.assessmentWindow.stationEngine().isIdle());
                     break;
                 case Source::LessonIntroduction:
                 case Source::LearnersKey:

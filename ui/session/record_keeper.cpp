@@ -78,11 +78,19 @@ void RecordKeeper::checkMade(const record::CheckEntry& entry, bool replacesLast)
     }
 }
 
-void RecordKeeper::sendingMade(const record::SendingEntry& entry) {
+void RecordKeeper::sendingMade(const record::SendingEntry& entry) { made(entry); }
+
+void RecordKeeper::assessmentMade(const record::AssessmentEntry& entry) { made(entry); }
+
+void RecordKeeper::signalAnswersMade(const std::string& answeredAt, const std::vector<trainer::SignalAnswer>& answers) {
+    made(SignalAnswers{answeredAt, answers});
+}
+
+void RecordKeeper::made(Write write) {
     if (m_store && m_consent == Consent::Keep) {
-        keepSending(entry);
+        queue(std::move(write));
     } else if (m_store && m_consent == Consent::Unasked) {
-        m_waitingSendings.push_back(entry);
+        m_waitingWrites.push_back(std::move(write));
         if (!m_question) ask();
     }
 }
@@ -101,8 +109,8 @@ void RecordKeeper::keep(const record::CheckEntry& entry, bool replacesLast) {
     pump();
 }
 
-void RecordKeeper::keepSending(const record::SendingEntry& entry) {
-    m_writes.push_back(entry);
+void RecordKeeper::queue(Write write) {
+    m_writes.push_back(std::move(write));
     m_held = false;
     pump();
 }
@@ -130,6 +138,10 @@ std::function<void()> RecordKeeper::writeWork(const Write& write, const std::sha
                 }
             } else if (const auto* sending = std::get_if<record::SendingEntry>(&write)) {
                 store->addSending(*sending);
+            } else if (const auto* assessment = std::get_if<record::AssessmentEntry>(&write)) {
+                store->addAssessment(*assessment);
+            } else if (const auto* drill = std::get_if<SignalAnswers>(&write)) {
+                store->addSignalAnswers(drill->answeredAt, drill->answers);
             } else {
                 store->erase();
             }
@@ -264,14 +276,14 @@ void RecordKeeper::answer(Consent consent) {
         m_settings.remove(kNotNowKey);
         writeConsent(consent);
         const auto waiting = std::exchange(m_waiting, {});
-        const auto waitingSendings = std::exchange(m_waitingSendings, {});
+        auto waitingWrites = std::exchange(m_waitingWrites, {});
         if (m_store) {
             for (const auto& [entry, replacesLast] : waiting) keep(entry, replacesLast);
-            for (const auto& sending : waitingSendings) keepSending(sending);
+            for (Write& write : waitingWrites) queue(std::move(write));
         }
     } else {
         m_waiting.clear();
-        m_waitingSendings.clear();
+        m_waitingWrites.clear();
         m_lastId.reset();
         m_settings.setFlag(kNotNowKey, true);
         // A first "not now" writes nothing; a later one is kept beside the record the learner agreed to.

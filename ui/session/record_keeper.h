@@ -71,6 +71,11 @@ public:
 
     // A session of the learner's own sending ended. Kept as a check is: asked about first while unasked.
     void sendingMade(const record::SendingEntry& entry);
+    // A flashing-light assessment was marked. Kept as a check is: asked about first while unasked.
+    void assessmentMade(const record::AssessmentEntry& entry);
+    // A run of the signal meanings drill ended with `answers`, begun at `answeredAt` (ISO-8601 UTC). Kept as a check
+    // is.
+    void signalAnswersMade(const std::string& answeredAt, const std::vector<trainer::SignalAnswer>& answers);
 
     // Runs `query` on the record's worker with the record, after every write and read asked for before it (a write
     // waiting for another program's lock excepted), then `answer` on the window's thread. While the learner does not
@@ -102,15 +107,22 @@ private:
     void offerToDelete();
     void writeConsent(Consent consent);
     void keep(const record::CheckEntry& entry, bool replacesLast);
-    void keepSending(const record::SendingEntry& entry);
 
-    // What a write does: a check (added, or in place of the last), a sending session, or erasing the record.
+    // What a write does: a check (added, or in place of the last), a sending session, an assessment, a run of the
+    // signal drill, or erasing the record.
     struct CheckWrite {
         record::CheckEntry entry;
         bool replacesLast = false;
     };
+    struct SignalAnswers {
+        std::string answeredAt;
+        std::vector<trainer::SignalAnswer> answers;
+    };
     struct Erase {};
-    using Write = std::variant<CheckWrite, record::SendingEntry, Erase>;
+    using Write = std::variant<CheckWrite, record::SendingEntry, record::AssessmentEntry, SignalAnswers, Erase>;
+    // A sending session, an assessment or a drill's answers: written as soon as the learner agreed.
+    void made(Write write);
+    void queue(Write write);
     // How the job on the worker ended, filled in there and read on the window's thread once it has ended.
     struct Outcome {
         bool write = false;
@@ -139,7 +151,7 @@ private:
     QAction* m_keepAction;
     QPointer<QMessageBox> m_question;
     std::vector<std::pair<record::CheckEntry, bool>> m_waiting;  // checked while the question is open
-    std::vector<record::SendingEntry> m_waitingSendings;         // ended while the question is open
+    std::vector<Write> m_waitingWrites;  // the other writes made while the question is open, in order
     std::optional<std::int64_t> m_lastId;
 
     std::deque<Write> m_writes;  // not yet written, oldest first; the first is in flight while m_inFlight is a write

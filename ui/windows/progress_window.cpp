@@ -270,6 +270,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
       m_gridScroll(new QScrollArea(this)),
       m_lessons(new QListWidget(this)),
       m_currentLesson(new QLabel(this)),
+      m_assessments(new QLabel(this)),
       m_recognitionChart(new QChart),
       m_recognitionView(viewOf(m_recognitionChart)) {
     setObjectName(QStringLiteral("progressWindow"));
@@ -344,7 +345,12 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     toolkit::qt::setAccessibleText(exportButton, tr("Export CSV"),
                                    tr("Writes your kept checks and per-character figures to two CSV files"));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::chooseExport);
+    // The assessments beside Export, on either page: a record may hold an assessment and no check.
+    m_assessments->setObjectName(QStringLiteral("assessmentsLabel"));
+    m_assessments->setWordWrap(true);
+    m_assessments->setAccessibleDescription(tr("The flashing-light assessments you sat, and the last one's score"));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_assessments, 1);
     buttons->addStretch();
     buttons->addWidget(exportButton);
     auto* layout = new QVBoxLayout(this);
@@ -417,8 +423,16 @@ void ProgressWindow::refresh() {
     m_pages->setCurrentWidget(m_reading);
     findChild<QPushButton*>(QStringLiteral("exportButton"))->setEnabled(false);
     auto progress = std::make_shared<record::Progress>();
-    readRecord([progress](record::RecordStore& store) { *progress = record::progressOf(store); },
-               [this, progress] { showProgress(*progress); });
+    auto assessments = std::make_shared<std::vector<record::AssessmentEntry>>();
+    readRecord(
+        [progress, assessments](record::RecordStore& store) {
+            *progress = record::progressOf(store);
+            *assessments = store.assessments();
+        },
+        [this, progress, assessments] {
+            showProgress(*progress);
+            showAssessments(*assessments);
+        });
 }
 
 void ProgressWindow::showProgress(const record::Progress& progress) {
@@ -429,6 +443,20 @@ void ProgressWindow::showProgress(const record::Progress& progress) {
     m_grid->setConfusions(progress.confusions);
     showLessons(progress);
     showRecognition(progress);
+}
+
+void ProgressWindow::showAssessments(const std::vector<record::AssessmentEntry>& assessments) {
+    m_assessments->setVisible(!assessments.empty());
+    if (assessments.empty()) return;
+    const auto passed = std::count_if(assessments.begin(), assessments.end(), [](const auto& a) { return a.passed; });
+    const record::AssessmentEntry& last = assessments.back();
+    m_assessments->setText(tr("Flashing-light assessments: %1 sat, %2 passed. The last, on %3: %4 of %5 points, %6.")
+                               .arg(assessments.size())
+                               .arg(passed)
+                               .arg(QString::fromStdString(last.startedAt.substr(0, 10)))
+                               .arg(last.partOne + last.partTwo)
+                               .arg(last.partOneMaximum + last.partTwoMaximum)
+                               .arg(last.passed ? tr("passed") : tr("not passed")));
 }
 
 void ProgressWindow::showDays(const record::Progress& progress) {

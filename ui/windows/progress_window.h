@@ -82,6 +82,8 @@ public:
     // The day chart's legend, below it: one label per series, in the series' order.
     QList<QLabel*> dayLegend() const { return m_dayLegend; }
     QListWidget* lessonList() const { return m_lessons; }
+    // The flashing-light assessments kept: how many were sat and passed, and the last one's score.
+    QLabel* assessmentsLabel() const { return m_assessments; }
     QChart* recognitionChart() const { return m_recognitionChart; }
     // The recognition chart's view: shown only while some character has a recognition time.
     QWidget* recognitionView() const { return m_recognitionView; }
@@ -92,6 +94,7 @@ private:
     void showCharacters(const record::Progress& progress);
     void showLessons(const record::Progress& progress);
     void showRecognition(const record::Progress& progress);
+    void showAssessments(const std::vector<record::AssessmentEntry>& assessments);
     void chooseExport();
 
     void showProgress(const record::Progress& progress);
@@ -109,6 +112,7 @@ private:
     QList<QLabel*> m_dayLegend;
     QListWidget* m_lessons;
     QLabel* m_currentLesson;
+    QLabel* m_assessments;
     QChart* m_recognitionChart;
     QWidget* m_recognitionView;
 };

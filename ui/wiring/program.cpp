@@ -46,7 +46,8 @@ QWidget* childNamed(const QWidget& window, const char* name) {
 
 }  // namespace
 
-class Program::SessionExchangeHost : public ExchangeHost {
+// The exchange, the assessment and the signal drill see the session the same way.
+class Program::SessionExchangeHost : public ExchangeHost, public StationHost {
 public:
     explicit SessionExchangeHost(TrainingSession& session) : m_session(session) {}
     std::optional<SendingTiming> timing(QString* problem) const override { return m_session.timing(problem); }
@@ -74,20 +75,24 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       tonePlayer(scheduler),
       m_exchangeHost(std::make_unique<SessionExchangeHost>(session)),
       exchangeWindow(scheduler, *m_exchangeHost, session),
+      assessmentWindow(scheduler, static_cast<SessionExchangeHost&>(*m_exchangeHost)),
+      signalDrillWindow(scheduler, static_cast<SessionExchangeHost&>(*m_exchangeHost)),
       windowPlacer([](const QWidget& window) { return sizingOf(window); },
                    [this](const QWidget& window) { return surroundingsOf(window); }) {
     lessonFlow.placeCardAmong([this] { return cardSurroundings(); });
     connectSession();
     connectExchange();
     connectKeyer();
+    connectAssessment();
+    connectSignalDrill();
     connectRecord();
     connectInstantCopy();
     connectTone();
     // Check copy, Next lesson, Instant copy, Progress, Speed in words per minute and Sending practice work from every
     // window by their keys.
-    for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
-                                                           &copyCheckWindow, &progressWindow, &instantCopyWindow,
-                                                           &sendingPracticeWindow, &exchangeWindow}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             &lampWindow, &transceiverWindow, &drillBuilderWindow, &copyCheckWindow, &progressWindow,
+             &instantCopyWindow, &sendingPracticeWindow, &exchangeWindow, &assessmentWindow, &signalDrillWindow}) {
         window->addActions(controlPanel.programWideActions());
     }
     QObject::connect(&lampWindow, &LampWindow::controlPanelRequested, &controlPanel,
@@ -432,7 +437,8 @@ WindowPlacer::Sizing Program::sizingOf(const QWidget& window) {
         qobject_cast<const CopyCheckWindow*>(&window) || qobject_cast<const ProgressWindow*>(&window) ||
         qobject_cast<const InstantCopyWindow*>(&window) || qobject_cast<const SendingPracticeWindow*>(&window) ||
         qobject_cast<const ExchangeWindow*>(&window) || qobject_cast<const WpmDialog*>(&window) ||
-        qobject_cast<const KeyerDialog*>(&window);
+        qobject_cast<const KeyerDialog*>(&window) || qobject_cast<const AssessmentWindow*>(&window) ||
+        qobject_cast<const SignalDrillWindow*>(&window);
     return placed ? WindowPlacer::Sizing::MayShrink : WindowPlacer::Sizing::NotPlaced;
 }
 

@@ -10,24 +10,26 @@
 #include "record/entries.h"
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
+#include "ui/session/record_keeper.h"
+#include "ui/session/settings.h"
+#include "ui/session/tone_player.h"
+#include "ui/session/training_session.h"
+#include "ui/windows/assessment_window.h"
 #include "ui/windows/code_chart_window.h"
 #include "ui/windows/control_panel.h"
 #include "ui/windows/copy_check_window.h"
 #include "ui/windows/drill_builder_window.h"
-#include "ui/windows/instant_copy_window.h"
-#include "ui/windows/keyer_dialog.h"
 #include "ui/windows/exchange_window.h"
 #include "ui/windows/getting_started_window.h"
+#include "ui/windows/instant_copy_window.h"
+#include "ui/windows/keyer_dialog.h"
 #include "ui/windows/lamp_window.h"
-#include "ui/wiring/lesson_flow.h"
 #include "ui/windows/progress_window.h"
-#include "ui/session/tone_player.h"
-#include "ui/session/record_keeper.h"
 #include "ui/windows/sending_practice_window.h"
-#include "ui/session/settings.h"
-#include "ui/session/training_session.h"
+#include "ui/windows/signal_drill_window.h"
 #include "ui/windows/transceiver_window.h"
 #include "ui/windows/wpm_dialog.h"
+#include "ui/wiring/lesson_flow.h"
 #include "ui/wiring/window_placer.h"
 
 namespace ui {
@@ -66,8 +68,10 @@ private:
     std::unique_ptr<ExchangeHost> m_exchangeHost;  // the session and the lamp window, as the exchange sees them
 
 public:
-    ExchangeWindow exchangeWindow;  // Training > Flashing-light exchange
-    WindowPlacer windowPlacer;      // where each window opens (ui::placeFrame), the lamp window's and panel's aside
+    ExchangeWindow exchangeWindow;        // Training > Flashing-light exchange
+    AssessmentWindow assessmentWindow;    // Training > Flashing-light assessment
+    SignalDrillWindow signalDrillWindow;  // Training > Signal meanings
+    WindowPlacer windowPlacer;  // where each window opens (ui::placeFrame), the lamp window's and panel's aside
 
 private:
     // Help > Getting started (F1) and Help > Code chart, from the lamp window, the control panel and Getting started:
@@ -100,18 +104,25 @@ private:
     std::optional<InstantCopyWindow::RunSetup> instantCopySetup(QString* problem);
     // Instant copy's weights, read from the record when the window is asked for and after each run is kept.
     void readCharacterScores();
+    // The signal drill's weights from the record, into m_signalScores, then `then` (on the window's thread).
+    void readSignalScores(std::function<void()> then);
     void keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                          std::chrono::system_clock::time_point startedAt);
     // The rhythm in force and `timing`, as a kept check is described with them (record/entries.h).
     record::SentWith sentWith(const std::optional<SendingTiming>& timing) const;
     void connectExchange();
     void connectKeyer();
+    // Training > Flashing-light assessment: the window on the lamp, and each result kept (assessment_wiring.cpp).
+    void connectAssessment();
+    // Training > Signal meanings: the drill on the lamp, its weights from the record, each run kept.
+    void connectSignalDrill();
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
 
     std::chrono::system_clock::time_point m_sendingStartedAt;  // of the text being checked
     std::vector<trainer::CharacterScore> m_characterScores;    // instant copy's weights, as last read
+    std::vector<trainer::CharacterScore> m_signalScores;       // the signal drill's weights, as last read
     void connectCopyCheck();
     void connectTone();
 };
