@@ -423,6 +423,47 @@ protected:
     std::unique_ptr<ui::Program> m_program;
 };
 
+// The record's answer comes after start-up (its own thread): a Next lesson asked for before it waits for it, and then
+// takes the record's lesson, not lesson 1.
+TEST_F(KeptLessons, NextLessonBeforeTheRecordHasAnsweredWaitsForIt) {
+    {
+        record::CheckEntry twelve = record::entryFromCheck(trainer::checkCopy(U"kmiai kmiai", U"kmlai kmiai"));
+        twelve.startedAt = record::isoUtc(std::chrono::system_clock::now());
+        twelve.lesson = 12;
+        twelve.drill = "lesson";
+        record::RecordStore(recordPath()).add(twelve);
+    }
+    // A worker that answers only when told, as the record's thread answers a moment later.
+    class LaterWorker : public toolkit::Worker {
+    public:
+        void run(std::function<void()> work, std::function<void()> done) override {
+            m_jobs.emplace_back(std::move(work), std::move(done));
+        }
+        void finish() override {
+            for (auto& job : std::exchange(m_jobs, {})) job.first();
+        }
+        void answer() {
+            for (auto& job : std::exchange(m_jobs, {})) {
+                job.first();
+                job.second();
+            }
+        }
+
+    private:
+        std::vector<std::pair<std::function<void()>, std::function<void()>>> m_jobs;
+    } worker;
+    {
+        ui::Program program(m_scheduler, toolkit::inlineWorker(), QString(), QString::fromStdString(recordPath()),
+                            worker);
+        childOf<QAction>(program.controlPanel, "nextLessonAction")->trigger();
+        EXPECT_FALSE(program.lessonFlow.introducing().has_value()) << "no lesson before the record has answered";
+        worker.answer();
+        EXPECT_EQ(program.lessonFlow.introducing(), 12);
+        program.session.stop();
+    }
+    worker.finish();
+}
+
 // The lesson settings changed on the card are kept through a restart while remembering, and not before.
 TEST_F(KeptLessons, TheLessonSettingsAreKeptThroughARestartWhenRemembering) {
     const QString settingsPath = m_folder.filePath(QStringLiteral("settings.ini"));

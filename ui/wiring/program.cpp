@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "drills/custom_drill.h"
 #include "engine/sending_status.h"
@@ -128,9 +129,9 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     connectHelp();
     // Every Next lesson, the menu's item and its key as the copy check's button, takes the lesson flow.
     toolkit::qt::connectGuarded(&controlPanel, &ControlPanel::nextLessonRequested, &lessonFlow,
-                                [this] { lessonFlow.takeNextLesson(); });
+                                [this] { takeNextLesson(); });
     toolkit::qt::connectGuarded(&copyCheckWindow, &CopyCheckWindow::nextLessonRequested, &lessonFlow,
-                                [this](int) { lessonFlow.takeNextLesson(); });
+                                [this](int) { takeNextLesson(); });
     rememberSettings(settings, controlPanel, transceiverWindow, drillBuilderWindow, session);
     lessonFlow.keepSettings(settings);
     if (!settings.remembering()) lampWindow.showFirstRunLine();
@@ -210,7 +211,11 @@ void Program::connectDrills() {
 }
 
 void Program::connectRecord() {
-    recordKeeper.readHistory([this](trainer::History history) { session.training().setHistory(std::move(history)); });
+    recordKeeper.readHistory([this](trainer::History history) {
+        session.training().setHistory(std::move(history));
+        m_historyRead = true;
+        if (std::exchange(m_lessonWaitsForHistory, false)) toolkit::guarded([this] { lessonFlow.takeNextLesson(); });
+    });
     if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
         menu->addSeparator();
         menu->addAction(recordKeeper.keepAction());
@@ -304,6 +309,15 @@ void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers
                               std::chrono::system_clock::time_point startedAt) {
     recordKeeper.checkMade(record::instantCopyEntry(answers, startedAt, sentWith(session.timing())), false);
     readCharacterScores();  // after the run's write, for the next run
+}
+
+// The learner's place is the record's: a Next lesson asked for before the record has answered waits for it, rather
+// than start from lesson 1.
+void Program::takeNextLesson() {
+    if (m_historyRead)
+        lessonFlow.takeNextLesson();
+    else
+        m_lessonWaitsForHistory = true;
 }
 
 void Program::readCharacterScores() {

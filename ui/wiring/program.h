@@ -104,6 +104,7 @@ private:
     std::optional<InstantCopyWindow::RunSetup> instantCopySetup(QString* problem);
     // Instant copy's weights, read from the record when the window is asked for and after each run is kept.
     void readCharacterScores();
+    void takeNextLesson();
     // The signal drill's weights from the record, into m_signalScores, then `then` (on the window's thread).
     void readSignalScores(std::function<void()> then);
     void keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
@@ -122,6 +123,8 @@ private:
 
     std::chrono::system_clock::time_point m_sendingStartedAt;  // of the text being checked
     std::vector<trainer::CharacterScore> m_characterScores;    // instant copy's weights, as last read
+    bool m_historyRead = false;                                // the record has said where the learner stands
+    bool m_lessonWaitsForHistory = false;                      // Next lesson was asked for before it had
     std::vector<trainer::CharacterScore> m_signalScores;       // the signal drill's weights, as last read
     void connectCopyCheck();
     void connectTone();
