@@ -410,6 +410,14 @@ protected:
         childOf<QSpinBox>(builder, "groupsField")->setValue(groups);
         ASSERT_TRUE(builder.fillMemo());
     }
+    // A record whose latest lesson check is of lesson 12, not passed.
+    void keepACheckOfLessonTwelve() {
+        record::CheckEntry twelve = record::entryFromCheck(trainer::checkCopy(U"kmiai kmiai", U"kmlai kmiai"));
+        twelve.startedAt = record::isoUtc(std::chrono::system_clock::now());
+        twelve.lesson = 12;
+        twelve.drill = "lesson";
+        record::RecordStore(recordPath()).add(twelve);
+    }
     // What each reader of the learner's place says: Next lesson, Instant copy's lesson, Progress.
     void expectEveryReaderSays(int lesson) {
         EXPECT_EQ(m_program->lessonFlow.nextLesson(), lesson);
@@ -426,13 +434,7 @@ protected:
 // The record's answer comes after start-up (its own thread): a Next lesson asked for before it waits for it, and then
 // takes the record's lesson, not lesson 1.
 TEST_F(KeptLessons, NextLessonBeforeTheRecordHasAnsweredWaitsForIt) {
-    {
-        record::CheckEntry twelve = record::entryFromCheck(trainer::checkCopy(U"kmiai kmiai", U"kmlai kmiai"));
-        twelve.startedAt = record::isoUtc(std::chrono::system_clock::now());
-        twelve.lesson = 12;
-        twelve.drill = "lesson";
-        record::RecordStore(recordPath()).add(twelve);
-    }
+    keepACheckOfLessonTwelve();
     // A worker that answers only when told, as the record's thread answers a moment later.
     class LaterWorker : public toolkit::Worker {
     public:
@@ -500,13 +502,7 @@ TEST_F(KeptLessons, TheLessonSettingsAreKeptThroughARestartWhenRemembering) {
 // A record at lesson 12; Drill my mistakes is drawn from lesson 12, kept with no lesson, and a restart still offers
 // lesson 12.
 TEST_F(KeptLessons, DrillMyMistakesLeavesTheLearnerAtTheirLesson) {
-    {
-        record::CheckEntry twelve = record::entryFromCheck(trainer::checkCopy(U"kmiai kmiai", U"kmlai kmiai"));
-        twelve.startedAt = record::isoUtc(std::chrono::system_clock::now());
-        twelve.lesson = 12;
-        twelve.drill = "lesson";
-        record::RecordStore(recordPath()).add(twelve);
-    }
+    keepACheckOfLessonTwelve();
     ui::Program& program = start();
     expectEveryReaderSays(12);
     auto* drillMistakes = childOf<QPushButton>(program.copyCheckWindow, "mistakesDrillButton");
