@@ -71,6 +71,8 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       wpmDialog([this](const engine::WpmSetting& setting) { return describeWpm(setting); }, &controlPanel),
       lessonFlow(scheduler, session, lessonViews()),
       tonePlayer(scheduler),
+      sightPlayer(scheduler),
+      sightWindow(&controlPanel),
       m_exchangeHost(std::make_unique<SessionExchangeHost>(session)),
       exchangeWindow(scheduler, *m_exchangeHost, session),
       windowPlacer([](const QWidget& window) { return sizingOf(window); },
@@ -81,6 +83,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     connectRecord();
     connectInstantCopy();
     connectTone();
+    connectSight();
     // Check copy, Next lesson, Instant copy, Progress, Speed in words per minute and Sending practice work from every
     // window by their keys.
     for (QWidget* window : std::initializer_list<QWidget*>{&lampWindow, &transceiverWindow, &drillBuilderWindow,
@@ -474,6 +477,17 @@ void Program::connectSession() {
     panel.setSendingStatus(session.sendingStatus());
     panel.setSpeedStatus(session.speedStatus());
     panel.showFlashLimit(session.flashSafety().limitOn());
+}
+
+void Program::connectSight() {
+    lampWindow.showSight(sightPlayer);
+    QObject::connect(&controlPanel, &ControlPanel::sightConditionsRequested, &sightWindow, [this] {
+        sightWindow.showConditions(sightPlayer.conditions());
+        showAndRaise(sightWindow);
+    });
+    QObject::connect(&sightWindow, &SightWindow::conditionsChosen, &sightPlayer,
+                     [this](const engine::SightConditions& conditions) { sightPlayer.setConditions(conditions); });
+    keepSightConditions(settings, sightPlayer);
 }
 
 void Program::connectTone() {

@@ -23,7 +23,9 @@
 #include "ui/session/tone_player.h"
 #include "ui/session/record_keeper.h"
 #include "ui/windows/sending_practice_window.h"
+#include "ui/windows/sight_window.h"
 #include "ui/session/settings.h"
+#include "ui/session/sight_player.h"
 #include "ui/session/training_session.h"
 #include "ui/windows/transceiver_window.h"
 #include "ui/windows/wpm_dialog.h"
@@ -57,6 +59,8 @@ public:
     WpmDialog wpmDialog;                          // Training > Speed in words per minute
     LessonFlow lessonFlow;                        // Next lesson: introduces, fills and starts a lesson
     TonePlayer tonePlayer;                        // Training > Tone while lit: sounds while the lamp is lit
+    SightPlayer sightPlayer;                      // Training > Sight conditions: the scene the lamp is seen in
+    SightWindow sightWindow;
 
 private:
     class SessionExchangeHost;
@@ -107,6 +111,8 @@ private:
     std::chrono::system_clock::time_point m_sendingStartedAt;  // of the text being checked
     void connectCopyCheck();
     void connectTone();
+    // Sight conditions: the window sets them, the lamp window draws the lamp in them, the settings keep them.
+    void connectSight();
 };
 
 }  // namespace ui
