@@ -305,7 +305,7 @@ SightLook SightScene::lookAt(Millis time, const LampState& lamp) const {
         const Millis moment = lamp.litSince.value_or(time);
         const Millis at = moment - floorMod(moment, kSwellFrame);
         const double rest = 0.5 + 0.5 * (1 - swell);  // the lamp's centre above the wave line at rest, in lamp sizes
-        const double shift = -1.2 * swell * swellPosition(at);
+        const double shift = -1.6 * swell * swellPosition(at);
         const double above = rest + shift;
         const double room = (1 - m_scale) / 2;
         look.rise = std::clamp(shift * m_scale, -room, room);
