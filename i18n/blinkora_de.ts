@@ -2121,6 +2121,18 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <extracomment>The title of a chart&apos;s axis of percentages.</extracomment>
         <translation>%</translation>
     </message>
+    <message>
+        <source>Your accuracy under each set of sight conditions</source>
+        <translation>Ihre Genauigkeit unter jeder Einstellung der Sichtbedingungen</translation>
+    </message>
+    <message>
+        <source>%1: %2 % (checks: %3)</source>
+        <translation>%1: %2 % (Prüfungen: %3)</translation>
+    </message>
+    <message>
+        <source>Accuracy per sight condition: %1</source>
+        <translation>Genauigkeit je Sichtbedingung: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::RecordKeeper</name>
@@ -2315,7 +2327,7 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     </message>
 </context>
 <context>
-    <name>ui::SightWindow</name>
+    <name>ui::SightNames</name>
     <message>
         <source>Clear night</source>
         <translation>Klare Nacht</translation>
@@ -2363,6 +2375,13 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>%1 %2 %</source>
         <translation>%1 %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SightWindow</name>
+    <message>
+        <source>No conditions</source>
+        <translation>Keine Bedingungen</translation>
     </message>
     <message>
         <source>Sight conditions</source>

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "drills/custom_drill.h"
+#include "engine/sight_scene.h"
 
 namespace record {
 
@@ -42,6 +43,24 @@ std::vector<DayFigures> daysOf(const std::vector<CheckEntry>& checks) {
 }
 
 }  // namespace
+
+std::vector<SightFigures> sightsOf(const std::vector<CheckEntry>& checks) {
+    struct Sums {
+        std::int64_t sent = 0;
+        std::int64_t edits = 0;
+        std::int64_t checks = 0;
+    };
+    std::map<std::string, Sums> bySight;  // "" sorts first
+    for (const CheckEntry& check : checks) {
+        Sums& sums = bySight[check.sight ? engine::sightWithoutSeed(*check.sight) : std::string()];
+        sums.sent += static_cast<std::int64_t>(check.charactersSent);
+        sums.edits += static_cast<std::int64_t>(check.editDistance);
+        ++sums.checks;
+    }
+    std::vector<SightFigures> sights;
+    for (const auto& [sight, sums] : bySight) sights.push_back({sight, percentOf(sums.sent, sums.edits), sums.checks});
+    return sights;
+}
 
 std::vector<SendingDayFigures> sendingDaysOf(const std::vector<SendingEntry>& sendings) {
     struct Sums {
@@ -156,6 +175,7 @@ Progress progressFrom(const std::vector<CheckEntry>& checks, const std::vector<L
                       const std::vector<CharacterStats>& stats, std::vector<Confusion> confusions) {
     Progress progress;
     progress.days = daysOf(checks);
+    progress.sights = sightsOf(checks);
     progress.characters = charactersOf(stats);
     sortConfusions(confusions);
     progress.confusions = std::move(confusions);

@@ -117,6 +117,10 @@ CREATE VIEW sending_summary AS
     R"sql(
 ALTER TABLE checks ADD COLUMN drill TEXT NOT NULL DEFAULT 'other';
 )sql",
+    // The sight conditions each check was read in; the checks before them were read without.
+    R"sql(
+ALTER TABLE checks ADD COLUMN sight TEXT;
+)sql",
 };
 
 // Before version 5 every check made while the drill builder named a lesson was kept under it, a drill of mistakes
@@ -127,7 +131,7 @@ ALTER TABLE checks ADD COLUMN drill TEXT NOT NULL DEFAULT 'other';
 void redecideLessons(sqlite3* db);
 
 // What runs after each step's SQL, or nothing.
-void (*const kAfterSteps[kCurrentVersion])(sqlite3*) = {nullptr, nullptr, nullptr, nullptr, redecideLessons};
+void (*const kAfterSteps[kCurrentVersion])(sqlite3*) = {nullptr, nullptr, nullptr, nullptr, redecideLessons, nullptr};
 
 // What a file of each version holds, SQLite's own objects left out: "type name" pairs.
 std::set<std::string> objectsOf(int version) {
@@ -423,7 +427,7 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
     Statement check(
         m_db,
         "INSERT INTO checks(id, started_at, lesson, char_wpm, effective_wpm, rhythm, sent_text, copied_text,"
-        " characters_sent, edit_distance, accuracy, drill) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        " characters_sent, edit_distance, accuracy, drill, sight) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     check.bind(1, id)
         .bind(2, entry.startedAt)
         .bind(3, entry.lesson ? std::optional<std::int64_t>(*entry.lesson) : std::nullopt)
@@ -436,6 +440,7 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
         .bind(10, static_cast<std::int64_t>(entry.editDistance))
         .bind(11, entry.accuracy)
         .bind(12, entry.drill)
+        .bind(13, entry.sight)
         .run();
     const std::int64_t checkId = sqlite3_last_insert_rowid(m_db);
     Statement character(m_db,
@@ -513,7 +518,7 @@ std::vector<CheckEntry> RecordStore::checks(Characters withCharacters) {
     if (!database(false)) return entries;
     Statement checks(m_db,
                      "SELECT id, started_at, lesson, char_wpm, effective_wpm, rhythm, sent_text, copied_text, "
-                     "characters_sent, edit_distance, accuracy, drill FROM checks ORDER BY started_at, id");
+                     "characters_sent, edit_distance, accuracy, drill, sight FROM checks ORDER BY started_at, id");
     Statement characters(m_db,
                          "SELECT sent, copied, correct, recognition_ms FROM sent_characters WHERE check_id = ? "
                          "ORDER BY position");
@@ -530,6 +535,7 @@ std::vector<CheckEntry> RecordStore::checks(Characters withCharacters) {
         entry.editDistance = static_cast<std::size_t>(checks.integer(9));
         entry.accuracy = checks.real(10);
         entry.drill = checks.text(11);
+        if (!checks.isNull(12)) entry.sight = checks.text(12);
         if (withCharacters == Characters::Left) {
             entries.push_back(std::move(entry));
             continue;

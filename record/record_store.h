@@ -34,7 +34,7 @@ struct sqlite3;
 namespace record {
 
 // The version this program writes (PRAGMA user_version).
-inline constexpr int kCurrentVersion = 5;
+inline constexpr int kCurrentVersion = 6;
 
 // One character sent in a check, in the order sent. Word breaks are kept too: they count in the accuracy.
 struct SentCharacter {
@@ -58,6 +58,7 @@ struct CheckEntry {
     std::size_t editDistance = 0;
     double accuracy = 0;  // 0..1
     std::vector<SentCharacter> characters;
+    std::optional<std::string> sight;  // the sight conditions it was read in (engine::describeSight); nothing without
     friend bool operator==(const CheckEntry&, const CheckEntry&) = default;
 };
 

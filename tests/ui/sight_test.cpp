@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/sight_scene.h"
+#include "ui/widgets/sight_names.h"
 #include "ui/widgets/sight_view.h"
 #include "windows_fixture.h"
 
@@ -136,8 +137,8 @@ TEST_F(Sight, TheWindowSetsAPresetOrACustomMix) {
     presets->setCurrentIndex(0);
     emit presets->activated(0);
     EXPECT_FALSE(windows.sightPlayer.conditions().anyOn());
-    EXPECT_EQ(ui::SightWindow::describe("heavy swell #9"), "Heavy swell");
-    EXPECT_EQ(ui::SightWindow::describe("distance 50 swell 20 #3"), "Distance 50 %, Swell 20 %");
+    EXPECT_EQ(ui::SightNames::describe("heavy swell #9"), "Heavy swell");
+    EXPECT_EQ(ui::SightNames::describe("distance 50 swell 20 #3"), "Distance 50 %, Swell 20 %");
 }
 
 TEST(SightSettings, TheConditionsAreRememberedWithTheSettings) {

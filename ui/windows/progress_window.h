@@ -102,6 +102,7 @@ private:
     QList<QLabel*> m_dayLegend;
     QListWidget* m_lessons;
     QLabel* m_currentLesson;
+    QLabel* m_sightLine;  // accuracy per sight condition, shown once a check was read under one
     QChart* m_recognitionChart;
     QWidget* m_recognitionView;
 };

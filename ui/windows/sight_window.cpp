@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "toolkit/qt/accessible.h"
+#include "ui/widgets/sight_names.h"
 
 namespace ui {
 
@@ -22,56 +23,13 @@ constexpr int kCustomRow = kFirstPresetRow + int(engine::kSightPresets.size());
 
 }  // namespace
 
-QString SightWindow::presetName(engine::SightPreset preset) {
-    switch (preset) {
-        case engine::SightPreset::ClearNight:
-            return tr("Clear night");
-        case engine::SightPreset::HazyDusk:
-            return tr("Hazy dusk");
-        case engine::SightPreset::HeavySwell:
-            return tr("Heavy swell");
-        case engine::SightPreset::HarbourByDay:
-            return tr("Harbour by day");
-    }
-    return {};
-}
-
-QString SightWindow::conditionName(engine::SightCondition condition) {
-    switch (condition) {
-        case engine::SightCondition::Distance:
-            return tr("Distance");
-        case engine::SightCondition::Haze:
-            return tr("Haze");
-        case engine::SightCondition::Scintillation:
-            return tr("Scintillation");
-        case engine::SightCondition::Swell:
-            return tr("Swell");
-        case engine::SightCondition::Daylight:
-            return tr("Daylight");
-        case engine::SightCondition::OtherLights:
-            return tr("Other lights");
-    }
-    return {};
-}
-
-QString SightWindow::describe(const QString& kept) {
-    const auto conditions = engine::readSight(kept.toStdString());
-    if (!conditions || !conditions->anyOn()) return conditions ? tr("No conditions") : kept;
-    if (const auto preset = engine::presetOf(*conditions)) return presetName(*preset);
-    QStringList parts;
-    for (engine::SightCondition condition : engine::kSightConditions)
-        if (const double strength = conditions->strength(condition); strength > 0)
-            parts << tr("%1 %2 %").arg(conditionName(condition)).arg(std::lround(strength * 100));
-    return parts.join(QStringLiteral(", "));
-}
-
 SightWindow::SightWindow(QWidget* parent)
     : QDialog(parent), m_presetBox(new QComboBox(this)), m_seedField(new QSpinBox(this)) {
     setObjectName(QStringLiteral("SightWindow"));
     setWindowTitle(tr("Sight conditions"));
     m_presetBox->setObjectName(QStringLiteral("sightPresetBox"));
     m_presetBox->addItem(tr("No conditions"));
-    for (engine::SightPreset preset : engine::kSightPresets) m_presetBox->addItem(presetName(preset));
+    for (engine::SightPreset preset : engine::kSightPresets) m_presetBox->addItem(SightNames::presetName(preset));
     m_presetBox->addItem(tr("Custom"));
     toolkit::qt::setAccessibleText(m_presetBox, tr("Conditions"),
                                    tr("A preset of the conditions, or Custom for the strengths below"));
@@ -94,9 +52,9 @@ SightWindow::SightWindow(QWidget* parent)
         field->setRange(0, 100);
         field->setSuffix(QStringLiteral(" %"));
         field->setToolTip(tips[index]);
-        toolkit::qt::setAccessibleText(field, conditionName(condition), tips[index]);
+        toolkit::qt::setAccessibleText(field, SightNames::conditionName(condition), tips[index]);
         connect(field, &QSpinBox::valueChanged, this, &SightWindow::strengthChanged);
-        form->addRow(conditionName(condition) + QLatin1Char(':'), field);
+        form->addRow(SightNames::conditionName(condition) + QLatin1Char(':'), field);
         m_strengths[index] = field;
     }
     m_seedField->setObjectName(QStringLiteral("sightSeedField"));

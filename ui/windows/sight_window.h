@@ -18,13 +18,6 @@ class SightWindow : public QDialog {
 public:
     explicit SightWindow(QWidget* parent = nullptr);
 
-    // The name of a preset, and of a condition, in the language installed.
-    static QString presetName(engine::SightPreset preset);
-    static QString conditionName(engine::SightCondition condition);
-    // A kept description ("heavy swell #7", "distance 50 #3") in the language installed, the seed left out:
-    // "Heavy swell", "Distance 50 %"; "No conditions" for an empty one.
-    static QString describe(const QString& kept);
-
     // Shows `conditions` without announcing them.
     void showConditions(const engine::SightConditions& conditions);
     engine::SightConditions conditions() const;

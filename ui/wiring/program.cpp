@@ -236,7 +236,12 @@ void Program::keepLastCheck() {
         record::checkEntry(*check, m_sendingStartedAt, std::chrono::system_clock::now(), sentWith(session.timing()));
     entry.lesson = training.lastCheckDrill().lesson;
     entry.drill = std::string(trainer::nameOf(training.lastCheckDrill().kind));
-    recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
+    recordKeeper.checkMade(inSight(entry), training.lastCheckReplacedEarlier());
+}
+
+record::CheckEntry Program::inSight(record::CheckEntry entry) const {
+    if (const std::string sight = engine::describeSight(sightPlayer.conditions()); !sight.empty()) entry.sight = sight;
+    return entry;
 }
 
 record::SentWith Program::sentWith(const std::optional<SendingTiming>& timing) const {
@@ -292,7 +297,7 @@ std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* pr
 
 void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                               std::chrono::system_clock::time_point startedAt) {
-    recordKeeper.checkMade(record::instantCopyEntry(answers, startedAt, sentWith(session.timing())), false);
+    recordKeeper.checkMade(inSight(record::instantCopyEntry(answers, startedAt, sentWith(session.timing()))), false);
 }
 
 // Training > Flashing-light exchange: the window, and each copy checked in it kept like any check.
@@ -317,7 +322,7 @@ void Program::connectExchange() {
                                     record::CheckEntry entry = record::checkEntry(
                                         check, startedAt, std::chrono::system_clock::now(), sentWith(timing));
                                     entry.drill = std::string(trainer::nameOf(trainer::DrillKind::Exchange));
-                                    recordKeeper.checkMade(entry, false);
+                                    recordKeeper.checkMade(inSight(entry), false);
                                 });
     toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
                                 [this](const keying::SendingSession& session) {

@@ -103,6 +103,8 @@ private:
                          std::chrono::system_clock::time_point startedAt);
     // The rhythm in force and `timing`, as a kept check is described with them (record/entries.h).
     record::SentWith sentWith(const std::optional<SendingTiming>& timing) const;
+    // `entry` with the sight conditions in force, as a kept check is described with them.
+    record::CheckEntry inSight(record::CheckEntry entry) const;
     void connectExchange();
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
