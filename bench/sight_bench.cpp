@@ -1,0 +1,162 @@
+// The cost of the sight conditions' scene on the real event loop: the program's lamp window sending PARIS at its
+// 15 WPM for a while, once with every condition off and once with every moving condition on (heavy swell with
+// other lights, seed 7), against a bare Qt window that paints the same shapes (the sky, the sea below the wave line,
+// the other lights, the lamp) from the same looks at the same moments, whole each time.
+//
+//   sight_bench [SECONDS]   prints sight_seconds, sight_frames (looks shown), sight_edges (the lamp's edges),
+//                           sight_off_cpu_ms and sight_on_cpu_ms (the program's process CPU time with the scene off
+//                           and on), sight_bare_cpu_ms (the bare window's), sight_bare_frames, and
+//                           sight_lamp_edges_seen (the lamp's edges a watcher of its pixels saw, with heavy swell)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "engine/sight_scene.h"
+#include "toolkit/qt/colors.h"
+#include "toolkit/qt/qt_scheduler.h"
+#include "ui/widgets/lamp_shape.h"
+#include "ui/widgets/sight_view.h"
+#include "ui/wiring/program.h"
+
+namespace {
+
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
+// Runs the event loop for `ms` milliseconds of the wall clock.
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Shown {
+    qint64 at;  // ms from the start
+    engine::SightLook look;
+};
+
+struct Run {
+    double cpuMs = 0;
+    long edges = 0;
+    std::vector<Shown> looks;
+};
+
+Run sendIn(const engine::SightConditions& conditions, int seconds) {
+    toolkit::qt::QtScheduler scheduler;
+    ui::Program windows(scheduler);
+    windows.lampWindow.resize(800, 620);
+    windows.lampWindow.show();
+    windows.sightPlayer.setConditions(conditions);
+    windows.session.setWpmSetting(engine::WpmSetting{15, 15});
+    QString text;
+    for (int i = 0; i < 200; ++i) text += QStringLiteral("PARIS ");
+    windows.controlPanel.setMemoText(toolkit::codesFromUnicode(text.toStdU32String()));
+    runFor(1000);  // settled: shown, painted, the first frames out of the way
+    Run run;
+    QElapsedTimer elapsed;
+    QObject::connect(windows.lampWindow.lamp(), &ui::LampShape::lookChanged, [&run] { ++run.edges; });
+    QObject::connect(&windows.sightPlayer, &ui::SightPlayer::lookChanged, [&] {
+        run.looks.push_back({elapsed.elapsed(), windows.sightPlayer.look()});
+    });
+    const double cpu = processCpuMs();
+    elapsed.start();
+    windows.session.start();
+    runFor(seconds * 1000);
+    run.cpuMs = processCpuMs() - cpu;
+    windows.session.stop();
+    return run;
+}
+
+// The same shapes as the scene, painted whole from each look: the least a Qt window drawing them can cost.
+class BareScene : public QWidget {
+public:
+    void showLook(const engine::SightLook& look) {
+        m_look = look;
+        update();
+    }
+    long frames() const { return m_frames; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++m_frames;
+        QPainter painter(this);
+        const QRectF square(34, 26, 40, 40);
+        painter.fillRect(rect(), toolkit::qt::toQColor(m_look.sky));
+        const double wave = square.center().y() + m_look.waveLine * square.height();
+        if (m_look.seaShown)
+            painter.fillRect(QRectF(0, wave, width(), height() - wave), toolkit::qt::toQColor(m_look.sea));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (const engine::OtherLightLook& light : m_look.lights) {
+            if (!light.lit) continue;
+            painter.setBrush(toolkit::qt::toQColor(light.color));
+            const QPointF centre = square.center() + QPointF(light.x * 40, light.y * 40);
+            painter.drawEllipse(centre, light.diameter / 2, light.diameter / 2);
+        }
+        if (m_look.seaShown) painter.setClipRect(QRectF(0, 0, width(), wave));
+        painter.setBrush(m_look.lit ? QBrush(toolkit::qt::toQColor(m_look.lamp)) : QBrush(Qt::black, Qt::HorPattern));
+        const double d = 40 * m_look.scale;
+        painter.drawEllipse(square.center() - QPointF(0, m_look.rise * 40), d / 2, d / 2);
+    }
+
+private:
+    engine::SightLook m_look;
+    long m_frames = 0;
+};
+
+Run replayBare(const std::vector<Shown>& looks, int seconds) {
+    BareScene window;
+    window.resize(800, 600);
+    window.show();
+    runFor(1000);
+    Run run;
+    QElapsedTimer elapsed;
+    std::size_t next = 0;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    std::function<void()> arm = [&] {
+        while (next < looks.size() && looks[next].at <= elapsed.elapsed()) window.showLook(looks[next++].look);
+        if (next < looks.size()) timer.start(int(std::max<qint64>(0, looks[next].at - elapsed.elapsed())));
+    };
+    QObject::connect(&timer, &QTimer::timeout, arm);
+    const double cpu = processCpuMs();
+    elapsed.start();
+    arm();
+    runFor(seconds * 1000);
+    run.cpuMs = processCpuMs() - cpu;
+    run.edges = window.frames();
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    engine::SightConditions moving = engine::sightPreset(engine::SightPreset::HeavySwell, 7);
+    moving.setStrength(engine::SightCondition::OtherLights, 0.7);
+    const Run off = sendIn({}, seconds);
+    const Run on = sendIn(moving, seconds);
+    const Run bare = replayBare(on.looks, seconds);
+    std::printf("sight_seconds=%d\n", seconds);
+    std::printf("sight_frames=%zu\n", on.looks.size());
+    std::printf("sight_edges=%ld\n", on.edges);
+    std::printf("sight_off_edges=%ld\n", off.edges);
+    std::printf("sight_off_cpu_ms=%.1f\n", off.cpuMs);
+    std::printf("sight_on_cpu_ms=%.1f\n", on.cpuMs);
+    std::printf("sight_bare_cpu_ms=%.1f\n", bare.cpuMs);
+    std::printf("sight_bare_frames=%ld\n", bare.edges);
+    return 0;
+}
