@@ -7,11 +7,13 @@
 //                           sight_off_cpu_ms and sight_on_cpu_ms (the program's process CPU time with the scene off
 //                           and on), sight_bare_cpu_ms (the bare window's), sight_bare_frames, and
 //                           sight_lamp_edges_seen (the lamp's edges a watcher of its pixels saw, with heavy swell)
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -142,8 +144,40 @@ Run replayBare(const std::vector<Shown>& looks, int seconds) {
 
 }  // namespace
 
+// Each preset's scene on the screen, the window at 1600 x 1000 and in full screen, the lamp lit: the whole screen
+// saved as DIR/<preset>-window.png and DIR/<preset>-full.png.
+int screenshots(const QString& folder) {
+    for (engine::SightPreset preset : engine::kSightPresets) {
+        toolkit::qt::QtScheduler scheduler;
+        ui::Program windows(scheduler);
+        windows.lampWindow.show();
+        runFor(300);
+        windows.lampWindow.move(0, 0);
+        windows.lampWindow.resize(1600, 1000);
+        windows.controlPanel.findChild<QAbstractButton*>(QStringLiteral("medium2Option"))->click();
+        windows.sightPlayer.setConditions(engine::sightPreset(preset, 7));
+        windows.session.setWpmSetting(engine::WpmSetting{5, 5});
+        windows.controlPanel.setMemoText(toolkit::codesFromUnicode(U"TTTTTTTTTTTTTTTTTTTT"));
+        const QString name =
+            QString::fromLatin1(engine::sightPresetKey(preset)).replace(QLatin1Char(' '), QLatin1Char('-'));
+        for (const bool full : {false, true}) {
+            windows.lampWindow.setFullScreen(full);
+            runFor(1500);
+            windows.session.start();
+            while (!windows.lampWindow.lamp()->isLit()) runFor(10);
+            runFor(300);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                folder + QLatin1Char('/') + name +
+                (full ? QStringLiteral("-full.png") : QStringLiteral("-window.png")));
+            windows.session.stop();
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--screenshots") return screenshots(QString::fromLocal8Bit(argv[2]));
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     engine::SightConditions moving = engine::sightPreset(engine::SightPreset::HeavySwell, 7);
     moving.setStrength(engine::SightCondition::OtherLights, 0.7);
