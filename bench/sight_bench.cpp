@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -175,8 +176,75 @@ int screenshots(const QString& folder) {
     return 0;
 }
 
+// The lamp watched from outside, as the X server shows it: heavy swell, seed 7, PARIS three times at 15 WPM. Every
+// 4 ms the lamp's square is read back from the screen; each change seen between lit (some pixel far brighter than the
+// sky) and dark is put down to the timeline's last edge before it. Prints watch_flashes (the timeline's),
+// watch_seen (the flashes seen), watch_edges (each seen edge at its timeline time from the first lit edge, "+" lit,
+// "-" dark), watch_unmatched
+// (changes seen with no such edge before them, or not of its kind) and watch_lag_ms (the most a change was seen after
+// its edge).
+int watch() {
+    toolkit::qt::QtScheduler scheduler;
+    ui::Program windows(scheduler);
+    windows.lampWindow.show();
+    windows.lampWindow.move(0, 0);
+    windows.controlPanel.findChild<QAbstractButton*>(QStringLiteral("small2Option"))->click();
+    windows.session.flashSafety().setChoice(false);  // no notice over the lamp: the timeline as sent
+    windows.sightPlayer.setConditions(engine::sightPreset(engine::SightPreset::HeavySwell, 7));
+    windows.session.setWpmSetting(engine::WpmSetting{15, 15});
+    windows.controlPanel.setMemoText(toolkit::codesFromUnicode(U"PARIS PARIS PARIS"));
+    runFor(1500);
+    std::vector<std::pair<toolkit::Millis, bool>> timeline;
+    toolkit::Millis start = 0;
+    QObject::connect(windows.lampWindow.lamp(), &ui::LampShape::lookChanged, [&](bool lit) {
+        timeline.push_back({scheduler.now() - start, lit});
+    });
+    std::string edges;
+    int seen = 0;
+    int unmatched = 0;
+    toolkit::Millis lag = 0;
+    bool was = false;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const QRect square(windows.lampWindow.lamp()->mapToGlobal(QPoint(0, 0)), windows.lampWindow.lamp()->size());
+        const QImage image = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, square.x(), square.y(), square.width(), square.height())
+                                 .toImage();
+        const double sky = toolkit::relativeLuminance(windows.sightPlayer.look().sky);
+        bool lit = false;
+        for (int y = 0; y < image.height() && !lit; ++y)
+            for (int x = 0; x < image.width() && !lit; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                lit = toolkit::relativeLuminance(
+                          {std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())}) > sky + 0.2;
+            }
+        if (lit == was) return;
+        was = lit;
+        seen += lit ? 1 : 0;
+        if (timeline.empty() || timeline.back().second != lit) {
+            ++unmatched;
+            return;
+        }
+        lag = std::max(lag, scheduler.now() - start - timeline.back().first);
+        if (!edges.empty()) edges += ',';
+        edges += lit ? '+' : '-';
+        edges += std::to_string(timeline.back().first - timeline.front().first);  // from the first lit edge
+    });
+    start = scheduler.now();
+    windows.session.start();
+    poll.start(4);
+    QElapsedTimer limit;
+    limit.start();
+    while ((!windows.session.engine().isIdle() || was) && limit.elapsed() < 60'000) runFor(50);
+    std::printf("watch_flashes=%zu\nwatch_seen=%d\nwatch_unmatched=%d\nwatch_lag_ms=%lld\nwatch_edges=%s\n",
+                timeline.size() / 2, seen, unmatched, static_cast<long long>(lag), edges.c_str());
+    return 0;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--watch") return watch();
     if (argc > 2 && QByteArray(argv[1]) == "--screenshots") return screenshots(QString::fromLocal8Bit(argv[2]));
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     engine::SightConditions moving = engine::sightPreset(engine::SightPreset::HeavySwell, 7);

@@ -1,8 +1,8 @@
 // Sight conditions in the program: the lamp window draws the scene, the flashes keep their timeline, the window of
 // Training > Sight conditions sets them and the remembered settings keep them.
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <set>
@@ -38,11 +38,13 @@ struct Watched {
 };
 
 // Sends `text` in a program of its own on a virtual clock, watching the lamp's pixels at every event of the clock.
-Watched watchSending(const engine::SightConditions& conditions, const toolkit::CodeText& text) {
+Watched watchSending(const engine::SightConditions& conditions, const toolkit::CodeText& text,
+                     toolkit::Millis runningBefore = 0) {
     toolkit::VirtualScheduler scheduler;
     ui::Program windows(scheduler);
     windows.lampWindow.show();
     windows.sightPlayer.setConditions(conditions);
+    scheduler.advance(runningBefore);
     Watched watched;
     const toolkit::Millis start = scheduler.now();
     QObject::connect(windows.lampWindow.lamp(), &LampShape::lookChanged, [&](bool lit) {
@@ -104,7 +106,8 @@ TEST(SightSwell, HeavySwellShowsTheSameEdgesTwiceAndEachOnTheTimeline) {
     const toolkit::CodeText text = toolkit::codesFromUnicode(U"PARIS PARIS PARIS PARIS PARIS PARIS");
     const engine::SightConditions swell = engine::sightPreset(engine::SightPreset::HeavySwell, 7);
     const Watched first = watchSending(swell, text);
-    const Watched second = watchSending(swell, text);
+    // The scene counts from Start: a program that had run a while before shows the same.
+    const Watched second = watchSending(swell, text, 12'345);
     EXPECT_EQ(first.edges, second.edges);
     EXPECT_EQ(first.timeline, second.timeline);
     std::set<toolkit::Millis> timelineEdges;

@@ -31,11 +31,18 @@ void SightPlayer::setLamp(bool lit, toolkit::Rgb color) {
     show();
 }
 
+void SightPlayer::startClock() {
+    m_origin = m_scheduler.now();
+    show();
+}
+
 // The look now, and the frame timer set for its next change.
 void SightPlayer::show() {
-    const toolkit::Millis now = m_scheduler.now();
-    engine::SightLook look = m_scene.lookAt(now, m_lamp);
-    const std::optional<toolkit::Millis> next = m_scene.nextChange(now, m_lamp);
+    const toolkit::Millis now = m_scheduler.now() - m_origin;
+    engine::LampState lamp = m_lamp;
+    if (lamp.litSince) *lamp.litSince -= m_origin;
+    engine::SightLook look = m_scene.lookAt(now, lamp);
+    const std::optional<toolkit::Millis> next = m_scene.nextChange(now, lamp);
     m_frame.setEnabled(false);
     if (next) {
         m_frame.setInterval(static_cast<std::uint32_t>(*next - now));

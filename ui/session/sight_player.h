@@ -24,6 +24,9 @@ public:
     void setLampView(const engine::LampView& view);
     // The lamp lit in `color`, or dark, from now on the session's clock.
     void setLamp(bool lit, toolkit::Rgb color);
+    // Sending begins: the scene's time counts from now, so the same seed shows the same scene to the same flashes
+    // however long the program had run before.
+    void startClock();
 
     const engine::SightLook& look() const { return m_look; }
     // The frame timer is waiting for the next change of the look.
@@ -42,6 +45,7 @@ private:
     engine::SightScene m_scene;
     engine::LampView m_view;
     engine::LampState m_lamp;
+    toolkit::Millis m_origin = 0;  // the session's time the scene's counts from
     engine::SightLook m_look;
     toolkit::Timer m_frame;
 };

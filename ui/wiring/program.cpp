@@ -492,6 +492,9 @@ void Program::connectSight() {
     });
     QObject::connect(&sightWindow, &SightWindow::conditionsChosen, &sightPlayer,
                      [this](const engine::SightConditions& conditions) { sightPlayer.setConditions(conditions); });
+    QObject::connect(&session, &TrainingSession::sendingChanged, &sightPlayer, [this](bool sending) {
+        if (sending) sightPlayer.startClock();
+    });
     keepSightConditions(settings, sightPlayer);
 }
 
