@@ -1,5 +1,6 @@
 // Sight conditions in the program: the lamp window draws the scene, the flashes keep their timeline, the window of
 // Training > Sight conditions sets them and the remembered settings keep them.
+#include <QAction>
 #include <QComboBox>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -126,6 +127,11 @@ TEST(SightSwell, HeavySwellShowsTheSameEdgesTwiceAndEachOnTheTimeline) {
 
 TEST_F(Sight, TheWindowSetsAPresetOrACustomMix) {
     ui::SightWindow& window = windows.sightWindow;
+    // Training > Sight conditions opens it on the conditions in force.
+    windows.sightPlayer.setConditions(engine::sightPreset(engine::SightPreset::ClearNight, 5));
+    childOf<QAction>(panel, "sightConditionsAction")->trigger();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.conditions(), engine::sightPreset(engine::SightPreset::ClearNight, 5));
     auto* presets = childOf<QComboBox>(window, "sightPresetBox");
     auto* swell = childOf<QSpinBox>(window, "swellStrength");
     auto* seed = childOf<QSpinBox>(window, "sightSeedField");
