@@ -3,7 +3,7 @@
 //
 //   blinkora_bench BUILD_DIR DOCUMENT [PART...]
 //
-// PART: startup, idle, timing, cpu, memo, receiving, shapes, record, keying. With parts named, only they run, and their
+// PART: startup, idle, timing, cpu, memo, receiving, shapes, record, keying, sight. With parts named, only they run, and their
 // rows are printed without writing the document.
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -52,6 +52,7 @@ struct Programs {
     std::string shapes;     // the memo with texts of every shape
     std::string record;     // the training record at a learner's scale
     std::string keying;     // the keying decoder's accuracy
+    std::string sight;      // the sight conditions' scene against a bare window
 };
 
 double number(const Figures& figures, const std::string& key) {
@@ -378,6 +379,11 @@ void measureKeying(const Programs& programs, Figures& figures) {
     figures.insert(part.begin(), part.end());
 }
 
+void measureSight(const Programs& programs, Figures& figures) {
+    const Figures part = bench::collect(bench::spawnProgram({programs.sight, "20"}));
+    figures.insert(part.begin(), part.end());
+}
+
 bench::Machine machine(const Figures& figures) {
     bench::Machine result;
     std::ifstream cpuinfo("/proc/cpuinfo");
@@ -415,13 +421,15 @@ int main(int argc, char* argv[]) {
                             build + "/bench/bare_window",     build + "/bench/bare_window_tone",
                             build + "/bench/timing_bench",    build + "/bench/memo_bench",
                             build + "/bench/receiving_bench", build + "/bench/shapes_bench",
-                            build + "/bench/record_bench",    build + "/bench/keying_bench"};
+                            build + "/bench/record_bench",    build + "/bench/keying_bench",
+                            build + "/bench/sight_bench"};
     const std::set<std::string> parts(argv + 3, argv + argc);
     Figures figures;
     const std::pair<const char*, std::function<void(const Programs&, Figures&)>> steps[] = {
         {"startup", measureStartUp}, {"idle", measureIdle},     {"timing", measureTiming},
         {"cpu", measureCpu},         {"memo", measureMemo},     {"receiving", measureReceiving},
         {"shapes", measureShapes},   {"record", measureRecord}, {"keying", measureKeying},
+        {"sight", measureSight},
     };
     for (const auto& [part, step] : steps) {
         if (!parts.empty() && parts.count(part) == 0) continue;

@@ -339,6 +339,20 @@ void keyingRows(const Figures& f, std::vector<Row>& rows) {
     }
 }
 
+void sightRows(const Figures& f, std::vector<Row>& rows) {
+    const double frames = value(f, "sight_frames");
+    const double edges = value(f, "sight_edges");
+    const double scene = value(f, "sight_on_cpu_ms") - value(f, "sight_off_cpu_ms");
+    const double bare = value(f, "sight_bare_cpu_ms");
+    rows.push_back({"Sight conditions' scene (heavy swell, other lights): CPU per frame, over the same sending without",
+                    format("%.3f ms (%.0f frames in %.0f s; ", scene / frames, frames, value(f, "sight_seconds")) +
+                        format("a bare window painting the same: %.3f ms)", bare / value(f, "sight_bare_frames")),
+                    "<= the bare window's", !(scene / frames > bare / value(f, "sight_bare_frames"))});
+    rows.push_back({"Sight conditions' scene: CPU per edge of the lamp",
+                    format("%.2f ms (%.0f edges; the bare window: %.2f ms)", scene / edges, edges, bare / edges),
+                    "<= the bare window's", !(scene > bare)});
+}
+
 std::vector<Row> tableRows(const Figures& figures) {
     std::vector<Row> rows;
     edgeRows(figures, rows);
@@ -352,6 +366,7 @@ std::vector<Row> tableRows(const Figures& figures) {
     shapeRows(figures, rows);
     recordRows(figures, rows);
     keyingRows(figures, rows);
+    sightRows(figures, rows);
     return rows;
 }
 

@@ -1741,6 +1741,14 @@ Die Lampe sandte Teil 1 in %9 und Teil 2 in %10.</translation>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>Sight con&amp;ditions…</source>
+        <translation>S&amp;ichtbedingungen…</translation>
+    </message>
+    <message>
+        <source>Distance, haze, scintillation, swell, daylight and other lights around the lamp</source>
+        <translation>Entfernung, Dunst, Szintillation, Seegang, Tageslicht und andere Lichter um die Lampe</translation>
+    </message>
 </context>
 <context>
     <name>ui::CopyCheckWindow</name>
@@ -2853,6 +2861,18 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <source>not passed</source>
         <translation>nicht bestanden</translation>
     </message>
+    <message>
+        <source>Your accuracy under each set of sight conditions</source>
+        <translation>Ihre Genauigkeit unter jeder Einstellung der Sichtbedingungen</translation>
+    </message>
+    <message>
+        <source>%1: %2 % (checks: %3)</source>
+        <translation>%1: %2 % (Prüfungen: %3)</translation>
+    </message>
+    <message>
+        <source>Accuracy per sight condition: %1</source>
+        <translation>Genauigkeit je Sichtbedingung: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::RecordKeeper</name>
@@ -3064,6 +3084,140 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>Your settings could not be written to &quot;%1&quot;: %2. The file keeps what it held before, and the next change tries again</source>
         <translation>Ihre Einstellungen konnten nicht in „%1“ geschrieben werden: %2. Die Datei behält ihren bisherigen Inhalt, und die nächste Änderung versucht es erneut</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SightNames</name>
+    <message>
+        <source>Clear night</source>
+        <translation>Klare Nacht</translation>
+    </message>
+    <message>
+        <source>Hazy dusk</source>
+        <translation>Dunstige Dämmerung</translation>
+    </message>
+    <message>
+        <source>Heavy swell</source>
+        <translation>Schwerer Seegang</translation>
+    </message>
+    <message>
+        <source>Harbour by day</source>
+        <translation>Hafen bei Tag</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>Haze</source>
+        <translation>Dunst</translation>
+    </message>
+    <message>
+        <source>Scintillation</source>
+        <translation>Szintillation</translation>
+    </message>
+    <message>
+        <source>Swell</source>
+        <translation>Seegang</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>Other lights</source>
+        <translation>Andere Lichter</translation>
+    </message>
+    <message>
+        <source>No conditions</source>
+        <translation>Keine Bedingungen</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SightWindow</name>
+    <message>
+        <source>No conditions</source>
+        <translation>Keine Bedingungen</translation>
+    </message>
+    <message>
+        <source>Sight conditions</source>
+        <translation>Sichtbedingungen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>A preset of the conditions, or Custom for the strengths below</source>
+        <translation>Eine Vorgabe der Bedingungen, oder Eigene für die Stärken darunter</translation>
+    </message>
+    <message>
+        <source>&amp;Conditions:</source>
+        <translation>&amp;Bedingungen:</translation>
+    </message>
+    <message>
+        <source>The lamp smaller and dimmer, down to a few pixels</source>
+        <translation>Die Lampe kleiner und schwächer, bis auf wenige Pixel</translation>
+    </message>
+    <message>
+        <source>The lamp&apos;s contrast against a hazy sky lowered, towards the threshold of seeing it</source>
+        <translation>Der Kontrast der Lampe vor einem dunstigen Himmel gesenkt, bis nahe an die Sichtbarkeitsschwelle</translation>
+    </message>
+    <message>
+        <source>The lit lamp&apos;s brightness varies at random a few times a second</source>
+        <translation>Die Helligkeit der leuchtenden Lampe schwankt zufällig, einige Male pro Sekunde</translation>
+    </message>
+    <message>
+        <source>The lamp rises and falls, and the wave line hides part of some flashes</source>
+        <translation>Die Lampe hebt und senkt sich, und die Wellenlinie verdeckt einen Teil mancher Lichtblitze</translation>
+    </message>
+    <message>
+        <source>A bright sky behind the lamp</source>
+        <translation>Ein heller Himmel hinter der Lampe</translation>
+    </message>
+    <message>
+        <source>Steady and flashing lights near the lamp, each with a lighthouse&apos;s or a harbour&apos;s characteristic</source>
+        <translation>Feste und blinkende Lichter nahe der Lampe, jedes mit der Kennung eines Leuchtturms oder Hafens</translation>
+    </message>
+    <message>
+        <source>The same seed shows the same scene again, flash for flash</source>
+        <translation>Derselbe Startwert zeigt dieselbe Szene wieder, Lichtblitz für Lichtblitz</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+    <message>
+        <source>Caption of the field beside it</source>
+        <translation>Beschriftung des Feldes daneben</translation>
+    </message>
+    <message>
+        <source>The flashes keep their timing: only what you see of them changes.</source>
+        <translation>Die Lichtblitze behalten ihr Timing: nur was Sie von ihnen sehen, ändert sich.</translation>
+    </message>
+    <message>
+        <source>What the conditions change</source>
+        <translation>Was die Bedingungen ändern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes; the conditions stay as set</source>
+        <translation>Schließt; die Bedingungen bleiben wie eingestellt</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "drills/custom_drill.h"
+#include "engine/sight_scene.h"
 
 namespace record {
 
@@ -48,6 +49,44 @@ std::vector<DayTotals> dayTotalsOf(const std::vector<CheckEntry>& checks) {
 }
 
 }  // namespace
+
+std::vector<SightFigures> sightsFrom(const std::vector<DayTotals>& days, const std::vector<SightTotals>& sighted) {
+    struct Sums {
+        std::int64_t sent = 0;
+        std::int64_t edits = 0;
+        std::int64_t checks = 0;
+    };
+    std::map<std::string, Sums> bySight;  // "" sorts first: the checks read with no conditions
+    Sums& plain = bySight[std::string()];
+    for (const DayTotals& day : days) {
+        plain.sent += day.charactersSent;
+        plain.edits += day.editDistance;
+        plain.checks += day.checks;
+    }
+    for (const SightTotals& kept : sighted) {
+        Sums& sums = bySight[engine::sightWithoutSeed(kept.sight)];
+        sums.sent += kept.charactersSent;
+        sums.edits += kept.editDistance;
+        sums.checks += kept.checks;
+        plain.sent -= kept.charactersSent;
+        plain.edits -= kept.editDistance;
+        plain.checks -= kept.checks;
+    }
+    if (plain.checks <= 0) bySight.erase(std::string());
+    std::vector<SightFigures> sights;
+    for (const auto& [sight, sums] : bySight) sights.push_back({sight, percentOf(sums.sent, sums.edits), sums.checks});
+    return sights;
+}
+
+std::vector<SightFigures> sightsOf(const std::vector<CheckEntry>& checks) {
+    std::vector<SightTotals> sighted;
+    for (const CheckEntry& check : checks) {
+        if (!check.sight) continue;
+        sighted.push_back({*check.sight, 1, static_cast<std::int64_t>(check.charactersSent),
+                           static_cast<std::int64_t>(check.editDistance)});
+    }
+    return sightsFrom(dayTotalsOf(checks), sighted);
+}
 
 std::vector<SendingDayFigures> sendingDaysOf(const std::vector<SendingEntry>& sendings) {
     struct Sums {
@@ -174,13 +213,16 @@ Progress progressFrom(const std::vector<DayTotals>& days, const std::vector<Less
 }  // namespace
 
 Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<CharacterStats>& stats) {
-    return progressFrom(dayTotalsOf(checks), lessonChecksOf(checks), stats, confusionsOf(checks));
+    Progress progress = progressFrom(dayTotalsOf(checks), lessonChecksOf(checks), stats, confusionsOf(checks));
+    progress.sights = sightsOf(checks);
+    return progress;
 }
 
 Progress progressOf(RecordStore& store) {
-    Progress progress =
-        progressFrom(store.dayTotals(), store.lessonChecks(), store.characterStats(), store.confusions());
+    const std::vector<DayTotals> days = store.dayTotals();
+    Progress progress = progressFrom(days, store.lessonChecks(), store.characterStats(), store.confusions());
     progress.sendingDays = sendingDaysOf(store.sendings(RecordStore::Elements::Left));
+    progress.sights = sightsFrom(days, store.sightTotals());
     return progress;
 }
 

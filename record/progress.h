@@ -54,11 +54,25 @@ struct LessonPassed {
     friend bool operator==(const LessonPassed&, const LessonPassed&) = default;
 };
 
+// The checks read in one set of sight conditions, the seed left out ("heavy swell", "distance 50"; empty: none).
+struct SightFigures {
+    std::string sight;
+    double accuracyPercent = 0;  // over every character sent in them, as a check's accuracy is counted
+    std::int64_t checks = 0;
+    friend bool operator==(const SightFigures&, const SightFigures&) = default;
+};
+
+// The sight conditions of `checks`, those read without any first, then by name.
+std::vector<SightFigures> sightsOf(const std::vector<CheckEntry>& checks);
+// The same from the record's day totals and its checks read under conditions (RecordStore::sightTotals).
+std::vector<SightFigures> sightsFrom(const std::vector<DayTotals>& days, const std::vector<SightTotals>& sighted);
+
 struct Progress {
     std::vector<DayFigures> days;                // oldest first
     std::vector<SendingDayFigures> sendingDays;  // oldest first
     std::vector<CharacterFigures> characters;    // in Koch order, then any others by code
     std::vector<Confusion> confusions;           // by sent character in Koch order, then by copied (missed last)
+    std::vector<SightFigures> sights;            // sightsOf the checks
     std::vector<LessonPassed> passed;            // in the order they were passed (trainer::placeOf)
     std::optional<int> currentLesson;            // trainer::placeOf's; nothing before the first lesson checked
     bool hasRecognitionTimes = false;            // some character has a median recognition time

@@ -234,6 +234,11 @@ CREATE TABLE signal_answers(
     meaning_right INTEGER NOT NULL,
     answer_ms INTEGER);
 )sql",
+    // The sight conditions each check was read in; the checks before them were read without.
+    R"sql(
+ALTER TABLE checks ADD COLUMN sight TEXT;
+CREATE INDEX checks_by_sight ON checks(sight) WHERE sight IS NOT NULL;
+)sql",
 };
 
 // Before version 5 every check made while the drill builder named a lesson was kept under it, a drill of mistakes
@@ -247,8 +252,8 @@ void redecideLessons(sqlite3* db);
 // Decides each lesson's place summary from its checks.
 void placeEveryLesson(sqlite3* db);
 
-void (*const kAfterSteps[kCurrentVersion])(sqlite3*) = {nullptr,         nullptr,          nullptr, nullptr,
-                                                        redecideLessons, placeEveryLesson, nullptr, nullptr};
+void (*const kAfterSteps[kCurrentVersion])(sqlite3*) = {nullptr,          nullptr, nullptr, nullptr, redecideLessons,
+                                                        placeEveryLesson, nullptr, nullptr, nullptr};
 
 // What a file of each version holds, SQLite's own objects left out: "type name" pairs.
 std::set<std::string> objectsOf(int version) {
@@ -266,6 +271,7 @@ std::set<std::string> objectsOf(int version) {
                         "table place_counts"});
     }
     if (version >= 8) objects.insert({"table assessments", "table assessment_groups", "table signal_answers"});
+    if (version >= 9) objects.insert("index checks_by_sight");
     return objects;
 }
 
@@ -929,7 +935,7 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
     Statement check(
         m_db,
         "INSERT INTO checks(id, started_at, lesson, char_wpm, effective_wpm, rhythm, sent_text, copied_text,"
-        " characters_sent, edit_distance, accuracy, drill) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        " characters_sent, edit_distance, accuracy, drill, sight) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     check.bind(1, id)
         .bind(2, entry.startedAt)
         .bind(3, entry.lesson ? std::optional<std::int64_t>(*entry.lesson) : std::nullopt)
@@ -942,6 +948,7 @@ std::int64_t RecordStore::writeEntry(const CheckEntry& entry, std::optional<std:
         .bind(10, static_cast<std::int64_t>(entry.editDistance))
         .bind(11, entry.accuracy)
         .bind(12, entry.drill)
+        .bind(13, entry.sight)
         .run();
     const std::int64_t checkId = sqlite3_last_insert_rowid(m_db);
     Statement character(m_db,
@@ -1163,7 +1170,7 @@ namespace {
 
 constexpr const char* kCheckColumns =
     "SELECT id, started_at, lesson, char_wpm, effective_wpm, rhythm, sent_text, copied_text, characters_sent, "
-    "edit_distance, accuracy, drill FROM checks ";
+    "edit_distance, accuracy, drill, sight FROM checks ";
 
 // The check of a row of kCheckColumns, with its characters read by `characters` (bound to the check's id) unless
 // they are left.
@@ -1180,6 +1187,7 @@ CheckEntry checkOf(const Statement& row, Statement* characters) {
     entry.editDistance = static_cast<std::size_t>(row.integer(9));
     entry.accuracy = row.real(10);
     entry.drill = row.text(11);
+    if (!row.isNull(12)) entry.sight = row.text(12);
     if (!characters) return entry;
     characters->bind(1, row.integer(0));
     while (characters->step()) {
@@ -1227,6 +1235,19 @@ std::vector<DayTotals> RecordStore::dayTotals() {
             days.push_back({query.text(0), query.integer(1), query.integer(2), query.integer(3), query.real(4)});
         }
         return days;
+    });
+}
+
+std::vector<SightTotals> RecordStore::sightTotals() {
+    return answered<std::vector<SightTotals>>([&]() -> std::vector<SightTotals> {
+        std::vector<SightTotals> sights;
+        if (!database(false)) return sights;
+        // Through the partial index: the checks read under conditions only, none for a learner who never chose one.
+        Statement query(m_db,
+                        "SELECT sight, COUNT(*), SUM(characters_sent), SUM(edit_distance) FROM checks "
+                        "WHERE sight IS NOT NULL GROUP BY sight ORDER BY sight");
+        while (query.step()) sights.push_back({query.text(0), query.integer(1), query.integer(2), query.integer(3)});
+        return sights;
     });
 }
 

@@ -50,7 +50,7 @@ struct sqlite3;
 namespace record {
 
 // The version this program writes (PRAGMA user_version).
-inline constexpr int kCurrentVersion = 8;
+inline constexpr int kCurrentVersion = 9;
 
 // One character sent in a check, in the order sent. Word breaks are kept too: they count in the accuracy.
 struct SentCharacter {
@@ -74,6 +74,7 @@ struct CheckEntry {
     std::size_t editDistance = 0;
     double accuracy = 0;  // 0..1
     std::vector<SentCharacter> characters;
+    std::optional<std::string> sight;  // the sight conditions it was read in (engine::describeSight); nothing without
     friend bool operator==(const CheckEntry&, const CheckEntry&) = default;
 };
 
@@ -128,6 +129,14 @@ struct DayTotals {
     std::int64_t editDistance = 0;
     double weightedWpm = 0;  // each check's effective speed times the characters it sent, summed
     friend bool operator==(const DayTotals&, const DayTotals&) = default;
+};
+
+// The checks read under one set of sight conditions (as kept, with its seed).
+struct SightTotals {
+    std::string sight;
+    std::int64_t checks = 0;
+    std::int64_t charactersSent = 0;
+    std::int64_t editDistance = 0;
 };
 
 // How often `sent` was copied as `copied` (itself when right; nothing when missed).
@@ -187,6 +196,8 @@ public:
     std::vector<CheckEntry> checks(Characters characters = Characters::Included);
     // Every day with a check, oldest first.
     std::vector<DayTotals> dayTotals();
+    // The checks read under sight conditions, by the conditions as kept; reads only those checks.
+    std::vector<SightTotals> sightTotals();
     // How often each character was copied as what, over the whole record; word breaks left out. In no set order.
     std::vector<Confusion> confusions();
     // The character_stats view.

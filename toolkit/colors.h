@@ -18,18 +18,22 @@ struct Rgb {
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
+// An sRGB channel (0 to 255) in linear light, 0 to 1.
+inline double linearChannel(std::uint8_t value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Relative luminance as the Web Content Accessibility Guidelines define it: 0 for black, 1 for white.
+inline double relativeLuminance(Rgb c) {
+    return 0.2126 * linearChannel(c.red) + 0.7152 * linearChannel(c.green) + 0.0722 * linearChannel(c.blue);
+}
+
 // The contrast ratio of two colours as the Web Content Accessibility Guidelines define it: from 1 (the same) to 21
 // (black on white). Text that carries meaning needs at least 4.5.
 inline double contrastRatio(Rgb a, Rgb b) {
-    const auto channel = [](std::uint8_t value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const auto luminance = [&channel](Rgb c) {
-        return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 

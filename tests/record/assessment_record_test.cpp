@@ -83,6 +83,7 @@ TEST_F(AssessmentRecord, AVersionSevenFileGainsTheAssessmentsAndKeepsItsChecks) 
     ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
                            "DROP TABLE signal_answers; DROP TABLE assessment_groups; DROP TABLE assessments; "
+                           "DROP INDEX checks_by_sight; ALTER TABLE checks DROP COLUMN sight; "
                            "PRAGMA user_version = 7",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);

@@ -253,4 +253,21 @@ TEST(Csv, TheViewsHaveAHeaderAndOneLinePerRow) {
               "character,sent,correct,median_recognition_ms\r\n\",\",3,2,\r\n\xC3\xA9,1,1,412.5\r\n");
 }
 
+// Accuracy per sight condition: the seed left out, the checks read without any first.
+TEST(Progress, AccuracyIsSummedPerSightConditionWhateverTheSeed) {
+    std::vector<CheckEntry> checks = {
+        checkOf("2024-05-01T09:00:00Z", 1, 10, 100, 8),  // no conditions: 92 %
+        checkOf("2024-05-01T10:00:00Z", 1, 10, 60, 30),  // heavy swell #1
+        checkOf("2024-05-01T11:00:00Z", 1, 10, 40, 0),   // heavy swell #2: with #1, 100 sent, 30 edits
+        checkOf("2024-05-02T11:00:00Z", 1, 10, 50, 5),   // a custom mix
+    };
+    checks[1].sight = "heavy swell #1";
+    checks[2].sight = "heavy swell #2";
+    checks[3].sight = "distance 50 haze 20 #3";
+    const std::vector<record::SightFigures> expected = {
+        {"", 92, 1}, {"distance 50 haze 20", 90, 1}, {"heavy swell", 70, 2}};
+    EXPECT_EQ(record::sightsOf(checks), expected);
+    EXPECT_EQ(record::progressOf(checks, {}).sights, expected);
+}
+
 }  // namespace

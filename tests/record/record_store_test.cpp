@@ -285,8 +285,8 @@ TEST_F(RecordStoreTest, AFileThatIsNotOursIsSetAsideUntouched) {
     const std::vector<Case> cases = {
         {"not SQLite", nullptr, "remember=true\n", "it is not an SQLite database"},
         {"another program's tables", "CREATE TABLE notes(text TEXT)", nullptr, "tables this program does not know"},
-        {"a newer version", "CREATE TABLE checks(id INTEGER); PRAGMA user_version = 9", nullptr,
-         "a newer version of the program (record version 9)"},
+        {"a newer version", "CREATE TABLE checks(id INTEGER); PRAGMA user_version = 99", nullptr,
+         "a newer version of the program (record version 99)"},
         {"an older version with other tables", "CREATE TABLE checks(id); PRAGMA user_version = 1", nullptr,
          "tables this program does not know"},
         {"a version below the first", "CREATE TABLE checks(id INTEGER); PRAGMA user_version = -1", nullptr,
@@ -442,6 +442,36 @@ TEST_F(RecordStoreTest, TheViewsAddUpAsByHand) {
     EXPECT_EQ(store.history("2024-05-01T00:00:00Z").lessonChecks, (std::vector<trainer::LessonCheck>{{2, 5, 1, {}}}));
     EXPECT_EQ(store.misses("2024-05-01T10:30:00Z"), (std::map<toolkit::Code, std::int64_t>{{U'p', 1}}));
     EXPECT_EQ(store.misses("2024-05-01T00:00:00Z"), (std::map<toolkit::Code, std::int64_t>{{U'i', 1}, {U'p', 1}}));
+}
+
+}  // namespace
+
+namespace {
+
+// A version-5 file's checks were read without sight conditions; a check kept under them keeps their description.
+TEST_F(RecordStoreTest, AVersionFiveFileReadsWithoutSightConditionsAndLaterChecksKeepTheirs) {
+    QDir().mkpath(m_folder.filePath(QStringLiteral("blinkora")));
+    executeOn(path(), kVersionOneTables);
+    executeOn(path(), kVersionFourObjects);
+    executeOn(path(), R"sql(
+        ALTER TABLE checks ADD COLUMN drill TEXT NOT NULL DEFAULT 'other';
+        INSERT INTO checks VALUES (1, '2024-01-02T10:00:00Z', NULL, 18, 10, 'own', 'kx mk', 'kx mk', 5, 0, 1.0, 'typed');
+        PRAGMA user_version = 5;
+    )sql");
+    CheckEntry underSwell = entryOf(U"paris", U"paris", std::nullopt, "2024-01-03T10:00:00Z");
+    underSwell.sight = "heavy swell #7";
+    {
+        RecordStore store(path());
+        ASSERT_EQ(store.checks().size(), 1u);
+        EXPECT_EQ(store.checks()[0].sight, std::nullopt);
+        store.add(underSwell);
+    }
+    EXPECT_EQ(rowsOf(path(), "PRAGMA user_version"), std::vector<std::string>{std::to_string(record::kCurrentVersion)});
+    EXPECT_EQ(rowsOf(path(), "SELECT id, drill, sight FROM checks"),
+              (std::vector<std::string>{"1|typed|null", "2|typed|heavy swell #7"}));
+    RecordStore reopened(path());
+    EXPECT_EQ(reopened.checks().back(), underSwell);
+    EXPECT_TRUE(m_errors.empty());
 }
 
 }  // namespace

@@ -254,6 +254,7 @@ CREATE INDEX timed_characters ON sent_characters(sent, recognition_ms) WHERE rec
 CREATE VIEW character_stats AS SELECT sent AS character FROM sent_characters;
 ALTER TABLE sending_sessions DROP COLUMN key;
 DROP TABLE signal_answers; DROP TABLE assessment_groups; DROP TABLE assessments;
+DROP INDEX checks_by_sight; ALTER TABLE checks DROP COLUMN sight;
 PRAGMA user_version = 5;
 )sql",
                            nullptr, nullptr, &error),

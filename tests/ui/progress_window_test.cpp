@@ -154,6 +154,22 @@ TEST_F(ProgressRecord, TheDaysAreMarkedWhileThereAreAFewMonthsOfThem) {
     EXPECT_FALSE(accuracy()->pointsVisible());
 }
 
+// The line of accuracy per sight condition shows once a check was read under one, the seed left out.
+TEST_F(ProgressRecord, AccuracyPerSightConditionShowsOnceACheckWasReadUnderOne) {
+    auto* line = m_window.findChild<QLabel*>(QStringLiteral("sightLine"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->isVisibleTo(&m_window));
+    for (const char* sight : {"heavy swell #3", "heavy swell #4"}) {
+        record::CheckEntry entry = checkOn("2024-05-05T09:00:00Z", {copiedAs(U'k', U'k'), copiedAs(U'm', U'k')});
+        entry.sight = sight;
+        m_store.add(entry);
+    }
+    m_window.refresh();
+    EXPECT_TRUE(line->isVisibleTo(&m_window));
+    EXPECT_EQ(line->text(),
+              "Accuracy per sight condition: No conditions: 67 % (checks: 3); Heavy swell: 50 % (checks: 2)");
+}
+
 TEST_F(ProgressRecord, RecognitionTimesAreChartedInKochOrder) {
     record::CheckEntry timed = checkOn("2024-05-04T09:00:00Z", {copiedAs(U'u', U'u'), copiedAs(U'k', U'k'),
                                                                 copiedAs(U'm', U'k'), copiedAs(U'k', U'k')});

@@ -1,11 +1,13 @@
 // The lamp circle: keeps its brush (lit colour or dark hatch) and paints the largest circle that fits its square,
-// with a one-pixel black pen. It never decides timing.
+// with a one-pixel black pen. It never decides timing. Under sight conditions it paints the lamp as the scene shows
+// it instead: smaller, moved by the swell, its lower part behind the wave line, its lit colour as seen against the sky.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
 
 #include "engine/sending_interfaces.h"
+#include "engine/sight_scene.h"
 
 namespace ui {
 
@@ -17,6 +19,8 @@ public:
     void setLampBrush(const engine::LampBrush& brush);
     const engine::LampBrush& lampBrush() const { return m_brush; }
     bool isLit() const { return m_brush.style == engine::BrushStyle::Solid; }
+    // The scene's look; a plain look paints the lamp exactly as without one.
+    void setSightLook(const engine::SightLook& look);
 
 signals:
     // Emitted when the lamp changes between lit and dark (before it is painted).
@@ -28,7 +32,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintInScene(QPainter& painter);
+
     engine::LampBrush m_brush;  // dark at start: black horizontal hatch
+    engine::SightLook m_look;
 };
 
 }  // namespace ui

@@ -98,6 +98,11 @@ ControlPanel::ControlPanel(QWidget* parent)
     m_showLessonAction->setEnabled(false);
     m_ui->trainingMenu->insertAction(m_ui->feedbackAfterAction, m_showLessonAction);  // after Hide text
     connect(m_showLessonAction, &QAction::triggered, this, &ControlPanel::showLessonText);
+    auto* sightAction = new QAction(tr("Sight con&ditions…"), this);
+    sightAction->setObjectName(QStringLiteral("sightConditionsAction"));
+    sightAction->setToolTip(tr("Distance, haze, scintillation, swell, daylight and other lights around the lamp"));
+    m_ui->trainingMenu->insertAction(m_ui->fullScreenAction, sightAction);  // with the lamp's own items
+    connect(sightAction, &QAction::triggered, this, &ControlPanel::sightConditionsRequested);
     connect(m_textCover, &QLabel::linkActivated, this, &ControlPanel::showLessonText);
 
     connectHandlers();

@@ -137,6 +137,8 @@ signals:
     void wpmRequested();
     void progressRequested();
     void sendingPracticeRequested();
+    // Training > Sight conditions.
+    void sightConditionsRequested();
     void standardRhythmToggled(bool on);
 
 protected:

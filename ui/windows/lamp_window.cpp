@@ -16,9 +16,11 @@
 #include "toolkit/qt/colors.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/guard.h"
+#include "ui/session/sight_player.h"
 #include "ui/widgets/copy_strip.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/lamp_shape.h"
+#include "ui/widgets/sight_view.h"
 #include "ui/widgets/supported_characters.h"
 #include "ui_lamp_window.h"
 
@@ -120,6 +122,7 @@ void LampWindow::showCircle(int diameter) {
     lamp()->setVisible(true);
     placeFirstRunLine();
     emit lampViewChanged();
+    showSightLook();
 }
 
 void LampWindow::showScreen() {
@@ -127,6 +130,33 @@ void LampWindow::showScreen() {
     lamp()->setVisible(false);
     placeFirstRunLine();
     emit lampViewChanged();
+    showSightLook();
+}
+
+void LampWindow::showSight(SightPlayer& player) {
+    m_sight = &player;
+    auto viewChanged = [this] { m_sight->setLampView(lampView(false)); };
+    connect(this, &LampWindow::lampViewChanged, &player, viewChanged);
+    connect(this, &LampWindow::fullScreenChanged, &player, viewChanged);
+    connect(&player, &SightPlayer::lookChanged, this, &LampWindow::showSightLook);
+    const engine::LampBrush& brush = lamp()->lampBrush();
+    player.setLamp(brush.style == engine::BrushStyle::Solid, brush.color);
+    viewChanged();
+    showSightLook();
+}
+
+void LampWindow::showSightLook() {
+    if (!m_sight) return;
+    const engine::SightLook& look = m_sight->look();
+    lamp()->setSightLook(look);
+    if (look.plain && !m_sightView) return;
+    if (!m_sightView) {
+        m_sightView = new SightView(clientArea());
+        m_sightView->lower();
+    }
+    m_sightView->setGeometry(clientArea()->rect());
+    m_sightView->setLook(look, lamp()->geometry());
+    m_sightView->setVisible(!look.plain && !lamp()->isHidden());
 }
 
 engine::LampView LampWindow::lampView(bool screenMode) const {
@@ -168,6 +198,7 @@ void LampWindow::placeLamp() {
     }
     placeFirstRunLine();
     emit lampViewChanged();
+    showSightLook();
 }
 
 void LampWindow::setBackdrop(toolkit::Rgb color) { toolkit::qt::setBackground(clientArea(), toQColor(color)); }
@@ -235,6 +266,8 @@ void LampWindow::showFeedbackCaption(const toolkit::CodeText& caption) {
 
 void LampWindow::setLampBrush(const engine::LampBrush& brush) {
     if (brush.style == engine::BrushStyle::Solid) dismissFirstRunLine();
+    // The scene learns of the edge first, so the lamp is painted once, as the scene shows it.
+    if (m_sight) m_sight->setLamp(brush.style == engine::BrushStyle::Solid, brush.color);
     lamp()->setLampBrush(brush);
 }
 

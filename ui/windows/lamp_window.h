@@ -20,6 +20,8 @@ namespace ui {
 
 class CopyStrip;
 class LampShape;
+class SightPlayer;
+class SightView;
 
 class LampWindow : public QMainWindow, public engine::LampOutput, public engine::SendingListener, public LampSurface {
     Q_OBJECT
@@ -56,6 +58,13 @@ public:
     // Feedback after the character: the label shows each character once its last flash has ended, instead of as
     // its first flash begins.
     void setFeedbackAfterCharacter(bool after);
+
+    // The lamp drawn in the scene `player` plays (Training > Sight conditions), around the circle; the player is told
+    // of the lamp's edges and its circle. With every condition off the window is as without a scene. Screen mode shows
+    // no scene.
+    void showSight(SightPlayer& player);
+    // The scene around the lamp, while a condition is on and the circle shows.
+    SightView* sightView() const { return m_sightView; }
 
     // What a flash lights now: the circle or, in screen mode, the whole client area, clipped to the client area, and
     // how many pixels a degree of vision spans on the window's screen.
@@ -117,6 +126,7 @@ private:
     void placeLamp();
     void showFeedbackCaption(const toolkit::CodeText& caption);
     void placeFirstRunLine();
+    void showSightLook();
 
     QSize m_clientSize;
     QPoint m_circlePlace;  // the circle's top-left corner in the window, from the layout
@@ -130,6 +140,9 @@ private:
     toolkit::qt::ClickPlayer m_click;
     QLabel* m_firstRunLine = nullptr;  // a child of the client area while it shows
     bool m_firstRunLineDismissed = false;
+
+    SightPlayer* m_sight = nullptr;
+    SightView* m_sightView = nullptr;  // made with the first look that is not plain
 
     std::function<QString()> m_quitQuestion;
     // The learner answered Quit to the question.

@@ -35,6 +35,7 @@
 #include "record/csv.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/colors.h"
+#include "ui/widgets/sight_names.h"
 
 namespace ui {
 
@@ -271,6 +272,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
       m_lessons(new QListWidget(this)),
       m_currentLesson(new QLabel(this)),
       m_assessments(new QLabel(this)),
+      m_sightLine(new QLabel(this)),
       m_recognitionChart(new QChart),
       m_recognitionView(viewOf(m_recognitionChart)) {
     setObjectName(QStringLiteral("progressWindow"));
@@ -320,6 +322,11 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     m_lessons->setObjectName(QStringLiteral("lessonList"));
     toolkit::qt::setAccessibleText(m_lessons, tr("Lessons passed"), tr("Each lesson passed and the day it was passed"));
     lessonLayout->addWidget(m_currentLesson);
+    m_sightLine->setObjectName(QStringLiteral("sightLine"));
+    m_sightLine->setWordWrap(true);
+    m_sightLine->setAccessibleDescription(tr("Your accuracy under each set of sight conditions"));
+    m_sightLine->hide();
+    lessonLayout->addWidget(m_sightLine);
     lessonLayout->addWidget(m_lessons);
     grid->addWidget(lessonBox, 1, 1);
     grid->addWidget(m_recognitionView, 1, 2);
@@ -580,6 +587,17 @@ void ProgressWindow::showLessons(const record::Progress& progress) {
     }
     m_currentLesson->setText(progress.currentLesson ? tr("Current lesson: %1").arg(*progress.currentLesson)
                                                     : tr("No lesson taken yet (Ctrl+L takes the next)."));
+    // Accuracy per sight condition, once some check was read under one.
+    QStringList sights;
+    for (const record::SightFigures& figures : progress.sights)
+        sights << tr("%1: %2 % (checks: %3)")
+                      .arg(SightNames::describe(QString::fromStdString(figures.sight)),
+                           QString::number(figures.accuracyPercent, 'f', 0), QString::number(figures.checks));
+    const bool anySight =
+        progress.sights.size() > 1 || (progress.sights.size() == 1 && !progress.sights[0].sight.empty());
+    m_sightLine->setText(anySight ? tr("Accuracy per sight condition: %1").arg(sights.join(QStringLiteral("; ")))
+                                  : QString());
+    m_sightLine->setVisible(anySight);
 }
 
 void ProgressWindow::showRecognition(const record::Progress& progress) {

@@ -113,6 +113,7 @@ private:
     QListWidget* m_lessons;
     QLabel* m_currentLesson;
     QLabel* m_assessments;
+    QLabel* m_sightLine;  // accuracy per sight condition, shown once a check was read under one
     QChart* m_recognitionChart;
     QWidget* m_recognitionView;
 };

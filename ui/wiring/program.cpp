@@ -74,6 +74,8 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       keyerDialog(&controlPanel),
       lessonFlow(scheduler, session, lessonViews()),
       tonePlayer(scheduler),
+      sightPlayer(scheduler),
+      sightWindow(&controlPanel),
       m_exchangeHost(std::make_unique<SessionExchangeHost>(session)),
       exchangeWindow(scheduler, *m_exchangeHost, session),
       assessmentWindow(scheduler, static_cast<SessionExchangeHost&>(*m_exchangeHost)),
@@ -89,6 +91,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     connectRecord();
     connectInstantCopy();
     connectTone();
+    connectSight();
     // Check copy, Next lesson, Instant copy, Progress, Speed in words per minute and Sending practice work from every
     // window by their keys.
     for (QWidget* window : std::initializer_list<QWidget*>{
@@ -249,7 +252,12 @@ void Program::keepLastCheck() {
         record::checkEntry(*check, m_sendingStartedAt, std::chrono::system_clock::now(), sentWith(session.timing()));
     entry.lesson = training.lastCheckDrill().lesson;
     entry.drill = std::string(trainer::nameOf(training.lastCheckDrill().kind));
-    recordKeeper.checkMade(entry, training.lastCheckReplacedEarlier());
+    recordKeeper.checkMade(inSight(entry), training.lastCheckReplacedEarlier());
+}
+
+record::CheckEntry Program::inSight(record::CheckEntry entry) const {
+    if (const std::string sight = engine::describeSight(sightPlayer.conditions()); !sight.empty()) entry.sight = sight;
+    return entry;
 }
 
 record::SentWith Program::sentWith(const std::optional<SendingTiming>& timing) const {
@@ -307,7 +315,7 @@ std::optional<InstantCopyWindow::RunSetup> Program::instantCopySetup(QString* pr
 
 void Program::keepInstantCopy(const std::vector<trainer::InstantAnswer>& answers,
                               std::chrono::system_clock::time_point startedAt) {
-    recordKeeper.checkMade(record::instantCopyEntry(answers, startedAt, sentWith(session.timing())), false);
+    recordKeeper.checkMade(inSight(record::instantCopyEntry(answers, startedAt, sentWith(session.timing()))), false);
     readCharacterScores();  // after the run's write, for the next run
 }
 
@@ -347,7 +355,7 @@ void Program::connectExchange() {
                                     record::CheckEntry entry = record::checkEntry(
                                         check, startedAt, std::chrono::system_clock::now(), sentWith(timing));
                                     entry.drill = std::string(trainer::nameOf(trainer::DrillKind::Exchange));
-                                    recordKeeper.checkMade(entry, false);
+                                    recordKeeper.checkMade(inSight(entry), false);
                                 });
     toolkit::qt::connectGuarded(&exchangeWindow, &ExchangeWindow::sendingEnded, &exchangeWindow,
                                 [this](const keying::SendingSession& session) {
@@ -528,6 +536,20 @@ void Program::connectSession() {
     panel.setSendingStatus(session.sendingStatus());
     panel.setSpeedStatus(session.speedStatus());
     panel.showFlashLimit(session.flashSafety().limitOn());
+}
+
+void Program::connectSight() {
+    lampWindow.showSight(sightPlayer);
+    QObject::connect(&controlPanel, &ControlPanel::sightConditionsRequested, &sightWindow, [this] {
+        sightWindow.showConditions(sightPlayer.conditions());
+        showAndRaise(sightWindow);
+    });
+    QObject::connect(&sightWindow, &SightWindow::conditionsChosen, &sightPlayer,
+                     [this](const engine::SightConditions& conditions) { sightPlayer.setConditions(conditions); });
+    QObject::connect(&session, &TrainingSession::sendingChanged, &sightPlayer, [this](bool sending) {
+        if (sending) sightPlayer.startClock();
+    });
+    keepSightConditions(settings, sightPlayer);
 }
 
 void Program::connectTone() {

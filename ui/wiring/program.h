@@ -27,6 +27,10 @@
 #include "ui/windows/progress_window.h"
 #include "ui/windows/sending_practice_window.h"
 #include "ui/windows/signal_drill_window.h"
+#include "ui/windows/sight_window.h"
+#include "ui/session/settings.h"
+#include "ui/session/sight_player.h"
+#include "ui/session/training_session.h"
 #include "ui/windows/transceiver_window.h"
 #include "ui/windows/wpm_dialog.h"
 #include "ui/wiring/lesson_flow.h"
@@ -62,6 +66,8 @@ public:
     KeyerDialog keyerDialog;                      // Training > Keyer: the straight key or the paddles' keyer
     LessonFlow lessonFlow;                        // Next lesson: introduces, fills and starts a lesson
     TonePlayer tonePlayer;                        // Training > Tone while lit: sounds while the lamp is lit
+    SightPlayer sightPlayer;                      // Training > Sight conditions: the scene the lamp is seen in
+    SightWindow sightWindow;
 
 private:
     class SessionExchangeHost;
@@ -111,6 +117,8 @@ private:
                          std::chrono::system_clock::time_point startedAt);
     // The rhythm in force and `timing`, as a kept check is described with them (record/entries.h).
     record::SentWith sentWith(const std::optional<SendingTiming>& timing) const;
+    // `entry` with the sight conditions in force, as a kept check is described with them.
+    record::CheckEntry inSight(record::CheckEntry entry) const;
     void connectExchange();
     void connectKeyer();
     // Training > Flashing-light assessment: the window on the lamp, and each result kept (assessment_wiring.cpp).
@@ -128,6 +136,8 @@ private:
     std::vector<trainer::CharacterScore> m_signalScores;       // the signal drill's weights, as last read
     void connectCopyCheck();
     void connectTone();
+    // Sight conditions: the window sets them, the lamp window draws the lamp in them, the settings keep them.
+    void connectSight();
 };
 
 }  // namespace ui

@@ -22,6 +22,7 @@
 #include "ui/windows/control_panel.h"
 #include "ui/windows/drill_builder_window.h"
 #include "ui/session/settings.h"
+#include "ui/session/sight_player.h"
 #include "ui/session/training_session.h"
 #include "ui/windows/transceiver_window.h"
 
@@ -272,6 +273,16 @@ void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow
     toolkit::qt::connectGuarded(remember, &QAction::triggered, &settings,
                                 [&settings](bool checked) { settings.setRemembering(checked); });
     QObject::connect(&settings, &Settings::rememberingChanged, remember, &QAction::setChecked);
+}
+
+void keepSightConditions(Settings& settings, SightPlayer& player) {
+    const QString key = QStringLiteral("sight/conditions");
+    if (const auto text = settings.text(key, 200))
+        if (const auto conditions = engine::readSight(text->toStdString())) player.setConditions(*conditions);
+    auto save = [&settings, &player, key] {
+        settings.setText(key, QString::fromStdString(engine::describeSight(player.conditions())));
+    };
+    saveOnChange(settings, &player, &SightPlayer::conditionsChanged, save);
 }
 
 }  // namespace ui

@@ -16,6 +16,7 @@ class TrainingSession;
 class TransceiverWindow;
 
 class Settings;
+class SightPlayer;
 
 struct KeptSetting {
     enum class Window { ControlPanel, Transceiver, DrillBuilder };
@@ -49,5 +50,9 @@ QString keptSettingsInWords();
 // that the windows do not have is a programming error and ends the program.
 void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver,
                       DrillBuilderWindow& builder, TrainingSession& session);
+
+// The sight conditions, kept under "sight/conditions" as their description (engine::describeSight) while settings are
+// remembered; a description that does not read leaves them off.
+void keepSightConditions(Settings& settings, SightPlayer& player);
 
 }  // namespace ui
