@@ -34,10 +34,14 @@ public:
 
     // Appends to `samples` (from -1 to 1) the samples standing for the times before `untilMs` not yet rendered, at
     // most `most` of them; with `envelope`, each sample's envelope (0 to 1) too. Returns how many were appended.
-    std::size_t renderUntil(double untilMs, std::vector<float>& samples, std::size_t most = static_cast<std::size_t>(-1),
-                            std::vector<float>* envelope = nullptr);
+    std::size_t renderUntil(double untilMs, std::vector<float>& samples,
+                            std::size_t most = static_cast<std::size_t>(-1), std::vector<float>* envelope = nullptr);
     // The time the next sample stands for.
     double nextSampleMs() const;
+    // Forgets the edges at or after `atMs` that are not yet rendered: edges told ahead that will not come.
+    void dropEdgesFrom(double atMs) {
+        while (!m_edges.empty() && m_edges.back().atMs >= atMs) m_edges.pop_back();
+    }
 
 private:
     struct Edge {
