@@ -223,15 +223,35 @@ int main(int argc, char* argv[]) {
     std::vector<double> onsetsDue;
     std::vector<double> endsDue;
     std::size_t flashes = 0;
+    // The tone's lag behind the lamp may exceed a gap between flashes: it is found first, as the lag from -50 to
+    // 300 ms that puts the most onsets within 10 ms of a lit edge, and each flash is paired with the onset nearest
+    // its lit edge plus that lag.
+    const auto nearest = [&](double at) {
+        return std::min_element(spans.begin(), spans.end(), [&](const Span& a, const Span& b) {
+            return std::abs(a.on - at) < std::abs(b.on - at);
+        });
+    };
+    double lag = 0;
+    std::size_t best = 0;
+    for (double candidate = -50; candidate <= 300; candidate += 0.5) {
+        std::size_t matched = 0;
+        for (std::size_t i = 0; i + 1 < painted.size(); ++i) {
+            if (!painted[i].lit) continue;
+            const auto near = nearest(painted[i].at + candidate);
+            if (near != spans.end() && std::abs(near->on - painted[i].at - candidate) < 10) ++matched;
+        }
+        if (matched > best) {
+            best = matched;
+            lag = candidate;
+        }
+    }
     for (std::size_t i = 0; i + 1 < painted.size(); ++i) {
         if (!painted[i].lit || painted[i + 1].lit) continue;
         ++flashes;
         const double on = painted[i].at;
         const double off = painted[i + 1].at;
-        const auto near = std::min_element(spans.begin(), spans.end(), [&](const Span& a, const Span& b) {
-            return std::abs(a.on - on) < std::abs(b.on - on);
-        });
-        if (near == spans.end() || std::abs(near->on - on) > 150) continue;
+        const auto near = nearest(on + lag);
+        if (near == spans.end() || std::abs(near->on - on - lag) > 20) continue;
         onsets.push_back(near->on - on);
         onsetsDue.push_back(near->on - due[i]);
         if (near->off > 0) {
