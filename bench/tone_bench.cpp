@@ -129,6 +129,14 @@ std::vector<Span> toneSpans(const Recorder& recorder) {
     return spans;
 }
 
+// Runs the event loop for `ms`: not QTest::qWait, which sleeps 10 ms at a time between its turns of the loop and so
+// makes the scheduler's events late.
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // The bench sink's latency now, from `pactl list sinks` ("Latency: 7321 usec, configured 7500 usec").
 std::optional<double> sinkLatencyMs() {
     FILE* pipe = popen("pactl list sinks 2>/dev/null", "r");
@@ -188,21 +196,17 @@ int main(int argc, char* argv[]) {
     // before the sink plays it.
     std::vector<double> sinkLatencies;
     for (int i = 0; i < 4; ++i) {
-        QTest::qWait(kSendingMs / 4);
+        runFor(kSendingMs / 4);
         if (const auto latency = sinkLatencyMs()) sinkLatencies.push_back(*latency);
     }
     QTest::mouseClick(windows.controlPanel.findChild<QPushButton*>(QStringLiteral("stopButton")), Qt::LeftButton);
-    QTest::qWait(kDarkSettleMs);
+    runFor(kDarkSettleMs);
     recorder.stop();
 
     // Dark, nothing due, the tone ticked: the process's wake-ups, all threads.
     const auto first = bench::sampleProcess(0);
     const auto threadsFirst = bench::sampleThreads(0);
-    {
-        QEventLoop loop;  // not QTest::qWait, which wakes every 10 ms
-        QTimer::singleShot(kIdleMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    runFor(kIdleMs);
     const auto last = bench::sampleProcess(0);
     for (const auto& [tid, sample] : bench::sampleThreads(0)) {
         const auto before = threadsFirst.find(tid);
