@@ -227,7 +227,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> onsetsDue;
     std::vector<double> endsDue;
     std::size_t flashes = 0;
-    // The tone's lag behind the lamp may exceed a gap between flashes: it is found first, as the lag from -50 to
+    // The tone's lag behind the lamp may exceed a gap between flashes: it is found first, as the lag from -20 to
     // 300 ms that puts the most onsets within 10 ms of a lit edge, and each flash is paired with the onset nearest
     // its lit edge plus that lag.
     const auto nearest = [&](double at) {
@@ -237,7 +237,7 @@ int main(int argc, char* argv[]) {
     };
     double lag = 0;
     std::size_t best = 0;
-    for (double candidate = -50; candidate <= 300; candidate += 0.5) {
+    for (double candidate = -20; candidate <= 300; candidate += 0.5) {
         std::size_t matched = 0;
         for (std::size_t i = 0; i + 1 < painted.size(); ++i) {
             if (!painted[i].lit) continue;
