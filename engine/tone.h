@@ -38,6 +38,8 @@ public:
                             std::size_t most = static_cast<std::size_t>(-1), std::vector<float>* envelope = nullptr);
     // The time the next sample stands for.
     double nextSampleMs() const;
+    // The envelope of the last sample rendered, 0 to 1.
+    double lastLevel() const { return m_lastLevel; }
     // Forgets the edges at or after `atMs` that are not yet rendered: edges told ahead that will not come.
     void dropEdgesFrom(double atMs) {
         while (!m_edges.empty() && m_edges.back().atMs >= atMs) m_edges.pop_back();
@@ -61,6 +63,7 @@ private:
     double m_to = 0;
     double m_rampStart = -1e18;
     double m_lastSampleMs = -1e18;  // the time of the last sample rendered
+    double m_lastLevel = 0;         // its envelope
 };
 
 }  // namespace engine

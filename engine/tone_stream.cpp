@@ -50,7 +50,8 @@ std::size_t ToneStream::render(double nowMs, double playedMs, std::size_t most, 
     const double heard = m_readings.empty() ? nowMs : heardAtMs();
     const double early = m_tone.nextSampleMs() - heard;  // the next sample would be heard this much before its time
     std::size_t given = 0;
-    if (!m_synced || std::abs(early) > kResyncMs) {
+    const bool sounding = m_tone.lastLevel() > 0;
+    if (!m_synced || std::abs(early) > kResyncAtOnceMs || (std::abs(early) > kResyncMs && !sounding)) {
         m_synced = true;
         if (early < 0) {
             m_skipped.clear();

@@ -14,7 +14,8 @@
 //
 // The tone never drifts from the clock: when the next sample would be heard more than kResyncMs from the time it stands
 // for (a slow start, a stall, the stream running dry), the samples it is late for are skipped, or silence comes first
-// when it is early.
+// when it is early. While the tone sounds that waits for its next dark spell, so a flash's tone is never cut in two,
+// unless it is off by more than kResyncAtOnceMs.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,7 @@ namespace engine {
 class ToneStream {
 public:
     static constexpr double kResyncMs = 3.0;
+    static constexpr double kResyncAtOnceMs = 20.0;
     static constexpr std::size_t kReadings = 16;
 
     // Samples at `sampleRate` a second, from `originMs` on the session's clock.

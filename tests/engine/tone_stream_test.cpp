@@ -49,6 +49,7 @@ struct Device {
     double startMs;
     double noiseMs;
     std::optional<std::pair<double, double>> stall;  // from, for how long
+    std::optional<std::pair<double, double>> jump;   // from, how far its playing jumps ahead
 
     // The clock time each run of samples from a given index on is heard from, as (first index, heard at).
     std::vector<std::pair<std::size_t, double>> heardFrom;
@@ -58,6 +59,7 @@ struct Device {
     double heardStart(double t) const {
         double start = openedAt + startMs;
         if (stall && t > stall->first) start += std::min(t - stall->first, stall->second);
+        if (jump && t > jump->first) start -= jump->second;
         return start;
     }
     double givenMs() const { return static_cast<double>(envelope.size()) * 1000.0 / kRate; }
@@ -223,6 +225,26 @@ TEST(TheToneStream, AnUnannouncedEdgeSoundsWithinTheStreamsLatency) {
         EXPECT_LE(heard[i].on, presses[i].first + latency);
         // Both edges wait as long, so the tone is as long as the press, to a period.
         EXPECT_NEAR(heard[i].off - heard[i].on, presses[i].second - presses[i].first, kPeriodMs);
+    }
+}
+
+// A device that jumps ahead by 6 ms in the middle of a dash: the silence that puts the tone back in step waits for the
+// dash's end, so no flash's tone is cut in two, and the flashes after it are in step again.
+TEST(TheToneStream, PutsTheToneBackInStepInTheDark) {
+    Device device;
+    device.jump = std::make_pair(1300.0, 6.0);  // "m" at a unit of 100: dashes lit 400 to 1000 and 1100 to 1700
+    Sending run(device);
+    run.send(U"mm", 100);
+    const std::vector<Flash> flashes = run.host.flashes();
+    ASSERT_EQ(flashes.size(), 4u);
+    const std::vector<Device::Heard> heard = run.device.heard();
+    ASSERT_EQ(heard.size(), flashes.size()) << "every flash one tone";
+    EXPECT_NEAR(heard[1].on, 1100.0, 1000.0 / kRate);
+    EXPECT_NEAR(heard[1].off, 1694.0, 1.0) << "the samples given before the jump are heard 6 ms early";
+    for (std::size_t i = 2; i < flashes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(heard[i].on, static_cast<double>(flashes[i].on), 1000.0 / kRate);
+        EXPECT_NEAR(heard[i].off, static_cast<double>(flashes[i].off), 1000.0 / kRate);
     }
 }
 
