@@ -50,6 +50,8 @@ struct Programs {
     std::string record;     // the training record at a learner's scale
     std::string keying;     // the keying decoder's accuracy
     std::string tone;       // the tone against the lamp
+    std::string keyLamp;    // key to lamp, watched from outside
+    std::string bareKey;    // the bare Xlib window it compares with
 };
 
 double number(const Figures& figures, const std::string& key) {
@@ -333,6 +335,9 @@ void measureTone(const Programs& programs, Figures& figures) {
 void measureKeying(const Programs& programs, Figures& figures) {
     const Figures part = bench::collect(bench::spawnProgram({programs.keying}));
     figures.insert(part.begin(), part.end());
+    std::cerr << "  key to lamp\n";
+    const Figures lamp = bench::collect(bench::spawnProgram({programs.keyLamp, programs.probe, programs.bareKey}));
+    figures.insert(lamp.begin(), lamp.end());
 }
 
 bench::Machine machine(const Figures& figures) {
@@ -372,7 +377,8 @@ int main(int argc, char* argv[]) {
         build + "/app/blinkora",           build + "/bench/blinkora_probe", build + "/bench/bare_window",
         build + "/bench/bare_window_tone", build + "/bench/timing_bench",   build + "/bench/memo_bench",
         build + "/bench/receiving_bench",  build + "/bench/shapes_bench",   build + "/bench/record_bench",
-        build + "/bench/keying_bench",     build + "/bench/tone_bench"};
+        build + "/bench/keying_bench",     build + "/bench/tone_bench",     build + "/bench/key_lamp_bench",
+        build + "/bench/bare_key"};
     const std::set<std::string> parts(argv + 3, argv + argc);
     Figures figures;
     const std::pair<const char*, std::function<void(const Programs&, Figures&)>> steps[] = {

@@ -293,6 +293,21 @@ void keyingRows(const Figures& f, std::vector<Row>& rows) {
     }
 }
 
+// Key to lamp against the bare Xlib window's, watched the same way: the goal is the floor's p99 plus 0.5 ms.
+void keyToLampRows(const Figures& f, std::vector<Row>& rows) {
+    for (const char* edge : {"down", "up"}) {
+        const std::string program = std::string("key_lamp_program_") + edge;
+        const std::string bare = std::string("key_lamp_bare_") + edge;
+        const double p99 = value(f, program + "_p99");
+        const double floor = value(f, bare + "_p99");
+        rows.push_back({std::string("Key-") + edge +
+                            " to lamp in Sending practice, 250 holds: program / bare Xlib window, " + "median (p99)",
+                        format("%.2f (%.2f) / ", value(f, program + "_median"), p99) +
+                            format("%.2f (%.2f) ms", value(f, bare + "_median"), floor),
+                        "p99 <= floor's + 0.5 ms", p99 <= floor + 0.5});
+    }
+}
+
 // The tone against the lamp through the null sink's monitor: against the lamp as painted, and against each edge's due
 // time, which shows the tone's own accuracy apart from the lamp's lateness.
 void toneRows(const Figures& f, std::vector<Row>& rows) {
@@ -338,6 +353,7 @@ std::vector<Row> tableRows(const Figures& figures) {
     shapeRows(figures, rows);
     recordRows(figures, rows);
     keyingRows(figures, rows);
+    keyToLampRows(figures, rows);
     toneRows(figures, rows);
     return rows;
 }
@@ -454,7 +470,11 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "speed and jitter (`keying::keyPatterns`: standard timing, each mark and gap times 1 plus a uniform draw "
            "up to the jitter, fixed seeds), reads each with a fresh decoder starting from its 12 WPM prior, and "
            "aligns the decoded text with the drill as the copy check does: the characters aligned as right, word "
-           "breaks included, per hundred sent.\n"
+           "breaks included, per hundred sent. Key to lamp: `key_lamp_bench` presses and releases the space bar "
+           "through XTest (250 holds of 40 ms, 30 ms apart, after 10 unmeasured) into the lamp window with Sending "
+           "practice open, and reads the lamp's centre pixel back from the X server until it changes, from just "
+           "before each fake key event; then the same for `bare_key`, a bare Xlib window filling a square on "
+           "KeyPress and KeyRelease.\n"
         << "- Tone: `tone_bench` sends \"paris\" at Speed 6 without Slow and Space 3 (u = 60 ms) for 20 s with the "
            "tone "
            "ticked, playing into the benchmark's PulseAudio null sink, while parec records the sink's monitor; the "
