@@ -231,6 +231,23 @@ TEST_F(SendingPractice, TheKeysTimerRestsOnceAWordHasEndedAndKeepsItsTicksWhenKe
     for (const toolkit::Millis at : changes) EXPECT_EQ(at % 20, 0) << at;
 }
 
+// A press after a rest, handled a millisecond before a tick is due (read on the tick itself): that tick is given to
+// the decoder at once and the next armed as before.
+TEST_F(SendingPractice, AKeyReadOnTheTickAfterARestKeepsTheTicks) {
+    keySpace(&practice, keying::keyPatterns(keying::patternsOf(U"e"), {.wpm = 12, .start = 1000}));
+    wait(2000);
+    EXPECT_FALSE(scheduler.nextDue()) << "resting";
+    keySpace(&practice, keying::keyPatterns(keying::patternsOf(U"t"), {.wpm = 12, .start = 5019}));  // at 55019
+    toolkit::Millis changed = 0;
+    for (int i = 0; i < 2000 && !changed; ++i) {
+        const toolkit::CodeText before = practice.decodedText();
+        scheduler.advance(1);
+        if (practice.decodedText() != before) changed = scheduler.now();
+    }
+    EXPECT_EQ(practice.decodedText(), U"e t");
+    EXPECT_EQ(changed % 20, 0) << changed;
+}
+
 TEST_F(SendingPractice, TheSpaceBarTypesInTheTargetField) {
     auto* field = childOf<QLineEdit>(practice, "targetField");
     field->setFocus();

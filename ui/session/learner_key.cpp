@@ -125,9 +125,10 @@ void LearnerKey::wakeAdvance(toolkit::Millis handledAt) {
     const toolkit::Millis now = m_scheduler.now();
     const toolkit::Millis into = (handledAt - m_onAt) % kAdvanceEveryMs;
     if (handledAt - into > m_onAt) m_decoder->advance(handledAt - into - kEventLatency);
-    // The next tick as if the timer had never rested, however late this is read.
-    const toolkit::Millis next = handledAt - into + kAdvanceEveryMs;
-    m_advanceTimer.setInterval(static_cast<std::uint32_t>(std::max<toolkit::Millis>(0, next - now)));
+    // The next tick as if the timer had never rested, however late this is read: a tick already passed is given now.
+    toolkit::Millis next = handledAt - into + kAdvanceEveryMs;
+    for (; next <= now; next += kAdvanceEveryMs) m_decoder->advance(next - kEventLatency);
+    m_advanceTimer.setInterval(static_cast<std::uint32_t>(next - now));
     m_advanceTimer.setEnabled(true);
 }
 
