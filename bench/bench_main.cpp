@@ -3,8 +3,8 @@
 //
 //   blinkora_bench BUILD_DIR DOCUMENT [PART...]
 //
-// PART: startup, idle, timing, cpu, memo, receiving, shapes, record, keying, sight. With parts named, only they run, and their
-// rows are printed without writing the document.
+// PART: startup, idle, timing, cpu, memo, receiving, shapes, record, keying, tone, sight. With parts named, only they
+// run, and their rows are printed without writing the document.
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -52,6 +52,9 @@ struct Programs {
     std::string shapes;     // the memo with texts of every shape
     std::string record;     // the training record at a learner's scale
     std::string keying;     // the keying decoder's accuracy
+    std::string tone;       // the tone against the lamp
+    std::string keyLamp;    // key to lamp, watched from outside
+    std::string bareKey;    // the bare Xlib window it compares with
     std::string sight;      // the sight conditions' scene against a bare window
 };
 
@@ -374,9 +377,25 @@ void measureRecord(const Programs& programs, Figures& figures) {
     }
 }
 
+// The tone's stream against the lamp, with settings and record of its own.
+void measureTone(const Programs& programs, Figures& figures) {
+    char home[] = "/tmp/blinkora-bench-XXXXXX";
+    if (!mkdtemp(home)) {
+        std::cerr << "no temporary directory\n";
+        std::exit(1);
+    }
+    const Figures part = bench::collect(bench::spawnProgram(
+        {programs.tone}, {std::string("XDG_CONFIG_HOME=") + home, std::string("XDG_DATA_HOME=") + home}));
+    std::filesystem::remove_all(home);
+    figures.insert(part.begin(), part.end());
+}
+
 void measureKeying(const Programs& programs, Figures& figures) {
     const Figures part = bench::collect(bench::spawnProgram({programs.keying}));
     figures.insert(part.begin(), part.end());
+    std::cerr << "  key to lamp\n";
+    const Figures lamp = bench::collect(bench::spawnProgram({programs.keyLamp, programs.probe, programs.bareKey}));
+    figures.insert(lamp.begin(), lamp.end());
 }
 
 void measureSight(const Programs& programs, Figures& figures) {
@@ -417,19 +436,19 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string build = argv[1];
-    const Programs programs{build + "/app/blinkora",          build + "/bench/blinkora_probe",
-                            build + "/bench/bare_window",     build + "/bench/bare_window_tone",
-                            build + "/bench/timing_bench",    build + "/bench/memo_bench",
-                            build + "/bench/receiving_bench", build + "/bench/shapes_bench",
-                            build + "/bench/record_bench",    build + "/bench/keying_bench",
-                            build + "/bench/sight_bench"};
+    const Programs programs{
+        build + "/app/blinkora",           build + "/bench/blinkora_probe", build + "/bench/bare_window",
+        build + "/bench/bare_window_tone", build + "/bench/timing_bench",   build + "/bench/memo_bench",
+        build + "/bench/receiving_bench",  build + "/bench/shapes_bench",   build + "/bench/record_bench",
+        build + "/bench/keying_bench",     build + "/bench/tone_bench",     build + "/bench/key_lamp_bench",
+        build + "/bench/bare_key",         build + "/bench/sight_bench"};
     const std::set<std::string> parts(argv + 3, argv + argc);
     Figures figures;
     const std::pair<const char*, std::function<void(const Programs&, Figures&)>> steps[] = {
         {"startup", measureStartUp}, {"idle", measureIdle},     {"timing", measureTiming},
         {"cpu", measureCpu},         {"memo", measureMemo},     {"receiving", measureReceiving},
         {"shapes", measureShapes},   {"record", measureRecord}, {"keying", measureKeying},
-        {"sight", measureSight},
+        {"tone", measureTone},       {"sight", measureSight},
     };
     for (const auto& [part, step] : steps) {
         if (!parts.empty() && parts.count(part) == 0) continue;

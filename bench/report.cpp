@@ -353,6 +353,53 @@ void sightRows(const Figures& f, std::vector<Row>& rows) {
                     "<= the bare window's", !(scene > bare)});
 }
 
+// Key to lamp against the bare Xlib window's, watched the same way: the goal is the floor's p99 plus 0.5 ms.
+void keyToLampRows(const Figures& f, std::vector<Row>& rows) {
+    for (const char* edge : {"down", "up"}) {
+        const std::string program = std::string("key_lamp_program_") + edge;
+        const std::string bare = std::string("key_lamp_bare_") + edge;
+        const double p99 = value(f, program + "_p99");
+        const double floor = value(f, bare + "_p99");
+        rows.push_back({std::string("Key-") + edge +
+                            " to lamp in Sending practice, 250 holds: program / bare Xlib window, " + "median (p99)",
+                        format("%.2f (%.2f) / ", value(f, program + "_median"), p99) +
+                            format("%.2f (%.2f) ms", value(f, bare + "_median"), floor),
+                        "p99 <= floor's + 0.5 ms", p99 <= floor + 0.5});
+    }
+}
+
+// The tone against the lamp through the null sink's monitor: against the lamp as painted, and against each edge's due
+// time, which shows the tone's own accuracy apart from the lamp's lateness.
+void toneRows(const Figures& f, std::vector<Row>& rows) {
+    for (const char* edge : {"onset", "end"}) {
+        const bool onset = std::string(edge) == "onset";
+        for (const char* against : {"", "_due"}) {
+            const bool due = std::string(against) == "_due";
+            const std::string key = std::string("tone_") + edge + against;
+            const double median = value(f, key + "_median");
+            const double p5 = value(f, key + "_p5");
+            const double p95 = value(f, key + "_p95");
+            const std::string figure = std::string("Tone ") +
+                                       (onset ? "onset after the lamp's lit edge" : "end after the lamp's dark edge") +
+                                       (due ? ", against the edge's due time" : ", against the lamp as painted") +
+                                       ": median (5th to 95th percentile)";
+            rows.push_back({figure, format("%.2f ms (%.2f to %.2f)", median, p5, p95), "within 5 ms",
+                            std::abs(median) <= 5 && std::abs(p5) <= 5 && std::abs(p95) <= 5});
+        }
+    }
+    rows.push_back(
+        {"Tone: flashes heard / sent, the sink's own latency, the lamp painted after its due time (median / "
+         "95th percentile)",
+         format("%.0f / %.0f, %.2f ms, ", value(f, "tone_heard"), value(f, "tone_flashes"),
+                value(f, "tone_sink_latency_ms")) +
+             format("%.2f / %.2f ms", value(f, "tone_lamp_late_median"), value(f, "tone_lamp_late_p95")),
+         "",
+         {}});
+    const double idle = value(f, "tone_idle_wakeups_per_second");
+    rows.push_back({"Tone ticked, lamp dark and nothing due: wake-ups per second, all threads", format("%.1f", idle),
+                    "none (< 1)", idle < 1});
+}
+
 std::vector<Row> tableRows(const Figures& figures) {
     std::vector<Row> rows;
     edgeRows(figures, rows);
@@ -366,6 +413,8 @@ std::vector<Row> tableRows(const Figures& figures) {
     shapeRows(figures, rows);
     recordRows(figures, rows);
     keyingRows(figures, rows);
+    keyToLampRows(figures, rows);
+    toneRows(figures, rows);
     sightRows(figures, rows);
     return rows;
 }
@@ -482,13 +531,25 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "speed and jitter (`keying::keyPatterns`: standard timing, each mark and gap times 1 plus a uniform draw "
            "up to the jitter, fixed seeds), reads each with a fresh decoder starting from its 12 WPM prior, and "
            "aligns the decoded text with the drill as the copy check does: the characters aligned as right, word "
-           "breaks included, per hundred sent.\n"
+           "breaks included, per hundred sent. Key to lamp: `key_lamp_bench` presses and releases the space bar "
+           "through XTest (250 holds of 40 ms, 30 ms apart, after 10 unmeasured) into the lamp window with Sending "
+           "practice open, and reads the lamp's centre pixel back from the X server until it changes, from just "
+           "before each fake key event; then the same for `bare_key`, a bare Xlib window filling a square on "
+           "KeyPress and KeyRelease.\n"
         << "- Keying by human hands: `keying_bench` keys 100 drills of ten groups for each cell (1,000 keyings of "
            "one group for the slow first dot) at 5, 10, 20, 30 and 40 WPM in each hand of `keying::KeyingStyle` (a "
            "uniform jitter of 5 % "
            "beneath every hand but the two jitters), reads each with a fresh decoder given that speed as the timing "
            "in force, and scores it by the copy check's accuracy, 100 x (1 - edit distance / characters sent), so a "
-           "word broken in two counts against it.\n\n"
+           "word broken in two counts against it.\n"
+        << "- Tone: `tone_bench` sends \"paris\" at Speed 6 without Slow and Space 3 (u = 60 ms) for 20 s with the "
+           "tone "
+           "ticked, playing into the benchmark's PulseAudio null sink, while parec records the sink's monitor; the "
+           "lamp's edges are timed when the lamp has painted each new look, as in the timing run, and each edge's due "
+           "time is read off the scheduler. Sample k of the recording is put at t0 + k / 48 kHz, t0 the earliest the "
+           "monitor's deliveries allow; a tone's onset is its first sample above a tenth of its amplitude less the "
+           "1.48 ms its raised cosine takes to get there, its end the last such sample less 3.52 ms. Then, the lamp "
+           "dark for 2 s with the tone still ticked, the process's context switches over 5 s.\n\n"
         << "## Where the time goes\n\n"
         << "- The scheduler wakes the event loop with a timerfd set to the due time in nanoseconds, so timer "
            "events run within tens of microseconds of their due time; the rest of the edge error is the paint and "

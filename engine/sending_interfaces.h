@@ -52,6 +52,13 @@ public:
     virtual void setLampWindowColor(toolkit::Rgb color) = 0;
     // Starts the click and returns at once; a click that cannot be played is silence.
     virtual void playClick() = 0;
+    // The engine has scheduled the lamp to light or darken at `at` on its clock, for what must act ahead of the lamp
+    // (the tone's samples). A later call replaces an edge told that has not come; a dark edge told at the present
+    // moment (Stop) withdraws it. Does nothing unless overridden.
+    virtual void lampDue(bool lit, std::int64_t at) {
+        (void)lit;
+        (void)at;
+    }
 };
 
 // Told what the engine does, character by character; every method does nothing unless overridden.

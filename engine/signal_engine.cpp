@@ -60,6 +60,7 @@ void SignalEngine::stopSending() {
     m_characterTimer.setEnabled(false);
     m_state.groupIndex = 0;
     lampOff();
+    m_lamp.lampDue(false, m_scheduler.now());  // a flash that was due will not come
     m_loop = false;
     m_stopped = true;
     m_afterWordSpace = false;
@@ -127,6 +128,7 @@ void SignalEngine::startGroup(std::int32_t slot) {
         m_lightTimer.setEnabled(true);
         m_state.flashCount = 0;
         m_state.groupFlashes = m_state.groupCount[static_cast<std::size_t>(slot)];
+        if (m_state.groupFlashes > 0) announceLit(m_scheduler.now() + m_timing.leadIn);
     } else if (slot == kDoneSlot) {
         armCharacterTimer();
     }
@@ -137,6 +139,7 @@ void SignalEngine::onLightTimer() {
         if (holdForFlashSpacing()) return;
         lampOn();
         m_darkTimer.setEnabled(true);
+        m_lamp.lampDue(false, m_scheduler.now() + m_darkTimer.interval());
         m_lightTimer.setEnabled(false);
         ++m_state.flashCount;
     } else {
@@ -156,7 +159,13 @@ bool SignalEngine::holdForFlashSpacing() {
     m_lightTimer.setEnabled(false);
     m_lightTimer.setInterval(static_cast<std::uint32_t>(allowedAt - now));
     m_lightTimer.setEnabled(true);
+    announceLit(allowedAt);
     return true;
+}
+
+void SignalEngine::announceLit(toolkit::Millis at) {
+    if (m_minimumFlashSpacing != 0 && m_lastLitAt) at = std::max(at, *m_lastLitAt + m_minimumFlashSpacing);
+    m_lamp.lampDue(true, at);
 }
 
 void SignalEngine::onDarkTimer() {
@@ -168,6 +177,7 @@ void SignalEngine::onDarkTimer() {
     // The gaps are the group's own, also after a flash held back for the spacing.
     m_lightTimer.setInterval(m_state.flashCount < m_state.groupFlashes ? m_state.elementGap : m_state.runEnd);
     m_lightTimer.setEnabled(true);
+    if (m_state.flashCount < m_state.groupFlashes) announceLit(m_scheduler.now() + m_state.elementGap);
     if (characterDone) {
         for (SendingListener* listener : m_listeners) listener->characterSent(m_characterInFlight);
     }

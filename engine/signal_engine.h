@@ -117,6 +117,8 @@ private:
     void startGroup(std::int32_t slot);
     void onLightTimer();
     bool holdForFlashSpacing();
+    // Tells the lamp the light timer will light it at `at`, or later when the spacing holds the flash back.
+    void announceLit(toolkit::Millis at);
     void onDarkTimer();
     void takeNextCharacter();
     void playCharacter(toolkit::Code code);

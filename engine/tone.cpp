@@ -43,6 +43,7 @@ std::size_t ToneGenerator::renderUntil(double untilMs, std::vector<float>& sampl
             m_rampStart = start;
         }
         const double level = envelopeAt(at);
+        m_lastLevel = level;
         // The samples of a dark spell need no sine.
         samples.push_back(level == 0 ? 0.0f : static_cast<float>(kAmplitude * level * std::sin(m_phase)));
         if (envelope) envelope->push_back(static_cast<float>(level));

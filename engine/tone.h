@@ -34,10 +34,16 @@ public:
 
     // Appends to `samples` (from -1 to 1) the samples standing for the times before `untilMs` not yet rendered, at
     // most `most` of them; with `envelope`, each sample's envelope (0 to 1) too. Returns how many were appended.
-    std::size_t renderUntil(double untilMs, std::vector<float>& samples, std::size_t most = static_cast<std::size_t>(-1),
-                            std::vector<float>* envelope = nullptr);
+    std::size_t renderUntil(double untilMs, std::vector<float>& samples,
+                            std::size_t most = static_cast<std::size_t>(-1), std::vector<float>* envelope = nullptr);
     // The time the next sample stands for.
     double nextSampleMs() const;
+    // The envelope of the last sample rendered, 0 to 1.
+    double lastLevel() const { return m_lastLevel; }
+    // Forgets the edges at or after `atMs` that are not yet rendered: edges told ahead that will not come.
+    void dropEdgesFrom(double atMs) {
+        while (!m_edges.empty() && m_edges.back().atMs >= atMs) m_edges.pop_back();
+    }
 
 private:
     struct Edge {
@@ -57,6 +63,7 @@ private:
     double m_to = 0;
     double m_rampStart = -1e18;
     double m_lastSampleMs = -1e18;  // the time of the last sample rendered
+    double m_lastLevel = 0;         // its envelope
 };
 
 }  // namespace engine

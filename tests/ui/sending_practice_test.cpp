@@ -198,6 +198,28 @@ TEST_F(SendingPractice, ReadsTheSpaceBarByTheEventsTimestampsAndShowsTheTiming) 
     EXPECT_EQ(sets[1]->at(2), 300.0);
 }
 
+// The key lights the lamp and has it painted before the event returns; the decoder, the decoded text and the charts
+// take the press and the release a millisecond later, with their own times.
+TEST_F(SendingPractice, TheKeyPaintsTheLampBeforeTheDecoderReadsIt) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lampWindow));
+    QTest::qWait(50);
+    std::vector<bool> painted;
+    QObject::connect(keyedLamp, &LampShape::painted, [&] { painted.push_back(keyedLamp->isLit()); });
+    const auto presses = keying::keyPatterns(keying::patternsOf(U"e"), {.wpm = 12, .start = 1000});
+    send(&practice, QEvent::KeyPress, presses[0].down, 0);
+    EXPECT_EQ(painted, std::vector<bool>{true}) << "painted lit before the key event returned";
+    EXPECT_FALSE(practice.decoder().keyIsDown()) << "not yet read";
+    wait(1);
+    EXPECT_TRUE(practice.decoder().keyIsDown());
+    send(&practice, QEvent::KeyRelease, presses[0].up, 0);
+    EXPECT_EQ(painted, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(practice.decoder().keyIsDown()) << "not yet read";
+    wait(1000);
+    ASSERT_EQ(practice.decoder().elements().size(), 1u);
+    EXPECT_EQ(practice.decoder().elements()[0].actualMs, 100) << "the mark as keyed, not as read";
+    EXPECT_EQ(practice.decodedText(), U"e");
+}
+
 TEST_F(SendingPractice, KeysFromTheLampWindowAndTheLampAndIgnoresAutoRepeat) {
     lampWindow.show();
     // "a": the dot by the space bar in the lamp window, with auto-repeats while it is held; the dash by the mouse.
@@ -244,6 +266,23 @@ TEST_F(SendingPractice, TheKeysTimerRestsOnceAWordHasEndedAndKeepsItsTicksWhenKe
     EXPECT_EQ(practice.decodedText(), U"et a");
     ASSERT_EQ(changes.size(), 2u) << "the ends of \"t\" and of \"a\"";
     for (const toolkit::Millis at : changes) EXPECT_EQ(at % 20, 0) << at;
+}
+
+// A press after a rest, handled a millisecond before a tick is due (read on the tick itself): that tick is given to
+// the decoder at once and the next armed as before.
+TEST_F(SendingPractice, AKeyReadOnTheTickAfterARestKeepsTheTicks) {
+    keySpace(&practice, keying::keyPatterns(keying::patternsOf(U"e"), {.wpm = 12, .start = 1000}));
+    wait(2000);
+    EXPECT_FALSE(scheduler.nextDue()) << "resting";
+    keySpace(&practice, keying::keyPatterns(keying::patternsOf(U"t"), {.wpm = 12, .start = 5019}));  // at 55019
+    toolkit::Millis changed = 0;
+    for (int i = 0; i < 2000 && !changed; ++i) {
+        const toolkit::CodeText before = practice.decodedText();
+        scheduler.advance(1);
+        if (practice.decodedText() != before) changed = scheduler.now();
+    }
+    EXPECT_EQ(practice.decodedText(), U"e t");
+    EXPECT_EQ(changed % 20, 0) << changed;
 }
 
 TEST_F(SendingPractice, TheSpaceBarTypesInTheTargetField) {

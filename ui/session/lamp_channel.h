@@ -77,6 +77,7 @@ private:
         void setLampBrush(const engine::LampBrush& brush) override { m_lamp.setLampBrush(brush); }
         void setLampWindowColor(toolkit::Rgb color) override { m_lamp.setLampWindowColor(color); }
         void playClick() override { m_lamp.playClick(); }
+        void lampDue(bool lit, std::int64_t at) override { m_lamp.lampDue(lit, at); }
 
     private:
         engine::LampOutput& m_lamp;

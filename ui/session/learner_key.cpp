@@ -14,6 +14,9 @@ namespace {
 
 // How often the decoder is told the time while the key is on: a pause ends a character within this of its length.
 constexpr std::uint32_t kAdvanceEveryMs = 20;
+// The decoder reads a press or release this long after the lamp has shown it (a scheduler's timer is never due at
+// once): its events keep their own times, so nothing it reads changes.
+constexpr std::uint32_t kReadAfterMs = 1;
 // An input event may reach the program this late: the decoder is told the time less this, so a key-down still on its
 // way is not taken for the end of a character.
 constexpr keying::Millis kEventLatency = 30;
@@ -45,8 +48,10 @@ LearnerKey::LearnerKey(toolkit::Scheduler& scheduler, KeyingHost& host, QWidget&
       m_handler(std::move(handler)),
       m_decoder(std::make_unique<keying::Decoder>()),
       m_advanceTimer(scheduler, [this] { advance(); }),
+      m_readTimer(scheduler, [this] { readKeyed(); }),
       m_keyer(scheduler, [this](bool down, toolkit::Millis time) { keyerKeyed(down, time); }) {
     m_advanceTimer.setInterval(kAdvanceEveryMs);
+    m_readTimer.setInterval(kReadAfterMs);
 }
 
 LearnerKey::~LearnerKey() { qApp->removeEventFilter(this); }
@@ -98,7 +103,7 @@ bool LearnerKey::eventFilter(QObject* watched, QEvent* event) {
         const bool wasDown = m_spaceDown || m_buttonDown;
         m_spaceDown = type == QEvent::KeyPress;
         if (wasDown != (m_spaceDown || m_buttonDown)) {
-            toolkit::guarded([&] { m_spaceDown ? keyDown(key->timestamp()) : keyUp(key->timestamp()); });
+            toolkit::guarded([&] { keyed(m_spaceDown, key->timestamp()); });
         }
         return true;
     }
@@ -109,30 +114,35 @@ bool LearnerKey::eventFilter(QObject* watched, QEvent* event) {
         const bool wasDown = m_spaceDown || m_buttonDown;
         m_buttonDown = type == QEvent::MouseButtonPress;
         if (wasDown != (m_spaceDown || m_buttonDown)) {
-            toolkit::guarded([&] { m_buttonDown ? keyDown(mouse->timestamp()) : keyUp(mouse->timestamp()); });
+            toolkit::guarded([&] { keyed(m_buttonDown, mouse->timestamp()); });
         }
         return true;
     }
     return false;
 }
 
-void LearnerKey::keyDown(quint64 timestamp) {
-    wakeAdvance();
-    m_host.setKeyLit(true);
-    const keying::Millis handledAt = m_scheduler.now();
-    if (!m_firstPressAt) {
-        m_firstPressAt = std::chrono::system_clock::now();
-        // The session's first marks are read at the speed set now.
-        if (const auto dot = m_host.keyingDotMs()) m_decoder = std::make_unique<keying::Decoder>(*dot);
-    }
-    m_decoder->keyDown(m_clock.map(timestamp, handledAt));
-    handOn();
+// The lamp first: lit or dark, and painted now rather than when the event loop comes to the window's update request,
+// which it posts at low priority. The decoder, and whatever its events change, come from a timer kReadAfterMs later.
+void LearnerKey::keyed(bool down, quint64 timestamp) {
+    m_host.setKeyLit(down);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const toolkit::Millis handledAt = m_scheduler.now();
+    m_keyed.push_back({down, m_clock.map(timestamp, handledAt), handledAt, std::chrono::system_clock::now()});
+    m_readTimer.setEnabled(true);
 }
 
-void LearnerKey::keyUp(quint64 timestamp) {
-    wakeAdvance();
-    m_host.setKeyLit(false);
-    m_decoder->keyUp(m_clock.map(timestamp, m_scheduler.now()));
+void LearnerKey::readKeyed() {
+    m_readTimer.setEnabled(false);
+    const std::vector<Keyed> keyed = std::exchange(m_keyed, {});
+    for (const Keyed& key : keyed) {
+        wakeAdvance(key.handledAt);
+        if (key.down) {
+            if (!m_firstPressAt) beginSession(key.wallAt, keying::KeyerMode::Straight);
+            m_decoder->keyDown(key.at);
+        } else {
+            m_decoder->keyUp(key.at);
+        }
+    }
     handOn();
 }
 
@@ -149,18 +159,23 @@ void LearnerKey::paddleMoved(keying::Paddle paddle, bool closed) {
 
 // The keyer's elements light the lamp and go to the decoder as a straight key's would, at the keyer's own times.
 void LearnerKey::keyerKeyed(bool down, keying::Millis time) {
-    wakeAdvance();
     m_host.setKeyLit(down);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    wakeAdvance(m_scheduler.now());
     if (down) {
-        if (!m_firstPressAt) {
-            m_firstPressAt = std::chrono::system_clock::now();
-            m_keyUsed = m_keyer.mode();
-        }
+        if (!m_firstPressAt) beginSession(std::chrono::system_clock::now(), m_keyer.mode());
         m_decoder->keyDown(time);
     } else {
         m_decoder->keyUp(time);
     }
     handOn();
+}
+
+// The session's first press: its marks are read at the speed set now, and it is keyed with `key`.
+void LearnerKey::beginSession(std::chrono::system_clock::time_point at, keying::KeyerMode key) {
+    m_firstPressAt = at;
+    m_keyUsed = key;
+    if (const auto dot = m_host.keyingDotMs()) m_decoder = std::make_unique<keying::Decoder>(*dot);
 }
 
 void LearnerKey::advance() {
@@ -172,12 +187,15 @@ void LearnerKey::advance() {
 
 // A resting decoder's ticks would only have moved its time on: the last of them is given to it at once, and the
 // timer is armed for the next, so the decoder sees the same times as if the timer had never rested.
-void LearnerKey::wakeAdvance() {
+void LearnerKey::wakeAdvance(toolkit::Millis handledAt) {
     if (!m_on || m_advanceTimer.enabled()) return;
     const toolkit::Millis now = m_scheduler.now();
-    const toolkit::Millis into = (now - m_onAt) % kAdvanceEveryMs;
-    if (now - into > m_onAt) m_decoder->advance(now - into - kEventLatency);
-    m_advanceTimer.setInterval(static_cast<std::uint32_t>(kAdvanceEveryMs - into));
+    const toolkit::Millis into = (handledAt - m_onAt) % kAdvanceEveryMs;
+    if (handledAt - into > m_onAt) m_decoder->advance(handledAt - into - kEventLatency);
+    // The next tick as if the timer had never rested, however late this is read: a tick already passed is given now.
+    toolkit::Millis next = handledAt - into + kAdvanceEveryMs;
+    for (; next <= now; next += kAdvanceEveryMs) m_decoder->advance(next - kEventLatency);
+    m_advanceTimer.setInterval(static_cast<std::uint32_t>(next - now));
     m_advanceTimer.setEnabled(true);
 }
 
@@ -187,6 +205,7 @@ void LearnerKey::handOn() {
 }
 
 void LearnerKey::finish() {
+    readKeyed();
     if (m_spaceDown || m_buttonDown) {
         m_spaceDown = m_buttonDown = false;
         m_host.setKeyLit(false);
@@ -198,6 +217,8 @@ void LearnerKey::finish() {
 }
 
 void LearnerKey::reset() {
+    m_keyed.clear();
+    m_readTimer.setEnabled(false);
     m_decoder = std::make_unique<keying::Decoder>();
     m_firstPressAt.reset();
     m_keyUsed.reset();

@@ -2,12 +2,13 @@
 //
 // While it is on, holding the space bar in its window or in the lamp window, or the left mouse button on the lamp,
 // lights the lamp exactly as long as it is held; auto-repeated keys are ignored, and a field that takes typed text
-// keeps its space. Each key-down and key-up is timed by the input event's own timestamp, brought onto the scheduler's
-// clock by keying::EventClock, and read by a keying::Decoder, which a timer advances so a pause ends a character or a
-// word without a next press; the decoder of each session reads its first marks at the speed set (the host's timing in
-// force at the session's first key-down). The timer ticks every kAdvanceEveryMs from setOn, but only while the decoder
-// awaits time: once a word has ended it rests, and a key press takes up the same ticks again. The decoder's events go
-// to the handler as they come.
+// keeps its space. A key-down or key-up lights or darkens the lamp and has it painted before anything else is done
+// with it; then, from a timer due a millisecond later, it is timed by the input event's own timestamp, brought onto the
+// scheduler's clock by keying::EventClock, and read by a keying::Decoder (with the charts and status its handler
+// updates), which a timer advances so a pause ends a character or a word without a next press; the decoder of each
+// session reads its first marks at the speed set (the host's timing in force at the session's first key-down). The
+// timer ticks every kAdvanceEveryMs from setOn, but only while the decoder awaits time: once a word has ended it rests,
+// and a key press takes up the same ticks again. The decoder's events go to the handler as they come.
 //
 // With a keyer chosen (KeyingHost::keyerMode, iambic A or B), the paddles key too: left Control or "[" the dot paddle,
 // right Control or "]" the dash paddle, in the same windows, through a keying::Keyer at the host's dot. The lamp,
@@ -63,15 +64,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void keyDown(quint64 timestamp);
-    void keyUp(quint64 timestamp);
+    // A press or a release: the lamp at once, the rest queued.
+    void keyed(bool down, quint64 timestamp);
+    // The presses and releases queued, read in order.
+    void readKeyed();
     void advance();
-    // Before a key event: the ticks let go while the decoder awaited nothing are taken up again.
-    void wakeAdvance();
+    // Before a key event handled at `handledAt`: the ticks let go while the decoder awaited nothing are taken up again.
+    void wakeAdvance(toolkit::Millis handledAt);
     void handOn();
     // A paddle closed or opened, and the keyer's key-down or key-up at `time` on the scheduler's clock.
     void paddleMoved(keying::Paddle paddle, bool closed);
     void keyerKeyed(bool down, keying::Millis time);
+    void beginSession(std::chrono::system_clock::time_point at, keying::KeyerMode key);
 
     toolkit::Scheduler& m_scheduler;
     KeyingHost& m_host;
@@ -81,6 +85,14 @@ private:
     std::unique_ptr<keying::Decoder> m_decoder;
     std::optional<std::chrono::system_clock::time_point> m_firstPressAt;
     toolkit::Timer m_advanceTimer;
+    struct Keyed {
+        bool down;
+        keying::Millis at;          // on the scheduler's clock, from the event's timestamp
+        toolkit::Millis handledAt;  // when the program had it
+        std::chrono::system_clock::time_point wallAt;
+    };
+    std::vector<Keyed> m_keyed;  // presses and releases the lamp has shown, for the decoder
+    toolkit::Timer m_readTimer;  // armed while m_keyed holds any
     bool m_on = false;
     toolkit::Millis m_onAt = 0;  // the ticks fall kAdvanceEveryMs apart from here
     QWidget* m_lampWindow = nullptr;

@@ -16,7 +16,7 @@ TonePlayer::TonePlayer(const toolkit::Scheduler& scheduler, QObject* parent)
     m_close.setSingleShot(true);
     m_close.setInterval(static_cast<int>(kCloseAfterMs));
     connect(&m_close, &QTimer::timeout, this, [this] {
-        if (m_lit) return;
+        if (m_lit || (m_tone && m_tone->litDue())) return;  // the lit edge, or the withdrawal of its flash, re-arms it
         const toolkit::Millis dark = m_scheduler.now() - m_darkAt;
         if (dark >= kCloseAfterMs) {
             closeStream();
@@ -27,8 +27,6 @@ TonePlayer::TonePlayer(const toolkit::Scheduler& scheduler, QObject* parent)
 }
 
 TonePlayer::~TonePlayer() { setOn(false); }
-
-double TonePlayer::renderTime() const { return static_cast<double>(m_scheduler.now()) - kRenderDelayMs; }
 
 void TonePlayer::setOn(bool on) {
     if (on == m_on) return;
@@ -57,16 +55,15 @@ void TonePlayer::setOn(bool on) {
     m_format = format;
 }
 
-// The generator's samples count from the lit edge that opens the stream; the stream's buffer is filled with silence at
-// once, so it holds kBufferMs from the start: samples made in real time then keep it full through the short stalls of a
-// busy machine, and the tone plays kBufferMs (the device's latency) plus kRenderDelayMs after the lamp.
+// The stream is given samples as fast as it asks, so its buffer stays full and its latency steady; unbuffered, so
+// nothing waits in this device's own buffer.
 void TonePlayer::openStream() {
     if (!m_tone || m_sink || !m_device) return;
-    open(QIODevice::ReadOnly);
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_sink = std::make_unique<QAudioSink>(*m_device, m_format);
     m_sink->setBufferSize(static_cast<qsizetype>(m_format.bytesForDuration(static_cast<qint64>(kBufferMs * 1000))));
-    // The sink asks for samples every few milliseconds on a timer of its own; a request that found none yet leaves it
-    // idle, and it is told at once that more will come, its next request a period later.
+    // The sink asks for samples every few milliseconds on a timer of its own; when it ran dry it goes idle, and it is
+    // told at once that more will come, its next request a period later.
     connect(m_sink.get(), &QAudioSink::stateChanged, this, &TonePlayer::sinkStateChanged, Qt::QueuedConnection);
     m_sink->start(this);
     if (m_sink->error() != QAudio::NoError && !std::exchange(m_saidSilent, true)) {
@@ -91,22 +88,38 @@ void TonePlayer::setPitch(int hertz) {
     if (m_tone) m_tone->setPitch(m_pitch);
 }
 
+void TonePlayer::beginTone() {
+    m_close.stop();
+    if (!m_device || m_tone) return;
+    m_tone.emplace(m_format.sampleRate(), static_cast<double>(m_scheduler.now()));
+    m_tone->setPitch(m_pitch);
+    // Opening the stream takes milliseconds the lamp must not wait for: it opens once the lamp has been painted, the
+    // event coming after the window's update request, which is posted at low priority.
+    QCoreApplication::postEvent(this, new QEvent(openStreamEvent()), Qt::LowEventPriority - 1);
+}
+
+void TonePlayer::armClose() {
+    if (m_tone && !m_lit && !m_tone->litDue() && !m_close.isActive()) {
+        m_close.start(static_cast<int>(std::max<toolkit::Millis>(0, kCloseAfterMs - (m_scheduler.now() - m_darkAt))));
+    }
+}
+
 void TonePlayer::lampChanged(bool lit) {
     m_lit = lit;
     if (lit) {
-        m_close.stop();
+        beginTone();
     } else {
         m_darkAt = m_scheduler.now();
-        if (m_tone) m_close.start();
-    }
-    if (lit && m_device && !m_tone) {
-        m_tone.emplace(m_format.sampleRate(), renderTime() - kBufferMs);
-        m_tone->setPitch(m_pitch);
-        // Opening the stream takes milliseconds the lamp must not wait for: it opens once the lamp has been painted,
-        // the event coming after the window's update request, which is posted at low priority.
-        QCoreApplication::postEvent(this, new QEvent(openStreamEvent()), Qt::LowEventPriority - 1);
     }
     if (m_tone) m_tone->lampChanged(lit, static_cast<double>(m_scheduler.now()));
+    armClose();
+}
+
+void TonePlayer::lampDue(bool lit, toolkit::Millis at) {
+    if (lit) beginTone();
+    if (!m_tone) return;
+    m_tone->lampDue(lit, static_cast<double>(at));
+    armClose();
 }
 
 QEvent::Type TonePlayer::openStreamEvent() {
@@ -120,19 +133,18 @@ bool TonePlayer::event(QEvent* event) {
     return true;
 }
 
+// While the tone is under way there are always samples: silence while the lamp is dark.
 qint64 TonePlayer::bytesAvailable() const {
     if (!m_tone) return QIODevice::bytesAvailable();
-    const double ahead = std::max(0.0, renderTime() - m_tone->nextSampleMs());
-    const auto frames = static_cast<qint64>(ahead * m_tone->sampleRate() / 1000.0);
-    const qint64 frameBytes = m_channels * (m_floatSamples ? 4 : 2);
-    return frames * frameBytes + QIODevice::bytesAvailable();
+    return m_format.bytesForDuration(static_cast<qint64>(kBufferMs * 1000)) + QIODevice::bytesAvailable();
 }
 
 qint64 TonePlayer::readData(char* data, qint64 most) {
-    if (!m_tone || most <= 0) return 0;
+    if (!m_tone || !m_sink || most <= 0) return 0;
     const qint64 frameBytes = m_channels * (m_floatSamples ? 4 : 2);
     m_samples.clear();
-    m_tone->renderUntil(renderTime(), m_samples, static_cast<std::size_t>(most / frameBytes));
+    m_tone->render(static_cast<double>(m_scheduler.now()), static_cast<double>(m_sink->processedUSecs()) / 1000.0,
+                   static_cast<std::size_t>(most / frameBytes), m_samples);
     char* out = data;
     for (const float sample : m_samples) {
         for (int channel = 0; channel < m_channels; ++channel) {

@@ -1,13 +1,12 @@
-// Training > Tone while lit: the tone generator's samples played by a QAudioSink that pulls them. The stream opens at
-// the first lit edge after a quiet spell and stays open while the lamp keeps flashing, never started and stopped per
-// flash; once the lamp has been dark for kCloseAfterMs it closes, so a tone that is on but has nothing to sound
-// neither wakes the program nor holds the sound device.
+// Training > Tone while lit: the tone generator's samples played by a QAudioSink that pulls them. The stream opens when
+// a flash is due or the lamp lights after a quiet spell, and stays open while the lamp keeps flashing, never started
+// and stopped per flash; once the lamp has been dark for kCloseAfterMs with no flash due it closes, so a tone that is
+// on but has nothing to sound neither wakes the program nor holds the sound device.
 //
-// The sound card asks for samples ahead of playing them; the lamp's edges come in real time. So the samples run
-// kRenderDelayMs behind the session's clock: when asked, the player renders up to that far behind now, every edge
-// before it already known, and each flash's tone starts kRenderDelayMs plus the stream's latency (its buffer,
-// kBufferMs, and the device's own) after the lamp; each opening starts the stream's buffer full of silence, so every
-// opening keeps that same delay.
+// The sound card plays each sample some time after it takes it (the stream's buffer, kBufferMs, and the device's own
+// latency). engine::ToneStream decides which samples it is given: each stands for the moment the stream's own readings
+// say it will be heard, so a flash the engine has scheduled, told ahead (lampDue), sounds when the lamp lights; an edge
+// that comes unannounced (the learner's key) sounds from the first sample not yet given, a stream's latency late.
 // With no sound device the tone stays silent and says so once.
 #pragma once
 
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "engine/tone.h"
+#include "engine/tone_stream.h"
 #include "toolkit/timer.h"
 
 class QAudioSink;
@@ -31,8 +31,9 @@ namespace ui {
 class TonePlayer : public QIODevice {
     Q_OBJECT
 public:
-    static constexpr double kRenderDelayMs = 10;
-    static constexpr double kBufferMs = 60;  // the audio stream's own buffer
+    // The audio stream's own buffer, the shortest that plays here without stalling: Qt's PulseAudio sink takes 20 ms
+    // at a time, and a buffer of less than three of them runs dry or stops asking.
+    static constexpr double kBufferMs = 60;
     static constexpr int kSampleRate = 48'000;
     static constexpr toolkit::Millis kCloseAfterMs = 1'000;  // dark this long, the stream closes
 
@@ -46,6 +47,8 @@ public:
     int pitch() const { return m_pitch; }
     // The lamp lit or darkened now.
     void lampChanged(bool lit);
+    // The engine has scheduled the lamp to light or darken at `at` on the session's clock.
+    void lampDue(bool lit, toolkit::Millis at);
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
@@ -60,7 +63,9 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    double renderTime() const;
+    // The lamp lights or a flash is due: the tone begins, its stream opened once the lamp has been painted.
+    void beginTone();
+    void armClose();
     static QEvent::Type openStreamEvent();
     void openStream();
     void closeStream();
@@ -74,7 +79,7 @@ private:
     bool m_lit = false;
     toolkit::Millis m_darkAt = 0;  // the lamp's last dark edge
     int m_pitch = engine::ToneGenerator::kDefaultPitch;
-    std::optional<engine::ToneGenerator> m_tone;
+    std::optional<engine::ToneStream> m_tone;
     std::unique_ptr<QAudioSink> m_sink;
     int m_channels = 1;
     bool m_floatSamples = false;

@@ -21,10 +21,14 @@ public:
     bool isLit() const { return m_brush.style == engine::BrushStyle::Solid; }
     // The scene's look; a plain look paints the lamp exactly as without one.
     void setSightLook(const engine::SightLook& look);
+    // The engine drawing on the lamp will light or darken it at `at` on its clock (engine::LampOutput::lampDue).
+    void tellLookDue(bool lit, qint64 at) { emit lookDue(lit, at); }
 
 signals:
     // Emitted when the lamp changes between lit and dark (before it is painted).
     void lookChanged(bool lit);
+    // An edge the engine has scheduled, told ahead of it.
+    void lookDue(bool lit, qint64 at);
     // Emitted when a paint of the lamp has finished.
     void painted();
 

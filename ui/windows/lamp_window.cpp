@@ -273,6 +273,8 @@ void LampWindow::setLampBrush(const engine::LampBrush& brush) {
 
 void LampWindow::setLampWindowColor(toolkit::Rgb color) { setBackdrop(color); }
 
+void LampWindow::lampDue(bool lit, std::int64_t at) { lamp()->tellLookDue(lit, at); }
+
 void LampWindow::playClick() { m_click.play(); }
 
 void LampWindow::fitClientArea() {

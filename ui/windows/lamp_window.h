@@ -90,6 +90,7 @@ public:
     void setLampBrush(const engine::LampBrush& brush) override;
     void setLampWindowColor(toolkit::Rgb color) override;
     void playClick() override;
+    void lampDue(bool lit, std::int64_t at) override;
 
     // engine::SendingListener
     void characterSent(toolkit::Code code) override;
@@ -132,11 +133,11 @@ private:
     QPoint m_circlePlace;  // the circle's top-left corner in the window, from the layout
     bool m_shownBefore = false;
     bool m_feedbackAfterCharacter = false;
-    bool m_fullScreen = false;  // as last seen in a window state change
+    bool m_fullScreen = false;     // as last seen in a window state change
     bool m_blackBackdrop = false;  // Black ticked
     std::unique_ptr<Ui::LampWindow> m_ui;
     QShortcut* m_leaveFullScreen;  // Escape, while full screen: leaves the copy strip when it has the focus
-    CopyStrip* m_copyStrip;  // below the client area, hidden until asked for in full screen
+    CopyStrip* m_copyStrip;        // below the client area, hidden until asked for in full screen
     toolkit::qt::ClickPlayer m_click;
     QLabel* m_firstRunLine = nullptr;  // a child of the client area while it shows
     bool m_firstRunLineDismissed = false;

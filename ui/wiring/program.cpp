@@ -565,6 +565,10 @@ void Program::connectTone() {
     };
     QObject::connect(lampWindow.lamp(), &LampShape::lookChanged, &tonePlayer, follow(0));
     QObject::connect(exchangeWindow.ownLamp(), &LampShape::lookChanged, &tonePlayer, follow(1));
+    // The lamp's edges its engines have scheduled, told ahead, while the learner's own lamp is dark.
+    QObject::connect(lampWindow.lamp(), &LampShape::lookDue, &tonePlayer, [this, lit](bool on, qint64 at) {
+        if (!(*lit)[1]) tonePlayer.lampDue(on, at);
+    });
     auto* toneAction = controlPanel.findChild<QAction*>(QStringLiteral("toneAction"));
     QObject::connect(toneAction, &QAction::toggled, &tonePlayer, &TonePlayer::setOn);
     QObject::connect(&tonePlayer, &TonePlayer::silent, &controlPanel,
