@@ -2916,8 +2916,8 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
 <context>
     <name>ui::RememberedSettings</name>
     <message>
-        <source>Speed, Space, the speed in words per minute, Slow, Long, the size and colour, Black, Feedback, the Training menu&apos;s items, the flash limit, the transceiver&apos;s file and probe, the custom drill with its Koch lesson, and the lesson&apos;s length and speed</source>
-        <translation>Tempo, Pause, das Tempo in Wörtern pro Minute, Träge, Lang, Größe und Farbe, Dunkel, Anzeige, die Einträge des Menüs Training, die Begrenzung der Lichtblitze, Datei und Abfrage des Transceivers, die eigene Übung mit ihrer Koch-Lektion sowie Länge und Tempo der Lektion</translation>
+        <source>Speed, Space, the speed in words per minute, Slow, Long, the size and colour, Black, Feedback, the Training menu&apos;s items, the flash limit, the transceiver&apos;s file and probe, the custom drill with its Koch lesson, the lesson&apos;s length and speed, the keyer, the sight conditions, and the assessment&apos;s file of code groups</source>
+        <translation>Tempo, Pause, das Tempo in Wörtern pro Minute, Träge, Lang, Größe und Farbe, Dunkel, Anzeige, die Einträge des Menüs Training, die Begrenzung der Lichtblitze, Datei und Abfrage des Transceivers, die eigene Übung mit ihrer Koch-Lektion, Länge und Tempo der Lektion, die Taste, die Sichtbedingungen sowie die Datei der Codegruppen des Lichtsignaltests</translation>
     </message>
     <message>
         <source>Keep %1 in %2, and restore them at start-up. Turning this off deletes that file.</source>

@@ -215,8 +215,9 @@ QString keptSettingsInWords() {
     return QCoreApplication::translate("ui::RememberedSettings",
                                        "Speed, Space, the speed in words per minute, Slow, Long, the size and colour, "
                                        "Black, Feedback, the Training menu's items, the flash limit, "
-                                       "the transceiver's file and probe, the custom drill with its Koch lesson, and "
-                                       "the lesson's length and speed");
+                                       "the transceiver's file and probe, the custom drill with its Koch lesson, the "
+                                       "lesson's length and speed, the keyer, the sight conditions, and the "
+                                       "assessment's file of code groups");
 }
 
 void rememberSettings(Settings& settings, ControlPanel& panel, TransceiverWindow& transceiver,
