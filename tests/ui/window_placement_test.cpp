@@ -271,6 +271,7 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
         {"ui::ExchangeWindow", [&] { panelChild<QAction>("exchangeAction")->trigger(); }},
         {"ui::WpmDialog", [&] { panelChild<QAction>("wpmAction")->trigger(); }},
         {"ui::KeyerDialog", [&] { panelChild<QAction>("keyerAction")->trigger(); }},
+        {"ui::SightWindow", [&] { panelChild<QAction>("sightConditionsAction")->trigger(); }},
         {"ui::GettingStartedWindow", [&] { emit panel.gettingStartedRequested(); }},
         {"ui::CodeChartWindow", [&] { emit panel.codeChartRequested(); }},
     };
