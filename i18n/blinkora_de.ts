@@ -881,6 +881,10 @@
         <source>identity</source>
         <translation>Kennung</translation>
     </message>
+    <message>
+        <source>group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
 </context>
 <context>
     <name>keying</name>
