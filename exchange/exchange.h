@@ -133,6 +133,8 @@ public:
     const toolkit::CodeText& shown(const TranscriptLine& line) const {
         return covering() && line.covered ? *line.covered : line.text;
     }
+    // True while the ship's CS waits for the learner's DE and identity.
+    bool askingIdentity() const { return m_awaiting == Awaiting::LearnerIdentity; }
     // True while a signal of the program's is on the lamp.
     bool transmitting() const { return m_transmitting; }
     // Sending: the words the program acknowledged, in order, one space apart (an erased word left out).
