@@ -119,7 +119,9 @@ void Exchange::transmitted() {
 
 void Exchange::afterTransmission() {
     if (m_setup.role == Role::Sending) {
-        if (m_state == State::Ending) {
+        if (m_awaiting == Awaiting::ShipWait) {
+            wait(m_setup.timing.shipWait);
+        } else if (m_state == State::Ending) {
             m_check = trainer::checkCopy(m_setup.message, receivedText());
             setState(State::Done);
         }
@@ -217,7 +219,13 @@ void Exchange::sendAgain() {
             sendExplained(kCodeGroupsSignal);
             break;
         case Awaiting::ShipWait:
-            sendNextWord();
+            if (m_setup.role == Role::Receiving) {
+                sendNextWord();
+            } else {
+                // The pause over, the ship invites the learner to go on.
+                m_awaiting = Awaiting::Nothing;
+                sendExplained(kInvitationSignal);
+            }
             break;
         case Awaiting::Word:
             sendWord(m_current);
@@ -535,6 +543,11 @@ std::vector<std::size_t> Exchange::wordsAskedFor(const RepeatRequest& request) c
 
 // The learner sending: the program reads each word as the procedure's step stands.
 void Exchange::receive(const toolkit::CodeText& word) {
+    if (m_awaiting == Awaiting::ShipWait) {
+        // Keyed while the ship asked to wait: not taken; AS again, and the pause starts afresh.
+        sendExplained(kWaitSignal);
+        return;
+    }
     const WordKind kind = kindOfWord(word);
     if (kind == WordKind::Erase) {
         eraseReceived(false);
@@ -559,6 +572,7 @@ void Exchange::receive(const toolkit::CodeText& word) {
                     m_lastAccepted = word;
                     setState(State::Text);
                     send(kReceivedSignal);
+                    waitIfDue();
                 } else {
                     send(toolkit::CodeText(kRepeatWord) + U" wa " + m_lastAccepted);
                 }
@@ -596,7 +610,17 @@ void Exchange::receiveText(const toolkit::CodeText& word) {
         m_received.push_back(word);
         m_lastAccepted = word;
         send(kReceivedSignal);
+        waitIfDue();
     }
+}
+
+// Sending: once the words before `waitBefore` are acknowledged, the ship sends AS, pauses, and invites the learner
+// to go on with K.
+void Exchange::waitIfDue() {
+    if (m_setup.waitBefore != m_received.size() || m_shipWaited) return;
+    m_shipWaited = true;
+    m_awaiting = Awaiting::ShipWait;
+    sendExplained(kWaitSignal);
 }
 
 void Exchange::askAgainAfterLastAccepted(std::string note) {

@@ -92,7 +92,9 @@ struct ExchangeSetup {
     bool codeGroups = false;   // receiving: the message is code groups of the Code, YU sent before them
     bool askIdentity = false;  // the ship asks the learner's identity with CS: receiving, once its own is acknowledged;
                                // sending, when the learner's signal goes on without DE
-    std::optional<std::size_t> waitBefore = std::nullopt;  // receiving: the ship sends AS and waits before this word
+    // The ship sends AS once before this word of the message and pauses: receiving, then sends the word; sending, then
+    // invites the learner to go on with K.
+    std::optional<std::size_t> waitBefore = std::nullopt;
 };
 
 class Exchange {
@@ -135,6 +137,8 @@ public:
     }
     // True while the ship's CS waits for the learner's DE and identity.
     bool askingIdentity() const { return m_awaiting == Awaiting::LearnerIdentity; }
+    // True from the ship's AS until it goes on (receiving) or sends K (sending).
+    bool shipWaiting() const { return m_awaiting == Awaiting::ShipWait; }
     // True while a signal of the program's is on the lamp.
     bool transmitting() const { return m_transmitting; }
     // Sending: the words the program acknowledged, in order, one space apart (an erased word left out).
@@ -194,6 +198,7 @@ private:
     void receive(const toolkit::CodeText& word);
     void receiveText(const toolkit::CodeText& word);
     void askAgainAfterLastAccepted(std::string note);
+    void waitIfDue();
     void eraseReceived(bool midWord);
 
     toolkit::Scheduler& m_scheduler;

@@ -264,4 +264,39 @@ TEST(ProcedureSignals, SendingTheShipAsksForTheIdentityAndRefusesCNAndRQAfterASi
     }
 }
 
+// Sending, with the ship's AS before the second word: AS after the first word's T, AS again for a word keyed in its
+// pause, which starts afresh, and K 30 dots (here 3 s) after the last AS's flashes.
+TEST(ProcedureSignals, SendingTheShipsASHoldsTheLearnerUntilItsK) {
+    ExchangeFixture f;
+    ExchangeSetup setup = f.setup(Role::Sending);
+    setup.waitBefore = 1;
+    f.exchange.start(setup);
+    for (const Step& step : std::vector<Step>{{1000, U"aa"},
+                                              {2000, U"de kilo"},
+                                              {3000, U"require"},
+                                              {5000, U"pilot"},
+                                              {9000, U"pilot"},
+                                              {10'000, U"ar"}}) {
+        f.at(step.at);
+        f.key(step.keyed);
+    }
+    f.at(12'000);
+    EXPECT_EQ(f.takeSignals(), (std::vector<Signal>{{1000, U"tttt"},
+                                                    {2000, U"t"},
+                                                    {3000, U"t"},
+                                                    {3100, U"as"},
+                                                    {5000, U"as"},
+                                                    {8200, U"k"},
+                                                    {9000, U"t"},
+                                                    {10'000, U"r"}}));
+    EXPECT_EQ(f.exchange.receivedText(), U"require pilot");
+    EXPECT_EQ(f.exchange.state(), State::Done);
+    std::vector<std::string> notes;
+    for (const TranscriptLine& line : f.exchange.transcript()) {
+        if (line.from == Station::Program) notes.push_back(line.note);
+    }
+    const std::string as = "waiting signal or period";
+    EXPECT_EQ(notes, (std::vector<std::string>{"", "", "", as, as, "invitation to transmit", "", ""}));
+}
+
 }  // namespace

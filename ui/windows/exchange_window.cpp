@@ -170,7 +170,7 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     setAccessibleText(m_sourceBox, tr("Messages"), tr("Where the messages come from: built in, or a file of yours"));
     setAccessibleText(m_procedureBox, tr("Identity and wait"),
                       tr("Receiving, the ship asks your identity with CS and sends AS once before a word; sending, "
-                         "it asks with CS when your signal goes on without DE"));
+                         "it asks with CS when your signal goes on without DE and sends AS once after a word, then K"));
     setAccessibleText(m_fileField, tr("Message file"), tr("A text file of one message a line"));
     setAccessibleText(m_browseButton, tr("Browse for a message file"), tr("Chooses the file of messages"));
     setAccessibleText(m_startButton, tr("Start the exchange"), tr("Starts or starts again the exchange chosen"));
@@ -363,9 +363,13 @@ void ExchangeWindow::transcriptChanged() {
 }
 
 void ExchangeWindow::showStatus() {
-    m_statusLabel->setText(m_exchange.askingIdentity()
-                               ? tr("The ship asks your identity (CS): send DE and your identity.")
-                               : statusFor(m_exchange.role(), m_exchange.state()));
+    if (m_exchange.askingIdentity()) {
+        m_statusLabel->setText(tr("The ship asks your identity (CS): send DE and your identity."));
+    } else if (m_exchange.shipWaiting() && m_exchange.role() == exchange::Role::Sending) {
+        m_statusLabel->setText(tr("The ship asks you to wait (AS): go on after its K."));
+    } else {
+        m_statusLabel->setText(statusFor(m_exchange.role(), m_exchange.state()));
+    }
 }
 
 void ExchangeWindow::stateChanged(exchange::State state) {
