@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "exchange/messages.h"
 #include "toolkit/translation.h"
 #include "toolkit/utf8.h"
+#include "trainer/signals.h"
 
 namespace exchange {
 
-ExchangeTiming exchangeTimingFor(std::uint32_t dot) { return {50 * dot, 20 * dot, 20 * dot}; }
+ExchangeTiming exchangeTimingFor(std::uint32_t dot) { return {50 * dot, 20 * dot, 20 * dot, 30 * dot}; }
 
 Exchange::Exchange(toolkit::Scheduler& scheduler, Transmit transmit)
     : m_scheduler(scheduler),
@@ -31,6 +33,9 @@ void Exchange::start(const ExchangeSetup& setup) {
     m_current = 0;
     m_repeats.clear();
     m_answered = false;
+    m_codeGroupsAnnounced = false;
+    m_shipWaited = false;
+    m_learnerWaits = false;
     m_received.clear();
     m_lastAccepted.clear();
     m_learnerIdentity.clear();
@@ -54,10 +59,12 @@ void Exchange::stop() {
 
 void Exchange::send(std::u32string_view signal) { send(signal, {Cover::Procedure, 0}); }
 
-void Exchange::send(std::u32string_view signal, Cover cover) {
-    m_outbox.push_back({toolkit::CodeText(signal), cover});
+void Exchange::send(std::u32string_view signal, Cover cover, std::string note) {
+    m_outbox.push_back({toolkit::CodeText(signal), cover, std::move(note)});
     if (!m_transmitting) transmitNext();
 }
+
+void Exchange::sendExplained(std::u32string_view signal) { send(signal, {Cover::Procedure, 0}, meaningOf(signal)); }
 
 void Exchange::transmitNext() {
     m_onLamp = std::move(m_outbox.front());
@@ -65,7 +72,11 @@ void Exchange::transmitNext() {
     m_transmitting = true;
     m_lineOpen = false;
     m_transcript.push_back({m_scheduler.now(), Station::Program, shownText(m_onLamp->signal)});
-    if (m_setup.role == Role::Receiving) m_transcript.back().covered = coveredText(*m_onLamp, false);
+    if (m_setup.role == Role::Receiving) {
+        m_transcript.back().covered = coveredText(*m_onLamp, false);
+    } else {
+        m_transcript.back().note = m_onLamp->note;
+    }
     m_onLampLine = m_transcript.size() - 1;
     if (m_listener) m_listener->transcriptChanged();
     m_transmit(m_onLamp->signal);
@@ -74,8 +85,10 @@ void Exchange::transmitNext() {
 toolkit::CodeText Exchange::coveredText(const Outgoing& outgoing, bool read) const {
     switch (outgoing.cover.kind) {
         case Cover::Word:
-            return toolkit::codesFromUtf8(
-                toolkit::filled(toolkit::translated("exchange", "word %1"), {std::to_string(outgoing.cover.word + 1)}));
+            return toolkit::codesFromUtf8(toolkit::filled(m_setup.codeGroups
+                                                              ? toolkit::translated("exchange", "group %1")
+                                                              : toolkit::translated("exchange", "word %1"),
+                                                          {std::to_string(outgoing.cover.word + 1)}));
         case Cover::Identity:
             if (!read) break;
             return shownText(kIdentityPrefix) + U' ' +
@@ -93,6 +106,7 @@ void Exchange::transmitted() {
     if (m_onLamp && m_setup.role == Role::Receiving) {
         // Read: the procedure's signal may show.
         m_transcript[m_onLampLine].covered = coveredText(*m_onLamp, true);
+        m_transcript[m_onLampLine].note = m_onLamp->note;
         if (m_listener) m_listener->transcriptChanged();
     }
     m_onLamp.reset();
@@ -105,7 +119,9 @@ void Exchange::transmitted() {
 
 void Exchange::afterTransmission() {
     if (m_setup.role == Role::Sending) {
-        if (m_state == State::Ending) {
+        if (m_awaiting == Awaiting::ShipWait) {
+            wait(m_setup.timing.shipWait);
+        } else if (m_state == State::Ending) {
             m_check = trainer::checkCopy(m_setup.message, receivedText());
             setState(State::Done);
         }
@@ -120,9 +136,14 @@ void Exchange::afterTransmission() {
             }
             break;
         case Awaiting::Identity:
+        case Awaiting::LearnerIdentity:
+        case Awaiting::CodeGroups:
         case Awaiting::Word:
         case Awaiting::Ending:
             wait(m_setup.timing.acknowledgementWait);
+            break;
+        case Awaiting::ShipWait:
+            wait(m_setup.timing.shipWait);
             break;
         case Awaiting::Nothing:
             break;
@@ -191,6 +212,21 @@ void Exchange::sendAgain() {
         case Awaiting::Identity:
             sendIdentity();
             break;
+        case Awaiting::LearnerIdentity:
+            sendExplained(kIdentityQuestion);
+            break;
+        case Awaiting::CodeGroups:
+            sendExplained(kCodeGroupsSignal);
+            break;
+        case Awaiting::ShipWait:
+            if (m_setup.role == Role::Receiving) {
+                sendNextWord();
+            } else {
+                // The pause over, the ship invites the learner to go on.
+                m_awaiting = Awaiting::Nothing;
+                sendExplained(kInvitationSignal);
+            }
+            break;
         case Awaiting::Word:
             sendWord(m_current);
             break;
@@ -219,12 +255,56 @@ void Exchange::sendNextWord() {
         m_repeats.pop_front();
         sendWord(index);
     } else if (m_next < m_words.size()) {
+        if (m_setup.waitBefore == m_next && !m_shipWaited) {
+            // The ship's own AS: it waits, then goes on with the word.
+            m_shipWaited = true;
+            m_awaiting = Awaiting::ShipWait;
+            sendExplained(kWaitSignal);
+            return;
+        }
         sendWord(m_next);
     } else {
         setState(State::Ending);
         m_awaiting = Awaiting::Ending;
         send(kEndingSignal);
     }
+}
+
+// After the ship's identity is acknowledged: CS when the ship asks the learner's identity, YU before code groups, then
+// the text.
+void Exchange::goOnAfterIdentity() {
+    if (m_setup.askIdentity && m_learnerIdentity.empty()) {
+        m_awaiting = Awaiting::LearnerIdentity;
+        sendExplained(kIdentityQuestion);
+    } else if (m_setup.codeGroups && !m_codeGroupsAnnounced) {
+        setState(State::Text);
+        m_awaiting = Awaiting::CodeGroups;
+        sendExplained(kCodeGroupsSignal);
+    } else {
+        sendNextWord();
+    }
+}
+
+// The answer to CS: DE and the learner's identity, acknowledged with T; anything else is answered with CS again. True
+// when `word` was taken as part of the answer.
+bool Exchange::readLearnerIdentity(const toolkit::CodeText& word) {
+    if (m_gathered.front() == kRepeatWord) return false;
+    if (m_gathered.size() == 1 && word == kIdentityPrefix) {
+        resumeWait();
+        return true;
+    }
+    const bool identity = m_gathered.size() == 2 && m_gathered.front() == kIdentityPrefix && readable(word) &&
+                          kindOfWord(word) == WordKind::Other && meaningOf(word).empty();
+    m_gathered.clear();
+    stopWaiting();
+    if (!identity) {
+        sendExplained(kIdentityQuestion);
+        return true;
+    }
+    m_learnerIdentity = word;
+    send(kReceivedSignal);
+    goOnAfterIdentity();
+    return true;
 }
 
 void Exchange::sendWord(std::size_t index) {
@@ -307,7 +387,26 @@ void Exchange::readReply(const toolkit::CodeText& word) {
         m_gathered.clear();
         return;
     }
+    if (std::exchange(m_learnerWaits, false) && !m_waitTimer.enabled()) {
+        // The learner's signal after their AS: the ship's wait starts again from it.
+        wait(m_setup.timing.acknowledgementWait);
+    }
     m_gathered.push_back(word);
+    if (m_gathered.size() == 1 && word == kWaitSignal) {
+        // AS: the ship waits for the learner's next signal, however long it takes.
+        m_gathered.clear();
+        stopWaiting();
+        m_learnerWaits = true;
+        return;
+    }
+    if (m_gathered.size() == 1 && word == kInvitationSignal) {
+        // K: the ship transmits at once what is waiting for its answer, or goes on after its own AS.
+        m_gathered.clear();
+        stopWaiting();
+        sendAgain();
+        return;
+    }
+    if (m_awaiting == Awaiting::LearnerIdentity && readLearnerIdentity(word)) return;
     if (m_gathered.size() == 1 && kindOfWord(word) == WordKind::Received) {
         m_gathered.clear();
         acknowledged();
@@ -351,6 +450,11 @@ void Exchange::acknowledged() {
     switch (m_awaiting) {
         case Awaiting::Identity:
             stopWaiting();
+            goOnAfterIdentity();
+            break;
+        case Awaiting::CodeGroups:
+            stopWaiting();
+            m_codeGroupsAnnounced = true;
             sendNextWord();
             break;
         case Awaiting::Word:
@@ -359,6 +463,8 @@ void Exchange::acknowledged() {
             sendNextWord();
             break;
         case Awaiting::Call:
+        case Awaiting::LearnerIdentity:
+        case Awaiting::ShipWait:
         case Awaiting::Ending:
         case Awaiting::Nothing:
             resumeWait();
@@ -437,6 +543,11 @@ std::vector<std::size_t> Exchange::wordsAskedFor(const RepeatRequest& request) c
 
 // The learner sending: the program reads each word as the procedure's step stands.
 void Exchange::receive(const toolkit::CodeText& word) {
+    if (m_awaiting == Awaiting::ShipWait) {
+        // Keyed while the ship asked to wait: not taken; AS again, and the pause starts afresh.
+        sendExplained(kWaitSignal);
+        return;
+    }
     const WordKind kind = kindOfWord(word);
     if (kind == WordKind::Erase) {
         eraseReceived(false);
@@ -461,9 +572,13 @@ void Exchange::receive(const toolkit::CodeText& word) {
                     m_lastAccepted = word;
                     setState(State::Text);
                     send(kReceivedSignal);
+                    waitIfDue();
                 } else {
                     send(toolkit::CodeText(kRepeatWord) + U" wa " + m_lastAccepted);
                 }
+            } else if (m_setup.askIdentity) {
+                // No identity: the ship asks for it, and the word is not taken.
+                sendExplained(kIdentityQuestion);
             } else {
                 // No identity: the text begins at once.
                 setState(State::Text);
@@ -484,13 +599,34 @@ void Exchange::receiveText(const toolkit::CodeText& word) {
         send(kEndingAnswerSignal);
     } else if (!readable(word)) {
         // No T: the word after the last one acknowledged is asked for again.
-        send(m_lastAccepted.empty() ? toolkit::CodeText(kRepeatWord)
-                                    : toolkit::CodeText(kRepeatWord) + U" wa " + m_lastAccepted);
+        askAgainAfterLastAccepted({});
+    } else if (isAnswerOrQuestion(word) && !m_received.empty() && isSingleLetterSignal(m_received.back())) {
+        // C, N or RQ after a single-letter signal: refused with the Code's reason, the letter taken back and asked for
+        // again.
+        m_received.pop_back();
+        m_lastAccepted = m_received.empty() ? m_learnerIdentity : m_received.back();
+        askAgainAfterLastAccepted(trainer::procedureNotes().front());
     } else {
         m_received.push_back(word);
         m_lastAccepted = word;
         send(kReceivedSignal);
+        waitIfDue();
     }
+}
+
+// Sending: once the words before `waitBefore` are acknowledged, the ship sends AS, pauses, and invites the learner
+// to go on with K.
+void Exchange::waitIfDue() {
+    if (m_setup.waitBefore != m_received.size() || m_shipWaited) return;
+    m_shipWaited = true;
+    m_awaiting = Awaiting::ShipWait;
+    sendExplained(kWaitSignal);
+}
+
+void Exchange::askAgainAfterLastAccepted(std::string note) {
+    send(m_lastAccepted.empty() ? toolkit::CodeText(kRepeatWord)
+                                : toolkit::CodeText(kRepeatWord) + U" wa " + m_lastAccepted,
+         {Cover::Procedure, 0}, std::move(note));
 }
 
 // An erase in the middle of a word cancels that word; one after a word's end, the word before it. The program answers

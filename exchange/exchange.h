@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,9 +51,11 @@ struct ExchangeTiming {
     std::uint32_t acknowledgementWait = 5000;  // for T (or R) after a signal of its own, before sending it again
     std::uint32_t callPause = 2000;            // between two calls that went unanswered
     std::uint32_t requestPause = 2000;         // after a lone RPT, for the part to repeat, before taking it as "all"
+    std::uint32_t shipWait = 3000;             // after its own AS, before it goes on
 };
 
-// The waits for a dot of `dot` milliseconds: 50 dots for an acknowledgement, 20 between calls and after RPT.
+// The waits for a dot of `dot` milliseconds: 50 dots for an acknowledgement, 20 between calls and after RPT, 30 after
+// the ship's AS.
 ExchangeTiming exchangeTimingFor(std::uint32_t dot);
 
 // One signal as it passed: who sent it, when it began, and its text as shown (procedure.h, shownText).
@@ -66,6 +69,9 @@ struct TranscriptLine {
     Station from = Station::Program;
     toolkit::CodeText text;
     std::optional<toolkit::CodeText> covered = std::nullopt;
+    // A signal of the program's that is one of the procedure signals AS, CS, YU or K, or a refusal: the table's meaning
+    // or the Code's reason (trainer/signals.h), UTF-8, from the time the signal is read (receiving) or sent.
+    std::string note = {};
     friend bool operator==(const TranscriptLine&, const TranscriptLine&) = default;
 };
 
@@ -82,6 +88,13 @@ struct ExchangeSetup {
     toolkit::CodeText message;          // lowercase, words one space apart (messages.h)
     toolkit::CodeText programIdentity;  // the program's station after DE
     ExchangeTiming timing;
+    // The procedure signals beyond the call, DE, T, RPT, AR and R; all off, the exchange uses none of them.
+    bool codeGroups = false;   // receiving: the message is code groups of the Code, YU sent before them
+    bool askIdentity = false;  // the ship asks the learner's identity with CS: receiving, once its own is acknowledged;
+                               // sending, when the learner's signal goes on without DE
+    // The ship sends AS once before this word of the message and pauses: receiving, then sends the word; sending, then
+    // invites the learner to go on with K.
+    std::optional<std::size_t> waitBefore = std::nullopt;
 };
 
 class Exchange {
@@ -122,6 +135,10 @@ public:
     const toolkit::CodeText& shown(const TranscriptLine& line) const {
         return covering() && line.covered ? *line.covered : line.text;
     }
+    // True while the ship's CS waits for the learner's DE and identity.
+    bool askingIdentity() const { return m_awaiting == Awaiting::LearnerIdentity; }
+    // True from the ship's AS until it goes on (receiving) or sends K (sending).
+    bool shipWaiting() const { return m_awaiting == Awaiting::ShipWait; }
     // True while a signal of the program's is on the lamp.
     bool transmitting() const { return m_transmitting; }
     // Sending: the words the program acknowledged, in order, one space apart (an erased word left out).
@@ -131,7 +148,7 @@ public:
 
 private:
     // What a signal of the program's stands for, so its wait knows what to send again.
-    enum class Awaiting { Nothing, Call, Identity, Word, Ending };
+    enum class Awaiting { Nothing, Call, Identity, LearnerIdentity, CodeGroups, ShipWait, Word, Ending };
 
     // What a signal of the program's shows before the copy is checked: the signal itself once read (a procedure
     // signal), the identity by name, or the word at `word` by its place.
@@ -143,10 +160,13 @@ private:
     struct Outgoing {
         toolkit::CodeText signal;
         Cover cover;
+        std::string note;
     };
 
     void send(std::u32string_view signal);
-    void send(std::u32string_view signal, Cover cover);
+    void send(std::u32string_view signal, Cover cover, std::string note = {});
+    // A procedure signal sent with its meaning as the note.
+    void sendExplained(std::u32string_view signal);
     toolkit::CodeText coveredText(const Outgoing& outgoing, bool read) const;
     void transmitNext();
     void setState(State state);
@@ -159,6 +179,8 @@ private:
     void sendCall();
     void sendIdentity();
     void sendNextWord();
+    void goOnAfterIdentity();
+    bool readLearnerIdentity(const toolkit::CodeText& word);
     void sendWord(std::size_t index);
     void afterTransmission();
     void readReply(const toolkit::CodeText& word);
@@ -175,6 +197,8 @@ private:
     // The learner sending.
     void receive(const toolkit::CodeText& word);
     void receiveText(const toolkit::CodeText& word);
+    void askAgainAfterLastAccepted(std::string note);
+    void waitIfDue();
     void eraseReceived(bool midWord);
 
     toolkit::Scheduler& m_scheduler;
@@ -204,12 +228,15 @@ private:
     std::size_t m_current = 0;               // the word last sent
     Awaiting m_awaiting = Awaiting::Nothing;
     bool m_answered = false;
+    bool m_codeGroupsAnnounced = false;  // YU acknowledged
+    bool m_shipWaited = false;           // the ship's AS sent
+    bool m_learnerWaits = false;         // the learner keyed AS: the ship waits for their next signal
 
     // The learner sending.
     std::vector<toolkit::CodeText> m_received;
-    toolkit::CodeText m_lastAccepted;  // the last word acknowledged: DE, the identity or a word of the text
-    toolkit::CodeText m_learnerIdentity;
-    bool m_identityNext = false;  // DE is in: the next word is the identity
+    toolkit::CodeText m_lastAccepted;     // the last word acknowledged: DE, the identity or a word of the text
+    toolkit::CodeText m_learnerIdentity;  // sending, and receiving once CS is answered
+    bool m_identityNext = false;          // DE is in: the next word is the identity
 
     toolkit::Timer m_waitTimer;
     toolkit::Timer m_requestTimer;

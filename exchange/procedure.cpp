@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "toolkit/utf8.h"
+#include "trainer/signals.h"
+
 namespace exchange {
 
 namespace {
@@ -56,6 +59,18 @@ WordKind kindOfWord(std::u32string_view word) {
     if (word == kEndingSignal || word == U"ar") return WordKind::Ending;
     if (word.size() >= 6 && allOf(word, 'e')) return WordKind::Erase;
     return WordKind::Other;
+}
+
+bool isAnswerOrQuestion(std::u32string_view word) {
+    return word == kAffirmativeSignal || word == kNegativeSignal || word == U"no" || word == kInterrogativeSignal;
+}
+
+bool isSingleLetterSignal(std::u32string_view word) {
+    return word.size() == 1 && word[0] >= 'a' && word[0] <= 'z' && word[0] != 'r';
+}
+
+std::string meaningOf(std::u32string_view signal) {
+    return trainer::procedureMeaning(toolkit::utf8FromCodes(shownText(signal)));
 }
 
 bool readable(std::u32string_view word) { return word.find(kUnreadable) == std::u32string_view::npos; }

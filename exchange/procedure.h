@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,13 @@ inline constexpr std::u32string_view kEndingAnswerSignal = U"r";
 inline constexpr std::u32string_view kEraseSignal = U"eeeeeeee";
 inline constexpr std::u32string_view kIdentityPrefix = U"de";
 inline constexpr std::u32string_view kRepeatWord = U"rpt";
+inline constexpr std::u32string_view kWaitSignal = U"as";
+inline constexpr std::u32string_view kIdentityQuestion = U"cs";
+inline constexpr std::u32string_view kCodeGroupsSignal = U"yu";
+inline constexpr std::u32string_view kInvitationSignal = U"k";
+inline constexpr std::u32string_view kAffirmativeSignal = U"c";
+inline constexpr std::u32string_view kNegativeSignal = U"n";
+inline constexpr std::u32string_view kInterrogativeSignal = U"rq";
 
 // What one keyed word is, read on its own.
 enum class WordKind {
@@ -36,6 +44,16 @@ enum class WordKind {
     Other,     // anything else, DE, R and RPT among them
 };
 WordKind kindOfWord(std::u32string_view word);
+
+// True for C, N (or NO) and RQ: the affirmative, the negative and the interrogative, which the Code does not allow
+// together with a single-letter signal.
+bool isAnswerOrQuestion(std::u32string_view word);
+
+// True for a single-letter signal of the Code: one letter, A to Z but R.
+bool isSingleLetterSignal(std::u32string_view word);
+
+// The table's meaning of the procedure signal `signal` (lowercase codes, "as"), UTF-8 (trainer/signals.h).
+std::string meaningOf(std::u32string_view signal);
 
 // True when every character of `word` was made out.
 bool readable(std::u32string_view word);

@@ -881,6 +881,10 @@
         <source>identity</source>
         <translation>Kennung</translation>
     </message>
+    <message>
+        <source>group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
 </context>
 <context>
     <name>keying</name>
@@ -2274,6 +2278,30 @@ Die Lampe sandte Teil 1 in %9 und Teil 2 in %10.</translation>
     <message>
         <source>Lit while you hold your key; the ship&apos;s signals show on the lamp</source>
         <translation>Leuchtet, solange Sie Ihre Taste halten; die Signale des Schiffs zeigt die Lampe</translation>
+    </message>
+    <message>
+        <source>The ship asks your &amp;identity and waits (CS, AS)</source>
+        <translation>Das Schiff fragt nach Ihrer &amp;Kennung und wartet (CS, AS)</translation>
+    </message>
+    <message>
+        <source>Code groups: single-letter signals (YU)</source>
+        <translation>Codegruppen: Einbuchstabensignale (YU)</translation>
+    </message>
+    <message>
+        <source>Identity and wait</source>
+        <translation>Kennung und Warten</translation>
+    </message>
+    <message>
+        <source>The ship asks your identity (CS): send DE and your identity.</source>
+        <translation>Das Schiff fragt nach Ihrer Kennung (CS): Senden Sie DE und Ihre Kennung.</translation>
+    </message>
+    <message>
+        <source>Receiving, the ship asks your identity with CS and sends AS once before a word; sending, it asks with CS when your signal goes on without DE and sends AS once after a word, then K</source>
+        <translation>Beim Empfangen fragt das Schiff mit CS nach Ihrer Kennung und sendet einmal AS vor einem Wort; beim Senden fragt es mit CS, wenn Ihr Signal ohne DE weitergeht, und sendet einmal AS nach einem Wort, dann K</translation>
+    </message>
+    <message>
+        <source>The ship asks you to wait (AS): go on after its K.</source>
+        <translation>Das Schiff bittet Sie zu warten (AS): Fahren Sie nach seinem K fort.</translation>
     </message>
 </context>
 <context>

@@ -14,9 +14,15 @@ extern const std::string_view kSignalTableText;  // trainer/signals.tsv, written
 
 namespace {
 
-// The table's rows: "letter" or "procedure", the signal and its meaning, a tab between each; "#" begins a comment.
-std::vector<Signal> readTable(std::string_view text) {
+struct Table {
     std::vector<Signal> signals;
+    std::vector<std::string> notes;
+};
+
+// The table's rows: "letter", "procedure" or "note", the signal and its meaning, a tab between each; "#" begins a
+// comment.
+Table readTable(std::string_view text) {
+    Table table;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -27,20 +33,36 @@ std::vector<Signal> readTable(std::string_view text) {
         if (first == std::string_view::npos || second == std::string_view::npos)
             throw std::logic_error("a row of the signal table without its three columns");
         const std::string_view section = line.substr(0, first);
+        if (section == "note") {
+            table.notes.emplace_back(line.substr(second + 1));
+            continue;
+        }
         Signal signal;
         signal.kind = section == "letter" ? SignalKind::Letter : SignalKind::Procedure;
         signal.signal = std::string(line.substr(first + 1, second - first - 1));
         signal.meaning = std::string(line.substr(second + 1));
-        signals.push_back(std::move(signal));
+        table.signals.push_back(std::move(signal));
     }
-    return signals;
+    return table;
+}
+
+const Table& table() {
+    static const Table read = readTable(kSignalTableText);
+    return read;
 }
 
 }  // namespace
 
-const std::vector<Signal>& codeSignals() {
-    static const std::vector<Signal> signals = readTable(kSignalTableText);
-    return signals;
+const std::vector<Signal>& codeSignals() { return table().signals; }
+
+const std::vector<std::string>& procedureNotes() { return table().notes; }
+
+std::string procedureMeaning(std::string_view signal) {
+    for (const Signal& row : codeSignals()) {
+        if (row.kind != SignalKind::Procedure || !row.signal.starts_with(signal)) continue;
+        if (row.signal.size() == signal.size() || row.signal[signal.size()] == ' ') return row.meaning;
+    }
+    return {};
 }
 
 std::vector<Signal> singleLetterSignals() {

@@ -27,6 +27,14 @@ struct Signal {
 // procedure signals.
 const std::vector<Signal>& codeSignals();
 
+// The notes the Code gives under the procedure signals, word for word: "C, N and RQ cannot be used together with
+// single-letter signals."
+const std::vector<std::string>& procedureNotes();
+
+// The meaning of the procedure signal written `signal` ("AS", "CS", "N"), as the table gives it: the row whose signal
+// is `signal` or begins with it and a space ("N (or NO)"); empty when there is none.
+std::string procedureMeaning(std::string_view signal);
+
 // The single-letter signals alone: the code groups an assessment draws from when no file adds any.
 std::vector<Signal> singleLetterSignals();
 

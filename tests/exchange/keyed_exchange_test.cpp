@@ -2,6 +2,7 @@
 // from text at 12 WPM and read by the keying decoder, all on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,42 @@ TEST(KeyedExchange, ReceivingTheLearnerAnswersEachSignalHalfASecondAfterItsLastF
         EXPECT_EQ(transcript[2 * i + 2].at, replies[i].second + 450);
     }
     EXPECT_EQ(f.exchange.checkCopy(U"require pilot").accuracyPercent, 100.0);
+}
+
+// AS keyed as its two letters holds the ship's word for as long as the learner takes: twenty seconds later their T
+// brings the next word, which went to the lamp when the T was made out (both on one line of the transcript).
+TEST(KeyedExchange, ReceivingTheLearnersASHoldsTheShipUntilTheirNextSignal) {
+    KeyedExchange f;
+    f.exchange.start({Role::Receiving, U"require pilot", U"dlqr", exchange::exchangeTimingFor(100)});
+    std::size_t answered = 0;
+    toolkit::Millis lastT = 0;
+    f.hand.hand().setOnTick([&] {
+        const auto& transcript = f.exchange.transcript();
+        if (f.exchange.transmitting() || transcript.empty() || transcript.back().from != Station::Program ||
+            transcript.size() == answered) {
+            return;
+        }
+        answered = transcript.size();
+        const toolkit::CodeText& signal = transcript.back().text;
+        const toolkit::Millis lastFlash = f.host.flashes().back().off;
+        if (signal == U"REQUIRE") {
+            f.key(".- ...", lastFlash + 500);
+            lastT = f.key("-", lastFlash + 20'000).back();
+        } else {
+            f.key(signal == U"AA AA AA" ? "- - -" : signal == U"AR" ? ".-." : "-", lastFlash + 500);
+        }
+    });
+    f.scheduler.advance(60'000);
+
+    EXPECT_EQ(f.lines(Station::Program),
+              (std::vector<toolkit::CodeText>{U"AA AA AA", U"DE DLQR", U"REQUIRE", U"PILOT", U"AR"}));
+    EXPECT_EQ(f.lines(Station::Learner), (std::vector<toolkit::CodeText>{U"TTT", U"T", U"AS T", U"T", U"R"}));
+    EXPECT_EQ(f.exchange.state(), State::Copy);
+    const auto& transcript = f.exchange.transcript();
+    const auto pilot = std::find_if(transcript.begin(), transcript.end(),
+                                    [](const exchange::TranscriptLine& line) { return line.text == U"PILOT"; });
+    ASSERT_NE(pilot, transcript.end());
+    EXPECT_EQ(pilot->at, lastT + 450);
 }
 
 TEST(KeyedExchange, SendingTheProgramAnswersWhatTheDecoderMadeOutOfTheLearnersKeying) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program's table of signals (trainer/signals.tsv) against the Code's tables in a Markdown file: the single-letter
-# signals and the procedure signals for flashing light, row by row, character for character. Prints the difference
+# signals and the procedure signals for flashing light, row by row, and the notes under the procedure signals (rows
+# "note"), character for character. Prints the difference
 # and fails when there is one; skipped (77) when the Markdown file is not there.
 # Usage: compare_signals.sh CODE_MARKDOWN SIGNALS_TSV
 set -euo pipefail
@@ -17,6 +18,10 @@ from_markdown() {
             section = ""
             if ($0 == "## Single-letter signals (there is no R)") section = "letter"
             if ($0 == "## Procedure signals for flashing light") section = "procedure"
+            next
+        }
+        section == "procedure" && /^[^|]/ {
+            printf "note\t\t%s\n", $0
             next
         }
         section != "" && /^\| / && !/^\| (letter|signal) \|/ && !/^\|---/ {

@@ -17,8 +17,14 @@ TEST(SignalTable, CarriesTheDataFileRowForRow) {
     std::ifstream file(BLINKORA_SOURCE_DIR "/trainer/signals.tsv", std::ios::binary);
     ASSERT_TRUE(file) << "trainer/signals.tsv";
     std::vector<std::string> rows;
-    for (std::string line; std::getline(file, line);)
-        if (!line.empty() && line.front() != '#') rows.push_back(line);
+    std::vector<std::string> notes;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("note\t")) {
+            notes.push_back(line);
+        } else if (!line.empty() && line.front() != '#') {
+            rows.push_back(line);
+        }
+    }
 
     const std::vector<trainer::Signal>& signals = trainer::codeSignals();
     ASSERT_EQ(signals.size(), rows.size());
@@ -27,6 +33,17 @@ TEST(SignalTable, CarriesTheDataFileRowForRow) {
         const char* section = signals[i].kind == SignalKind::Letter ? "letter" : "procedure";
         EXPECT_EQ(std::string(section) + '\t' + signals[i].signal + '\t' + signals[i].meaning, rows[i]);
     }
+    ASSERT_EQ(trainer::procedureNotes().size(), notes.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_EQ("note\t\t" + trainer::procedureNotes()[i], notes[i]);
+}
+
+TEST(SignalTable, AProcedureSignalsMeaningIsFoundByItsWrittenSignal) {
+    EXPECT_EQ(trainer::procedureMeaning("AS"), "waiting signal or period");
+    EXPECT_EQ(trainer::procedureMeaning("N"), "negative");
+    EXPECT_EQ(trainer::procedureMeaning("T"), "receipt of a word or group");
+    EXPECT_EQ(trainer::procedureMeaning("CS"), "\"What is the name or identity signal of your vessel (or station)?\"");
+    EXPECT_EQ(trainer::procedureMeaning("Q"), "") << "a single-letter signal is no procedure signal";
+    EXPECT_EQ(trainer::procedureMeaning("ZZ"), "");
 }
 
 TEST(SignalTable, HoldsTheSingleLetterSignalsWithoutRThenTheProcedureSignals) {

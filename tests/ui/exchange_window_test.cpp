@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -16,9 +17,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
+#include "exchange/messages.h"
 #include "support/keying_hand.h"
 #include "support/recording_host.h"
+#include "toolkit/utf8.h"
+#include "trainer/signals.h"
 #include "ui/widgets/lamp_shape.h"
 #include "ui/wiring/program.h"
 
@@ -149,6 +154,86 @@ TEST_F(ExchangeWindowTest, AWholeExchangeReceivedByKeyboardIsCheckedAndKept) {
     EXPECT_EQ(checks[0].sentText, U"require pilot");
     EXPECT_EQ(checks[0].accuracy, 1.0);
     EXPECT_NEAR(checks[0].characterWpm, 12, 0.01);
+}
+
+// Code groups with the ship's CS and AS, chosen by keyboard: YU before the groups, the ship's procedure signals named
+// with their meanings from the table once read, the groups by their place, and each group's meaning after the check.
+TEST_F(ExchangeWindowTest, CodeGroupsReceivedWithTheShipsIdentityQuestionAndWait) {
+    QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return child<QCheckBox>("procedureBox")->isChecked(); }));
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    pressStart();
+    const std::vector<toolkit::CodeText> groups = exchange::wordsOf(window.exchange().setup().message);
+    ASSERT_EQ(groups.size(), 5u);
+    // The learner answers half a second after each signal's last flash: TTT to the call, DE KILO to CS, R to AR,
+    // nothing to AS, T to the rest.
+    std::size_t answered = 0;
+    toolkit::Millis waitFrom = 0;
+    QString statusAtCs;
+    hand.setOnTick([&] {
+        const auto& transcript = window.exchange().transcript();
+        if (window.exchange().transmitting() || transcript.empty() ||
+            transcript.back().from != exchange::Station::Program || transcript.size() == answered) {
+            return;
+        }
+        answered = transcript.size();
+        const toolkit::CodeText& signal = transcript.back().text;
+        if (signal == U"AS") {
+            waitFrom = flashes.back().off;
+            return;
+        }
+        if (signal == U"CS") statusAtCs = child<QLabel>("statusLabel")->text();
+        hand.key(signal == U"AA AA AA" ? "- - -"
+                 : signal == U"CS"     ? "-.. . / -.- .. .-.. ---"
+                 : signal == U"AR"     ? ".-."
+                                       : "-",
+                 flashes.back().off + 500);
+    });
+    scheduler.advance(90'000);
+
+    ASSERT_EQ(window.exchange().state(), State::Copy);
+    EXPECT_EQ(statusAtCs, QStringLiteral("The ship asks your identity (CS): send DE and your identity."));
+    const QString dash = QStringLiteral(" \u2014 ");
+    const auto meaning = [](const char* signal) { return QString::fromStdString(trainer::procedureMeaning(signal)); };
+    EXPECT_EQ(window.transcriptText(),
+              QStringLiteral("Ship: AA AA AA\nYou:  TTT\nShip: DE identity\nYou:  T\nShip: CS") + dash + meaning("CS") +
+                  QStringLiteral("\nYou:  DE KILO\nShip: T\nShip: YU") + dash + meaning("YU") +
+                  QStringLiteral("\nYou:  T\nShip: group 1\nYou:  T\nShip: group 2\nYou:  T\nShip: AS") + dash +
+                  meaning("AS") +
+                  QStringLiteral("\nShip: group 3\nYou:  T\nShip: group 4\nYou:  T\nShip: group 5\nYou:  T\n"
+                                 "Ship: AR\nYou:  R"));
+    // The third group went to the lamp 30 dots (3 s at 12 WPM) after the AS's last flash.
+    const auto& transcript = window.exchange().transcript();
+    const auto third = std::find_if(transcript.begin(), transcript.end(),
+                                    [](const exchange::TranscriptLine& line) { return line.covered == U"group 3"; });
+    ASSERT_NE(third, transcript.end());
+    EXPECT_EQ(third->at, waitFrom + 3000);
+    EXPECT_FALSE(child<QLabel>("messageLabel")->isVisible());
+
+    auto* copyField = child<QLineEdit>("copyField");
+    QString copy;
+    QString expected = QStringLiteral("The message: ");
+    for (const toolkit::CodeText& group : groups) {
+        copy += QString::fromStdU32String(group) + QLatin1Char(' ');
+        expected += QString::fromStdU32String(exchange::shownText(group)) + QLatin1Char(' ');
+    }
+    expected.chop(1);
+    for (const toolkit::CodeText& group : groups) {
+        const std::string letter = toolkit::utf8FromCodes(exchange::shownText(group));
+        for (const trainer::Signal& signal : trainer::singleLetterSignals()) {
+            if (signal.signal == letter) {
+                expected += QLatin1Char('\n') + QString::fromStdString(letter + ": " + signal.meaning);
+            }
+        }
+    }
+    QTest::keyClicks(copyField, copy.trimmed());
+    QTest::keyClick(copyField, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(child<QLabel>("accuracyLabel")->text().startsWith(QStringLiteral("Accuracy 100.0 %")));
+    EXPECT_EQ(child<QLabel>("messageLabel")->text(), expected);
+    EXPECT_EQ(expected.count(QLatin1Char('\n')), 5);
 }
 
 TEST_F(ExchangeWindowTest, AWholeExchangeSentIsKeptAsASendingSessionOfTheExchange) {

@@ -1,5 +1,6 @@
 #include "ui/windows/exchange_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -15,11 +16,14 @@
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "exchange/messages.h"
 #include "toolkit/errors.h"
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
+#include "toolkit/utf8.h"
+#include "trainer/signals.h"
 #include "ui/widgets/check_view.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/lamp_shape.h"
@@ -60,6 +64,10 @@ QString statusFor(exchange::Role role, exchange::State state) {
     }
     return {};
 }
+
+// The messages' sources, in the box's order.
+enum Source { BuiltIn, FromFile, CodeGroups };
+constexpr std::size_t kCodeGroupsSent = 5;
 
 }  // namespace
 
@@ -104,6 +112,7 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
       m_receivingButton(new QRadioButton(tr("&Receive"), this)),
       m_sendingButton(new QRadioButton(tr("&Send"), this)),
       m_sourceBox(new QComboBox(this)),
+      m_procedureBox(new QCheckBox(tr("The ship asks your &identity and waits (CS, AS)"), this)),
       m_fileField(new QLineEdit(this)),
       m_browseButton(new QPushButton(tr("&Browse..."), this)),
       m_startButton(new QPushButton(tr("S&tart"), this)),
@@ -124,7 +133,9 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     m_sendingButton->setObjectName(QStringLiteral("sendingButton"));
     m_receivingButton->setChecked(true);
     m_sourceBox->setObjectName(QStringLiteral("sourceBox"));
-    m_sourceBox->addItems({tr("Built-in messages"), tr("Messages from a file")});
+    m_sourceBox->addItems(
+        {tr("Built-in messages"), tr("Messages from a file"), tr("Code groups: single-letter signals (YU)")});
+    m_procedureBox->setObjectName(QStringLiteral("procedureBox"));
     m_fileField->setObjectName(QStringLiteral("fileField"));
     m_fileField->setPlaceholderText(tr("One message a line"));
     m_browseButton->setObjectName(QStringLiteral("browseButton"));
@@ -157,6 +168,9 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     setAccessibleText(m_receivingButton, tr("Receive"), tr("The ship calls and sends its message; you answer and copy"));
     setAccessibleText(m_sendingButton, tr("Send"), tr("You call the ship and send a message; the ship answers"));
     setAccessibleText(m_sourceBox, tr("Messages"), tr("Where the messages come from: built in, or a file of yours"));
+    setAccessibleText(m_procedureBox, tr("Identity and wait"),
+                      tr("Receiving, the ship asks your identity with CS and sends AS once before a word; sending, "
+                         "it asks with CS when your signal goes on without DE and sends AS once after a word, then K"));
     setAccessibleText(m_fileField, tr("Message file"), tr("A text file of one message a line"));
     setAccessibleText(m_browseButton, tr("Browse for a message file"), tr("Chooses the file of messages"));
     setAccessibleText(m_startButton, tr("Start the exchange"), tr("Starts or starts again the exchange chosen"));
@@ -203,6 +217,7 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(roleRow);
     layout->addLayout(sourceRow);
+    layout->addWidget(m_procedureBox);
     layout->addWidget(m_statusLabel);
     layout->addWidget(m_messageLabel);
     layout->addWidget(m_transcriptView, 1);
@@ -213,7 +228,8 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     setTabOrder(m_sendingButton, m_sourceBox);
     setTabOrder(m_sourceBox, m_fileField);
     setTabOrder(m_fileField, m_browseButton);
-    setTabOrder(m_browseButton, m_startButton);
+    setTabOrder(m_browseButton, m_procedureBox);
+    setTabOrder(m_procedureBox, m_startButton);
     setTabOrder(m_startButton, m_transcriptView);
     setTabOrder(m_transcriptView, m_copyField);
     resize(620, 520);
@@ -221,7 +237,7 @@ ExchangeWindow::ExchangeWindow(toolkit::Scheduler& scheduler, ExchangeHost& host
     const auto showFileRow = [this, fileLabel](int source) {
         for (QWidget* widget : {static_cast<QWidget*>(fileLabel), static_cast<QWidget*>(m_fileField),
                                 static_cast<QWidget*>(m_browseButton)}) {
-            widget->setVisible(source == 1);
+            widget->setVisible(source == FromFile);
         }
     };
     showFileRow(0);
@@ -260,8 +276,12 @@ void ExchangeWindow::start() {
     m_accuracyLabel->clear();
     m_alignmentView->clear();
     m_alignmentView->hide();
-    m_exchange.start(
-        {role, message, toolkit::CodeText(kShipIdentity), exchange::exchangeTimingFor(m_timing->timing.dot)});
+    exchange::ExchangeSetup setup{role, message, toolkit::CodeText(kShipIdentity),
+                                  exchange::exchangeTimingFor(m_timing->timing.dot)};
+    setup.codeGroups = m_sourceBox->currentIndex() == CodeGroups && role == exchange::Role::Receiving;
+    setup.askIdentity = m_procedureBox->isChecked();
+    if (m_procedureBox->isChecked()) setup.waitBefore = exchange::wordsOf(message).size() / 2;
+    m_exchange.start(setup);
     m_messageLabel->setText(tr("Your message: %1").arg(shown(exchange::shownText(message))));
     m_messageLabel->setVisible(role == exchange::Role::Sending);
     m_copyRow->setVisible(role == exchange::Role::Receiving);
@@ -270,7 +290,18 @@ void ExchangeWindow::start() {
 
 toolkit::CodeText ExchangeWindow::drawMessage() {
     exchange::MessageList list;
-    if (m_sourceBox->currentIndex() == 1) {
+    if (m_sourceBox->currentIndex() == CodeGroups) {
+        // Code groups drawn from the single-letter signals, one space apart.
+        const std::vector<trainer::Signal> letters = trainer::singleLetterSignals();
+        std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+        toolkit::CodeText groups;
+        for (std::size_t i = 0; i < kCodeGroupsSent; ++i) {
+            if (!groups.empty()) groups.push_back(' ');
+            groups += toolkit::lowerCode(static_cast<toolkit::Code>(letters[pick(m_random)].signal.front()));
+        }
+        return groups;
+    }
+    if (m_sourceBox->currentIndex() == FromFile) {
         const QString path = m_fileField->text();
         if (path.isEmpty()) throw toolkit::Error(tr("Choose a file of messages first").toStdString());
         list = exchange::readMessageFile(path.toStdString());
@@ -321,14 +352,28 @@ void ExchangeWindow::transcriptChanged() {
     const QString you = tr("You:  %1");
     QStringList lines;
     for (const exchange::TranscriptLine& line : m_exchange.transcript()) {
-        lines << (line.from == exchange::Station::Program ? ship : you).arg(shown(m_exchange.shown(line)));
+        QString text = shown(m_exchange.shown(line));
+        // The meaning of a procedure signal, or the reason of a refusal, as the Code words it.
+        if (!line.note.empty()) text += QStringLiteral(" \u2014 ") + QString::fromStdString(line.note);
+        lines << (line.from == exchange::Station::Program ? ship : you).arg(text);
     }
     m_transcriptView->setPlainText(lines.join(QLatin1Char('\n')));
     m_transcriptView->moveCursor(QTextCursor::End);
+    showStatus();
+}
+
+void ExchangeWindow::showStatus() {
+    if (m_exchange.askingIdentity()) {
+        m_statusLabel->setText(tr("The ship asks your identity (CS): send DE and your identity."));
+    } else if (m_exchange.shipWaiting() && m_exchange.role() == exchange::Role::Sending) {
+        m_statusLabel->setText(tr("The ship asks you to wait (AS): go on after its K."));
+    } else {
+        m_statusLabel->setText(statusFor(m_exchange.role(), m_exchange.state()));
+    }
 }
 
 void ExchangeWindow::stateChanged(exchange::State state) {
-    m_statusLabel->setText(statusFor(m_exchange.role(), state));
+    showStatus();
     const bool copying = state == exchange::State::Copy;
     m_copyField->setEnabled(copying);
     if (copying) m_copyField->setFocus();
@@ -350,8 +395,22 @@ void ExchangeWindow::showResult(const trainer::CopyCheck& check) {
     m_accuracyLabel->setText(accuracyText(check) + QStringLiteral(" \u00b7 ") + countsText(check));
     m_alignmentView->setHtml(alignmentHtml(check.alignment));
     m_alignmentView->show();
-    m_messageLabel->setText(
-        tr("The message: %1").arg(shown(exchange::shownText(m_exchange.setup().message))));
+    QString message = tr("The message: %1").arg(shown(exchange::shownText(m_exchange.setup().message)));
+    if (m_exchange.setup().codeGroups) {
+        // Each group's meaning, as the Code gives it.
+        const std::vector<trainer::Signal>& table = trainer::codeSignals();
+        for (const toolkit::CodeText& group : exchange::wordsOf(m_exchange.setup().message)) {
+            const std::string written = toolkit::utf8FromCodes(exchange::shownText(group));
+            const auto row = std::find_if(table.begin(), table.end(), [&](const trainer::Signal& signal) {
+                return signal.kind == trainer::SignalKind::Letter && signal.signal == written;
+            });
+            if (row != table.end()) {
+                message += QLatin1Char('\n') + QStringLiteral("%1: %2").arg(QString::fromStdString(row->signal),
+                                                                            QString::fromStdString(row->meaning));
+            }
+        }
+    }
+    m_messageLabel->setText(message);
     m_messageLabel->show();
 }
 

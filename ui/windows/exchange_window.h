@@ -22,10 +22,11 @@
 #include "exchange/lamp_station.h"
 #include "keying/decoder.h"
 #include "keying/sending_session.h"
+#include "ui/session/drill_target.h"
 #include "ui/session/keying_host.h"
 #include "ui/session/learner_key.h"
-#include "ui/session/drill_target.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -97,6 +98,7 @@ private:
     void stateChanged(exchange::State state) override;
     toolkit::CodeText drawMessage();
     void showResult(const trainer::CopyCheck& check);
+    void showStatus();
     void endSending();
     void chooseFile();
 
@@ -113,6 +115,7 @@ private:
     QRadioButton* m_receivingButton;
     QRadioButton* m_sendingButton;
     QComboBox* m_sourceBox;
+    QCheckBox* m_procedureBox;  // the ship asks the learner's identity (CS) and waits once (AS)
     QLineEdit* m_fileField;
     QPushButton* m_browseButton;
     QPushButton* m_startButton;
