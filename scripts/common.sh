@@ -23,7 +23,7 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev
-    qt6-charts-dev libqt6opengl6-dev libgl-dev libsqlite3-dev fonts-dejavu-core desktop-file-utils librsvg2-bin
+    qt6-charts-dev qt6-websockets-dev libqt6opengl6-dev libgl-dev libsqlite3-dev fonts-dejavu-core desktop-file-utils librsvg2-bin
     appstream groff-base qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # scripts/fuzz: clang with its libFuzzer and sanitizer runtimes, and llvm-symbolizer for readable reports. The fuzz
