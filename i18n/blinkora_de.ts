@@ -106,6 +106,74 @@
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
+    <message>
+        <source>Opens a classroom with no window: reads &apos;send WPM TEXT&apos;, &apos;results&apos; and &apos;quit&apos; from standard input.</source>
+        <translation>Öffnet einen Unterrichtsraum ohne Fenster: liest „send WPM TEXT“, „results“ und „quit“ von der Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>Joins the classroom at the address with no window, copying the lamp by itself.</source>
+        <translation>Tritt dem Unterrichtsraum unter der Adresse ohne Fenster bei und liest die Lampe selbst mit.</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>The room&apos;s code.</source>
+        <translation>Der Code des Raums.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>The student&apos;s name.</source>
+        <translation>Der Name des Schülers.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The address the classroom listens on (every one unless given).</source>
+        <translation>Die Adresse, auf der der Unterrichtsraum lauscht (ohne Angabe alle).</translation>
+    </message>
+    <message>
+        <source>The classroom&apos;s port (one the system chooses unless given).</source>
+        <translation>Der Port des Unterrichtsraums (ohne Angabe wählt ihn das System).</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>How long after the instructor&apos;s lamp each student&apos;s shows it, in milliseconds (250).</source>
+        <translation>Wie lange nach der Lampe des Ausbilders die Lampe jedes Schülers es zeigt, in Millisekunden (250).</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>The speed the classroom&apos;s station reads or sends at first (20).</source>
+        <translation>Die Geschwindigkeit, mit der die Station des Unterrichtsraums zuerst liest oder sendet (20).</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>A station is an instructor&apos;s or a student&apos;s, not both.</source>
+        <translation>Eine Station gehört einem Ausbilder oder einem Schüler, nicht beiden.</translation>
+    </message>
+    <message>
+        <source>A student&apos;s station needs --code and --name.</source>
+        <translation>Die Station eines Schülers braucht --code und --name.</translation>
+    </message>
+    <message>
+        <source>The classroom&apos;s port, delay or speed is out of range.</source>
+        <translation>Port, Verzögerung oder Geschwindigkeit des Unterrichtsraums liegen außerhalb des Bereichs.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
