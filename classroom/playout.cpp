@@ -19,13 +19,15 @@ void Playout::edge(bool lit, Micros madeAt) {
     edge.madeAt = madeAt;
     const toolkit::Millis now = m_scheduler.now();
     if (m_waiting.empty() && (!m_lastShownAt || now - *m_lastShownAt >= kRestMs)) m_offsetUsed = m_offset.offset();
-    edge.dueAt = nearestMillis(madeAt - m_offsetUsed) + m_delay;
+    edge.dueAt = dueAt(madeAt);
     // Behind one already waiting, it waits its turn: the order the edges were made in is the order they show.
     const auto place = std::upper_bound(m_waiting.begin(), m_waiting.end(), edge.dueAt,
                                         [](toolkit::Millis due, const ShownEdge& e) { return due < e.dueAt; });
     m_waiting.insert(place, edge);
     showDue();
 }
+
+toolkit::Millis Playout::dueAt(Micros madeAt) const { return nearestMillis(madeAt - m_offsetUsed) + m_delay; }
 
 void Playout::clear() {
     m_waiting.clear();

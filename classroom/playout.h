@@ -41,6 +41,8 @@ public:
 
     // An edge made at the room's `madeAt`.
     void edge(bool lit, Micros madeAt);
+    // When an edge made at the room's `madeAt` would be due now.
+    toolkit::Millis dueAt(Micros madeAt) const;
     // Nothing more is shown; the counts stay.
     void clear();
 

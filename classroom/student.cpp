@@ -97,8 +97,9 @@ void Student::handle(const Message& message) {
             ++m_dropped;
             return;
         }
-        // The end shows when the lamp reaches it, a delay after it was made, as every edge does.
-        const toolkit::Millis due = (m_offset.toStation(*at) + 500) / 1000 + m_playout.delay();
+        // The end shows when the lamp reaches it, a delay after it was made as every edge is, and a millisecond
+        // after the last edge, made at the same moment, has shown.
+        const toolkit::Millis due = m_playout.dueAt(*at) + 1;
         const toolkit::Millis wait = std::max<toolkit::Millis>(0, due - m_scheduler.now());
         m_endTimer.setHandler([this] {
             m_endTimer.setEnabled(false);
