@@ -12,6 +12,7 @@
 #include "classroom/qt/student_client.h"
 #include "engine/wpm.h"
 #include "exchange/lamp_station.h"
+#include "toolkit/qt/qt_scheduler.h"
 #include "toolkit/utf8.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <QRandomGenerator>
 #include <QWebSocket>
 #include <QWebSocketServer>
-#include <chrono>
 
 #include "classroom/room_code.h"
 
@@ -18,8 +17,8 @@ constexpr qint64 kSocketLimit = 64 * 1024;
 
 }  // namespace
 
-RoomServer::RoomServer(toolkit::qt::QtScheduler& scheduler, QObject* parent)
-    : QObject(parent), m_scheduler(scheduler) {}
+RoomServer::RoomServer(toolkit::Scheduler& scheduler, QObject* parent)
+    : QObject(parent), m_scheduler(scheduler), m_clock(clockOf(scheduler)) {}
 
 RoomServer::~RoomServer() { close(); }
 
@@ -77,10 +76,7 @@ QUrl RoomServer::url() const {
     return url;
 }
 
-Micros RoomServer::clock() const {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now() - m_scheduler.origin()).count();
-}
+Micros RoomServer::clock() const { return m_clock(); }
 
 void RoomServer::lampEdge(bool lit, toolkit::Millis at) {
     if (m_room) m_room->lampEdge(lit, at * 1000);

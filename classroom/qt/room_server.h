@@ -1,6 +1,6 @@
 // The instructor's room on the network: a QWebSocketServer that listens only while the room is open, each
-// connection handed to classroom::Room. The room's clock is the scheduler's, in microseconds: an edge made in a timer
-// handler at the scheduler's millisecond m is the room's m * 1000.
+// connection handed to classroom::Room. The room's clock is the scheduler's, in microseconds (clockOf): an edge made
+// in a timer handler at the scheduler's millisecond m is the room's m * 1000.
 #pragma once
 
 #include <QHostAddress>
@@ -9,8 +9,8 @@
 #include <map>
 #include <memory>
 
+#include "classroom/qt/station_clock.h"
 #include "classroom/room.h"
-#include "toolkit/qt/qt_scheduler.h"
 
 class QWebSocket;
 class QWebSocketServer;
@@ -20,7 +20,7 @@ namespace classroom::qt {
 class RoomServer : public QObject, private RoomNetwork {
     Q_OBJECT
 public:
-    explicit RoomServer(toolkit::qt::QtScheduler& scheduler, QObject* parent = nullptr);
+    explicit RoomServer(toolkit::Scheduler& scheduler, QObject* parent = nullptr);
     ~RoomServer() override;
 
     // Opens the room with a new code on `address` (any for every interface) and `port` (0: the system chooses).
@@ -52,7 +52,8 @@ private:
     void close(Connection connection) override;
     void accept();
 
-    toolkit::qt::QtScheduler& m_scheduler;
+    toolkit::Scheduler& m_scheduler;
+    std::function<Micros()> m_clock;
     QWebSocketServer* m_server = nullptr;
     std::unique_ptr<Room> m_room;
     std::map<Connection, QWebSocket*> m_sockets;

@@ -1,13 +1,13 @@
 #include "classroom/qt/student_client.h"
 
 #include <QWebSocket>
-#include <chrono>
 
 namespace classroom::qt {
 
-StudentClient::StudentClient(toolkit::qt::QtScheduler& scheduler, QObject* parent)
+StudentClient::StudentClient(toolkit::Scheduler& scheduler, QObject* parent)
     : QObject(parent),
       m_scheduler(scheduler),
+      m_clock(clockOf(scheduler)),
       m_socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this)),
       m_student(
           scheduler, [this](const std::string& message) { m_socket->sendTextMessage(QString::fromStdString(message)); },
@@ -33,10 +33,7 @@ StudentClient::~StudentClient() {
     m_socket->abort();
 }
 
-Micros StudentClient::clock() const {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now() - m_scheduler.origin()).count();
-}
+Micros StudentClient::clock() const { return m_clock(); }
 
 void StudentClient::join(const QUrl& url, const QString& code, const QString& name) {
     m_url = url;

@@ -1,6 +1,6 @@
 // A student's station on the network: a QWebSocket to the room, handed to classroom::Student. A connection that drops
 // is tried again every kRetryMs with the same name, so the station takes back its place and its copy; a refusal ends
-// the trying. The station's clock is the scheduler's, in microseconds.
+// the trying. The station's clock is the scheduler's, in microseconds (clockOf).
 #pragma once
 
 #include <QObject>
@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <memory>
 
+#include "classroom/qt/station_clock.h"
 #include "classroom/student.h"
-#include "toolkit/qt/qt_scheduler.h"
 
 class QWebSocket;
 
@@ -20,7 +20,7 @@ class StudentClient : public QObject, private StudentEvents {
 public:
     static constexpr int kRetryMs = 1000;
 
-    explicit StudentClient(toolkit::qt::QtScheduler& scheduler, QObject* parent = nullptr);
+    explicit StudentClient(toolkit::Scheduler& scheduler, QObject* parent = nullptr);
     ~StudentClient() override;
 
     void join(const QUrl& url, const QString& code, const QString& name);
@@ -50,7 +50,8 @@ private:
     void scored(std::optional<double> accuracyPercent) override;
     void edgeShown(const ShownEdge& edge) override { emit lampEdge(edge); }
 
-    toolkit::qt::QtScheduler& m_scheduler;
+    toolkit::Scheduler& m_scheduler;
+    std::function<Micros()> m_clock;
     QWebSocket* m_socket;
     Student m_student;
     QTimer m_retry;
