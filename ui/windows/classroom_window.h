@@ -1,0 +1,87 @@
+// Training > Classroom: a class on the network (docs/classroom.md), as an instructor or as a student.
+//
+// The instructor opens a room on this machine (on every interface or one address, on a port the system chooses or
+// one given), shown with its address and its code; the lamp's edges go to every student while it is open
+// (instructorLamp), each a delay after it was made. The table shows each station: connected, what it copied, its
+// score against what the lamp has sent (the sent text the program gives). New text sets the copies aside; Export
+// CSV writes the table.
+//
+// The student joins with the address, the code and a name; the instructor's edges come back through studentLamp for
+// the program to light the lamp with, and the program sends each copy checked in Check copy (sendCopy). Opening a
+// room leaves a room joined, and joining closes a room open, so the lamp is never both sent and received.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "classroom/qt/room_server.h"
+#include "classroom/qt/student_client.h"
+#include "toolkit/cp1252.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTabWidget;
+
+namespace ui {
+
+class ClassroomWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `sent` gives what the instructor's lamp has sent, which each copy is scored against.
+    ClassroomWindow(toolkit::Scheduler& scheduler, std::function<toolkit::CodeText()> sent, QWidget* parent = nullptr);
+
+    // The instructor's lamp lit or darkened now: sent while the room is open.
+    void instructorLamp(bool lit);
+    // A copy the student checked: sent while joined.
+    void sendCopy(const QString& copy);
+
+    void openRoom();
+    void closeRoom();
+    void joinRoom();
+    void leaveRoom();
+
+    bool roomOpen() const { return m_server.isOpen(); }
+    bool joined() const { return m_client.joined(); }
+    const classroom::qt::RoomServer& server() const { return m_server; }
+    // The stations' table as CSV: name, connected, copy, accuracy.
+    std::string resultsCsv() const;
+
+signals:
+    // The room's lamp, shown at its moment on this student's station; `starting` when a run of flashes begins after
+    // the lamp rested, for the program to take the lamp.
+    void studentLamp(bool lit);
+    void studentLampStarting();
+
+private:
+    QWidget* instructorPage();
+    QWidget* studentPage();
+    void showStations();
+    void showRoom();
+    void exportResults();
+
+    toolkit::Scheduler& m_scheduler;
+    classroom::qt::RoomServer m_server;
+    classroom::qt::StudentClient m_client;
+    std::function<toolkit::CodeText()> m_sent;
+    toolkit::Millis m_lastShown = -1'000'000;
+    QTabWidget* m_tabs;
+    QLineEdit* m_listenField;
+    QSpinBox* m_portField;
+    QSpinBox* m_delayField;
+    QPushButton* m_openButton;
+    QPushButton* m_newTextButton;
+    QPushButton* m_exportButton;
+    QLabel* m_roomLabel;
+    QLabel* m_countsLabel;
+    QTableWidget* m_stationTable;
+    QLineEdit* m_addressField;
+    QLineEdit* m_codeField;
+    QLineEdit* m_nameField;
+    QPushButton* m_joinButton;
+    QLabel* m_studentLabel;
+};
+
+}  // namespace ui
