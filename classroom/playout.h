@@ -47,6 +47,7 @@ public:
     void clear();
 
     int shown() const { return m_shown; }
+    std::size_t waiting() const { return m_waiting.size(); }
     int late() const { return m_late; }
     toolkit::Millis latestBy() const { return m_latestBy; }
 

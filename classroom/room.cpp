@@ -142,6 +142,7 @@ void Room::refuse(Connection connection, std::string_view reason) {
 
 void Room::copy(std::size_t place, const Message& message) {
     Station& station = m_stations[place];
+    if (m_sentNow) m_sent = m_sentNow();
     station.copy = std::string(*message.text("text"));
     const toolkit::CodeText typed = toolkit::codesFromUtf8(*station.copy);
     station.accuracy = trainer::checkCopy(m_sent, typed).accuracyPercent;

@@ -72,6 +72,9 @@ public:
 
     // A new text goes out: the copies of the last one are set aside.
     void beginText(toolkit::CodeText sent);
+    // Where the text sent so far is read when a copy comes in, when it grows as the instructor sends (their memo):
+    // each copy is scored against what `sent` gives then, which replaces the text beginText was given.
+    void setSentText(std::function<toolkit::CodeText()> sent) { m_sentNow = std::move(sent); }
     // The lamp lit or darkened at the room's `at`, sent to every connected station.
     void lampEdge(bool lit, Micros at);
     // The text has been sent to its end, at the room's `at`.
@@ -107,6 +110,7 @@ private:
     std::map<std::size_t, Connection> m_connectionOf;  // station -> its connection while connected
     RoomCounts m_counts;
     toolkit::CodeText m_sent;
+    std::function<toolkit::CodeText()> m_sentNow;
     std::int64_t m_edgeNumber = 0;
 };
 

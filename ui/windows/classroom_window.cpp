@@ -275,12 +275,12 @@ void ClassroomWindow::showStations() {
 }
 
 std::string ClassroomWindow::resultsCsv() const {
-    std::string csv = "name,connected,copy,accuracy_percent\n";
+    std::string csv = "name,connected,copy,accuracy_percent\r\n";  // the record's CSV line ends
     if (!roomOpen()) return csv;
     for (const classroom::Station& station : m_server.room().stations()) {
         csv += record::csvField(station.name) + ',' + (station.connected ? "1" : "0") + ',' +
                record::csvField(station.copy.value_or("")) + ',' +
-               (station.accuracy ? QString::number(*station.accuracy, 'f', 1).toStdString() : std::string()) + '\n';
+               (station.accuracy ? QString::number(*station.accuracy, 'f', 1).toStdString() : std::string()) + "\r\n";
     }
     return csv;
 }

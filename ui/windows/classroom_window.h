@@ -46,6 +46,7 @@ public:
     bool roomOpen() const { return m_server.isOpen(); }
     bool joined() const { return m_client.joined(); }
     const classroom::qt::RoomServer& server() const { return m_server; }
+    const classroom::qt::StudentClient& client() const { return m_client; }
     // The stations' table as CSV: name, connected, copy, accuracy.
     std::string resultsCsv() const;
 
