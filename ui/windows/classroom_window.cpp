@@ -51,6 +51,7 @@ ClassroomWindow::ClassroomWindow(toolkit::Scheduler& scheduler, std::function<to
       m_server(scheduler),
       m_client(scheduler),
       m_sent(std::move(sent)),
+      m_restTimer(scheduler),
       m_tabs(new QTabWidget(this)) {
     setObjectName(QStringLiteral("classroomWindow"));
     setWindowTitle(tr("Classroom"));
@@ -61,6 +62,11 @@ ClassroomWindow::ClassroomWindow(toolkit::Scheduler& scheduler, std::function<to
     layout->addWidget(m_tabs);
     resize(640, 420);
 
+    m_restTimer.setInterval(kTextEndsAfterMs);
+    m_restTimer.setHandler([this] {
+        m_restTimer.setEnabled(false);
+        if (roomOpen()) m_server.room().endText(m_darkSince * 1000);
+    });
     connect(&m_server, &classroom::qt::RoomServer::changed, this, [this] {
         showRoom();
         showStations();
@@ -140,6 +146,7 @@ QWidget* ClassroomWindow::instructorPage() {
     m_stationTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_stationTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_stationTable->verticalHeader()->hide();  // the place is the row's; no corner button
+    m_stationTable->verticalHeader()->setDefaultSectionSize(m_stationTable->fontMetrics().height() + 6);  // 30 in view
     describe(m_stationTable, tr("Stations"),
              tr("Each station: its name, whether it is connected, its copy, its score"));
 
@@ -227,7 +234,22 @@ void ClassroomWindow::leaveRoom() {
 }
 
 void ClassroomWindow::instructorLamp(bool lit) {
-    if (roomOpen()) m_server.lampEdge(lit, m_scheduler.now());
+    if (!roomOpen()) return;
+    m_server.lampEdge(lit, m_scheduler.now());
+    m_restTimer.setEnabled(false);
+    if (!lit) {
+        m_darkSince = m_scheduler.now();
+        m_restTimer.setEnabled(true);
+    }
+}
+
+void ClassroomWindow::instructorSending(bool sending) {
+    if (!roomOpen()) return;
+    m_restTimer.setEnabled(false);
+    if (sending)
+        m_server.room().beginText(m_sent());
+    else
+        m_server.room().endText(m_server.clock());
 }
 
 void ClassroomWindow::sendCopy(const QString& copy) {

@@ -3,8 +3,8 @@
 // The instructor opens a room on this machine (on every interface or one address, on a port the system chooses or
 // one given), shown with its address and its code; the lamp's edges go to every student while it is open
 // (instructorLamp), each a delay after it was made. The table shows each station: connected, what it copied, its
-// score against what the lamp has sent (the sent text the program gives). New text sets the copies aside; Export
-// CSV writes the table.
+// score against what the lamp has sent (the sent text the program gives). Each Start of the lamp, or New text, sets
+// the copies aside; Export CSV writes the table.
 //
 // The student joins with the address, the code and a name; the instructor's edges come back through studentLamp for
 // the program to light the lamp with, and the program sends each copy checked in Check copy (sendCopy). Opening a
@@ -17,6 +17,7 @@
 #include "classroom/qt/room_server.h"
 #include "classroom/qt/student_client.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/timer.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,11 @@ public:
 
     // The instructor's lamp lit or darkened now: sent while the room is open.
     void instructorLamp(bool lit);
+    // The instructor's lamp began sending (the copies of the last text set aside) or stopped (the students told the
+    // text has ended, once their lamps reach that moment). A lamp dark for kTextEndsAfterMs after its last flash ends
+    // the text too, at that flash's end, as a text's end that leaves the memo sending does.
+    void instructorSending(bool sending);
+    static constexpr toolkit::Millis kTextEndsAfterMs = 5000;
     // A copy the student checked: sent while joined.
     void sendCopy(const QString& copy);
 
@@ -68,6 +74,8 @@ private:
     classroom::qt::StudentClient m_client;
     std::function<toolkit::CodeText()> m_sent;
     toolkit::Millis m_lastShown = -1'000'000;
+    toolkit::Timer m_restTimer;       // runs while the instructor's lamp is dark after a flash
+    toolkit::Millis m_darkSince = 0;  // the instructor's last dark edge
     QTabWidget* m_tabs;
     QLineEdit* m_listenField;
     QSpinBox* m_portField;

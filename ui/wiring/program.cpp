@@ -344,9 +344,9 @@ void Program::connectExchange() {
 }
 
 // Training > Classroom. The instructor's lamp (the lamp window's, whatever lights it) goes to every student while a
-// room is open. A student's lamp shows the room's edges as a source of its own on the lamp channel: each run of
-// flashes takes the lamp, and another source taking it leaves the room's edges unshown until the next run. A copy
-// checked in Check copy goes to the room.
+// room is open, the memo's Start and its end marking each text. A student's lamp shows the room's edges as a source of
+// its own on the lamp channel: each run of flashes takes the lamp, and another source taking it leaves the room's edges
+// unshown until the next run. A copy checked in Check copy goes to the room.
 void Program::connectClassroom() {
     if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
         QAction* action = menu->addAction(QCoreApplication::translate("ui::Program", "Networke&d classroom..."));
@@ -355,6 +355,8 @@ void Program::connectClassroom() {
     }
     QObject::connect(lampWindow.lamp(), &LampShape::lookChanged, &classroomWindow,
                      [this](bool lit) { classroomWindow.instructorLamp(lit); });
+    QObject::connect(&session, &TrainingSession::sendingChanged, &classroomWindow,
+                     [this](bool sending) { classroomWindow.instructorSending(sending); });
     auto held = std::make_shared<bool>(false);
     const LampChannel::Sender sender = session.lampChannel().addSender([held] { *held = false; }, &classroomWindow);
     QObject::connect(&classroomWindow, &ClassroomWindow::studentLampStarting, &classroomWindow, [this, held, sender] {
