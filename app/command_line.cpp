@@ -34,9 +34,82 @@ void addQtOptions(QCommandLineParser& parser) {
 
 std::string local8Bit(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
+struct ClassroomOptions {
+    QCommandLineOption instructor{QStringLiteral("classroom-instructor"),
+                                  QCoreApplication::translate("CommandLine",
+                                                              "Opens a classroom with no window: reads 'send WPM "
+                                                              "TEXT', 'results' and 'quit' from standard input.")};
+    QCommandLineOption student{QStringLiteral("classroom-student"),
+                               QCoreApplication::translate("CommandLine",
+                                                           "Joins the classroom at the address with no window, "
+                                                           "copying the lamp by itself."),
+                               QCoreApplication::translate("CommandLine", "address")};
+    QCommandLineOption code{QStringLiteral("code"), QCoreApplication::translate("CommandLine", "The room's code."),
+                            QCoreApplication::translate("CommandLine", "code")};
+    QCommandLineOption name{QStringLiteral("name"), QCoreApplication::translate("CommandLine", "The student's name."),
+                            QCoreApplication::translate("CommandLine", "name")};
+    QCommandLineOption listen{QStringLiteral("listen"),
+                              QCoreApplication::translate("CommandLine",
+                                                          "The address the classroom listens on (every one unless "
+                                                          "given)."),
+                              QCoreApplication::translate("CommandLine", "address")};
+    QCommandLineOption port{
+        QStringLiteral("port"),
+        QCoreApplication::translate("CommandLine", "The classroom's port (one the system chooses unless given)."),
+        QCoreApplication::translate("CommandLine", "port")};
+    QCommandLineOption delay{QStringLiteral("delay"),
+                             QCoreApplication::translate("CommandLine",
+                                                         "How long after the instructor's lamp each student's shows "
+                                                         "it, in milliseconds (250)."),
+                             QCoreApplication::translate("CommandLine", "ms")};
+    QCommandLineOption wpm{QStringLiteral("wpm"),
+                           QCoreApplication::translate("CommandLine",
+                                                       "The speed the classroom's station reads or sends at first "
+                                                       "(20)."),
+                           QCoreApplication::translate("CommandLine", "speed")};
+};
+
+ClassroomOptions addClassroomOptions(QCommandLineParser& parser) {
+    ClassroomOptions options;
+    for (const QCommandLineOption* option : {&options.instructor, &options.student, &options.code, &options.name,
+                                             &options.listen, &options.port, &options.delay, &options.wpm})
+        parser.addOption(*option);
+    return options;
+}
+
+// What the classroom's options ask for, into `station`; the error, if any.
+QString readClassroomOptions(const QCommandLineParser& parser, const ClassroomOptions& options,
+                             std::optional<ClassroomStation>* station) {
+    const bool instructor = parser.isSet(options.instructor);
+    const bool student = parser.isSet(options.student);
+    if (!instructor && !student) return {};
+    if (instructor && student)
+        return QCoreApplication::translate("CommandLine", "A station is an instructor's or a student's, not both.");
+    if (student && (!parser.isSet(options.code) || !parser.isSet(options.name)))
+        return QCoreApplication::translate("CommandLine", "A student's station needs --code and --name.");
+    ClassroomStation request;
+    request.instructor = instructor;
+    request.url = parser.value(options.student);
+    request.code = parser.value(options.code);
+    request.name = parser.value(options.name);
+    request.listen = parser.value(options.listen);
+    bool portRead = true;
+    bool delayRead = true;
+    bool wpmRead = true;
+    if (parser.isSet(options.port)) request.port = parser.value(options.port).toUShort(&portRead);
+    if (parser.isSet(options.delay)) request.delayMs = parser.value(options.delay).toInt(&delayRead);
+    if (parser.isSet(options.wpm)) request.wpm = parser.value(options.wpm).toDouble(&wpmRead);
+    if (!portRead || !delayRead || request.delayMs < 0 || request.delayMs > 10000 || !wpmRead || request.wpm < 5 ||
+        request.wpm > 60)
+        return QCoreApplication::translate("CommandLine", "The classroom's port, delay or speed is out of range.");
+    if (station) *station = request;
+    return {};
+}
+
 }  // namespace
 
-std::optional<int> handleCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
+std::optional<int> handleCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err,
+                                     std::optional<ClassroomStation>* station) {
     if (argc <= 1) return std::nullopt;  // the usual start: no Qt work before the windows
 
     // A short-lived application object gives the help and version texts the program's name; QApplication comes
@@ -66,6 +139,7 @@ std::optional<int> handleCommandLine(int argc, char* argv[], std::ostream& out, 
     parser.addOption(help);
     parser.addOption(version);
     addQtOptions(parser);
+    const ClassroomOptions classroom = addClassroomOptions(parser);
 
     QString error;
     if (!parser.parse(arguments)) {
@@ -74,6 +148,7 @@ std::optional<int> handleCommandLine(int argc, char* argv[], std::ostream& out, 
         error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                     .arg(parser.positionalArguments().constFirst());
     }
+    if (error.isEmpty()) error = readClassroomOptions(parser, classroom, station);
     if (!error.isEmpty()) {
         err << local8Bit(name) << ": " << local8Bit(error) << '\n'
             << local8Bit(QCoreApplication::translate("CommandLine", "Try '%1 --help' for the options.").arg(name))

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include "app/classroom_station.h"
 #include "app/command_line.h"
 #include "i18n/translations.h"
 #include "toolkit/memory.h"
@@ -12,8 +13,11 @@
 #include "ui/wiring/program.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = handleCommandLine(argc, argv)) return *status;  // --help, --version
-    toolkit::mapLargeBlocksApart();  // before anything is allocated for the windows
+    std::optional<ClassroomStation> station;
+    if (const std::optional<int> status = handleCommandLine(argc, argv, std::cout, std::cerr, &station))
+        return *status;                                             // --help, --version
+    if (station) return runClassroomStation(argc, argv, *station);  // a classroom's station with no window
+    toolkit::mapLargeBlocksApart();                                 // before anything is allocated for the windows
     QApplication application(argc, argv);
     i18n::installTranslations();
     QApplication::setQuitOnLastWindowClosed(false);  // closing the lamp window ends the program, nothing else

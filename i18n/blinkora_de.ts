@@ -106,6 +106,74 @@
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
+    <message>
+        <source>Opens a classroom with no window: reads &apos;send WPM TEXT&apos;, &apos;results&apos; and &apos;quit&apos; from standard input.</source>
+        <translation>Öffnet einen Unterrichtsraum ohne Fenster: liest „send WPM TEXT“, „results“ und „quit“ von der Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>Joins the classroom at the address with no window, copying the lamp by itself.</source>
+        <translation>Tritt dem Unterrichtsraum unter der Adresse ohne Fenster bei und liest die Lampe selbst mit.</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>The room&apos;s code.</source>
+        <translation>Der Code des Raums.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>The student&apos;s name.</source>
+        <translation>Der Name des Schülers.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The address the classroom listens on (every one unless given).</source>
+        <translation>Die Adresse, auf der der Unterrichtsraum lauscht (ohne Angabe alle).</translation>
+    </message>
+    <message>
+        <source>The classroom&apos;s port (one the system chooses unless given).</source>
+        <translation>Der Port des Unterrichtsraums (ohne Angabe wählt ihn das System).</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>How long after the instructor&apos;s lamp each student&apos;s shows it, in milliseconds (250).</source>
+        <translation>Wie lange nach der Lampe des Ausbilders die Lampe jedes Schülers es zeigt, in Millisekunden (250).</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>The speed the classroom&apos;s station reads or sends at first (20).</source>
+        <translation>Die Geschwindigkeit, mit der die Station des Unterrichtsraums zuerst liest oder sendet (20).</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>A station is an instructor&apos;s or a student&apos;s, not both.</source>
+        <translation>Eine Station gehört einem Ausbilder oder einem Schüler, nicht beiden.</translation>
+    </message>
+    <message>
+        <source>A student&apos;s station needs --code and --name.</source>
+        <translation>Die Station eines Schülers braucht --code und --name.</translation>
+    </message>
+    <message>
+        <source>The classroom&apos;s port, delay or speed is out of range.</source>
+        <translation>Port, Verzögerung oder Geschwindigkeit des Unterrichtsraums liegen außerhalb des Bereichs.</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -1650,6 +1718,253 @@ Die Lampe sandte Teil 1 in %9 und Teil 2 in %10.</translation>
     </message>
 </context>
 <context>
+    <name>ui::ClassroomWindow</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Classroom</source>
+        <translation>Unterrichtsraum</translation>
+    </message>
+    <message>
+        <source>&amp;Instructor</source>
+        <translation>&amp;Ausbilder</translation>
+    </message>
+    <message>
+        <source>&amp;Student</source>
+        <translation>&amp;Schüler</translation>
+    </message>
+    <message>
+        <source>Joined as station %1.</source>
+        <translation>Beigetreten als Station %1.</translation>
+    </message>
+    <message>
+        <source>Joined again as station %1; the room kept your copy: %2</source>
+        <translation>Erneut beigetreten als Station %1; der Raum hat Ihre Mitschrift behalten: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>Ver&amp;lassen</translation>
+    </message>
+    <message>
+        <source>The room refused the code.</source>
+        <translation>Der Raum hat den Code abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The room refused to let you join (%1).</source>
+        <translation>Der Raum hat den Beitritt abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>Connection lost; trying again...</source>
+        <translation>Verbindung verloren; neuer Versuch …</translation>
+    </message>
+    <message>
+        <source>The instructor scored your copy: %1</source>
+        <translation>Der Ausbilder hat Ihre Mitschrift bewertet: %1</translation>
+    </message>
+    <message>
+        <source>every interface</source>
+        <translation>alle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>&amp;Delay:</source>
+        <translation>&amp;Verzögerung:</translation>
+    </message>
+    <message>
+        <source>&amp;Open room</source>
+        <translation>Raum ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Sets the copies aside for a new text</source>
+        <translation>Legt die Mitschriften für einen neuen Text beiseite</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV e&amp;xportieren …</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Mitschrift</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>Adr&amp;esse:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>The instructor&apos;s lamp shows on your lamp; check your copy in Check copy as usual, and it goes to the instructor.</source>
+        <translation>Die Lampe des Ausbilders erscheint auf Ihrer Lampe; prüfen Sie Ihre Mitschrift wie gewohnt in „Mitschrift prüfen“, dann geht sie an den Ausbilder.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no address of this machine.</source>
+        <translation>„%1“ ist keine Adresse dieses Rechners.</translation>
+    </message>
+    <message>
+        <source>The room could not open: %1</source>
+        <translation>Der Raum konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Joining...</source>
+        <translation>Beitritt …</translation>
+    </message>
+    <message>
+        <source>Open at %1, code %2</source>
+        <translation>Geöffnet unter %1, Code %2</translation>
+    </message>
+    <message>
+        <source>Refused: %1 wrong codes, %2 other joins; dropped: %3 malformed, %4 oversized, %5 over the rate, %6 of another version</source>
+        <translation>Abgelehnt: %1 falsche Codes, %2 andere Beitritte; verworfen: %3 fehlerhaft, %4 zu groß, %5 über der Rate, %6 anderer Version</translation>
+    </message>
+    <message>
+        <source>The room could not open</source>
+        <translation>Der Raum konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The room is closed: nothing listens.</source>
+        <translation>Der Raum ist geschlossen: nichts lauscht.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Open a room as the instructor, or join one as a student</source>
+        <translation>Einen Raum als Ausbilder öffnen oder einem als Schüler beitreten</translation>
+    </message>
+    <message>
+        <source>Lis&amp;ten on:</source>
+        <translation>Lauschen a&amp;uf:</translation>
+    </message>
+    <message>
+        <source>The address of this machine the room listens on; empty for every interface</source>
+        <translation>Die Adresse dieses Rechners, auf der der Raum lauscht; leer für alle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>The room&apos;s port; any lets the system choose one</source>
+        <translation>Der Port des Raums; „beliebig“ lässt das System einen wählen</translation>
+    </message>
+    <message>
+        <source>How long after your lamp each student&apos;s lamp shows a flash, so the network&apos;s delays never show</source>
+        <translation>Wie lange nach Ihrer Lampe die Lampe jedes Schülers einen Lichtblitz zeigt, damit die Verzögerungen des Netzes nie sichtbar werden</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w text</source>
+        <translation>Neuer &amp;Text</translation>
+    </message>
+    <message>
+        <source>Opens the room on the network, or closes it</source>
+        <translation>Öffnet den Raum im Netz oder schließt ihn</translation>
+    </message>
+    <message>
+        <source>Writes the stations&apos; table to a CSV file</source>
+        <translation>Schreibt die Tabelle der Stationen in eine CSV-Datei</translation>
+    </message>
+    <message>
+        <source>The room&apos;s address and code, for the students</source>
+        <translation>Adresse und Code des Raums, für die Schüler</translation>
+    </message>
+    <message>
+        <source>What the room refused or dropped</source>
+        <translation>Was der Raum abgelehnt oder verworfen hat</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stationen</translation>
+    </message>
+    <message>
+        <source>Each station: its name, whether it is connected, its copy, its score</source>
+        <translation>Jede Station: ihr Name, ob sie verbunden ist, ihre Mitschrift, ihre Bewertung</translation>
+    </message>
+    <message>
+        <source>The room&apos;s address, as the instructor&apos;s window shows it</source>
+        <translation>Die Adresse des Raums, wie das Fenster des Ausbilders sie zeigt</translation>
+    </message>
+    <message>
+        <source>The room&apos;s code, as the instructor&apos;s window shows it</source>
+        <translation>Der Code des Raums, wie das Fenster des Ausbilders ihn zeigt</translation>
+    </message>
+    <message>
+        <source>Your name in the room; the same name takes back your place</source>
+        <translation>Ihr Name im Raum; derselbe Name erhält Ihren Platz zurück</translation>
+    </message>
+    <message>
+        <source>Joins the room, or leaves it</source>
+        <translation>Tritt dem Raum bei oder verlässt ihn</translation>
+    </message>
+    <message>
+        <source>Where your station stands in the room</source>
+        <translation>Wie es um Ihre Station im Raum steht</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose room</source>
+        <translation>Raum sc&amp;hließen</translation>
+    </message>
+    <message>
+        <source>&amp;Port number:</source>
+        <translation>&amp;Portnummer:</translation>
+    </message>
+    <message>
+        <source>Open or close the room</source>
+        <translation>Raum öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Neuer Text</translation>
+    </message>
+    <message>
+        <source>Room &amp;code:</source>
+        <translation>Raum&amp;code:</translation>
+    </message>
+    <message>
+        <source>Join or leave the room</source>
+        <translation>Dem Raum beitreten oder ihn verlassen</translation>
+    </message>
+</context>
+<context>
     <name>ui::CodeChartWindow</name>
     <message>
         <source>The character and its flashes, drawn to scale</source>
@@ -2703,6 +3018,10 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
     <message>
         <source>Signal &amp;meanings...</source>
         <translation>Signalbe&amp;deutungen...</translation>
+    </message>
+    <message>
+        <source>Classroom o&amp;ver the network...</source>
+        <translation>Unterrichtsrau&amp;m im Netz …</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,8 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev
-    qt6-charts-dev libqt6opengl6-dev libgl-dev libsqlite3-dev fonts-dejavu-core desktop-file-utils librsvg2-bin
-    appstream groff-base qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+    qt6-charts-dev qt6-websockets-dev libqt6opengl6-dev libgl-dev libsqlite3-dev fonts-dejavu-core desktop-file-utils
+    librsvg2-bin appstream groff-base qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # scripts/fuzz: clang with its libFuzzer and sanitizer runtimes, and llvm-symbolizer for readable reports. The fuzz
 # build has no windows and no tests, so it needs neither Qt nor GoogleTest.

@@ -35,6 +35,11 @@ TEST(CommandLine, HelpVersionAndWrongArguments) {
         {{"-platform", "offscreen"}, std::nullopt, "", ""},
         {{"-style=fusion", "-reverse"}, std::nullopt, "", ""},
         {{"--geometry", "300x200+10+10"}, std::nullopt, "", ""},
+        {{"--classroom-student", "ws://127.0.0.1:5000"}, 2, "", "A student's station needs --code and --name."},
+        {{"--classroom-instructor", "--classroom-student", "ws://h:1"}, 2, "", "not both."},
+        {{"--classroom-instructor", "--delay", "-5"}, 2, "", "out of range."},
+        {{"--classroom-instructor", "--port", "70000"}, 2, "", "out of range."},
+        {{"--classroom-student"}, 2, "", "Missing value after '--classroom-student'."},
     };
     for (const Case& c : cases) {
         std::vector<std::string> strings = {"/usr/bin/blinkora"};
@@ -59,6 +64,39 @@ TEST(CommandLine, HelpVersionAndWrongArguments) {
             EXPECT_NE(err.str().find(c.errContains), std::string::npos) << err.str();
         }
     }
+}
+
+TEST(CommandLine, AClassroomStationIsReadIntoItsRequest) {
+    std::vector<std::string> strings = {
+        "blinkora", "--classroom-student", "ws://10.0.0.2:5000", "--code", "K7QMXR4TZW", "--name", "Ada", "--wpm",
+        "18"};
+    std::vector<char*> argv;
+    for (std::string& s : strings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    std::ostringstream out;
+    std::ostringstream err;
+    std::optional<ClassroomStation> station;
+    EXPECT_EQ(handleCommandLine(static_cast<int>(strings.size()), argv.data(), out, err, &station), std::nullopt);
+    ASSERT_TRUE(station);
+    EXPECT_FALSE(station->instructor);
+    EXPECT_EQ(station->url, QStringLiteral("ws://10.0.0.2:5000"));
+    EXPECT_EQ(station->code, QStringLiteral("K7QMXR4TZW"));
+    EXPECT_EQ(station->name, QStringLiteral("Ada"));
+    EXPECT_EQ(station->wpm, 18);
+    EXPECT_EQ(station->delayMs, 250);
+
+    strings = {"blinkora", "--classroom-instructor", "--listen", "127.0.0.1", "--port", "5000", "--delay", "400"};
+    argv.clear();
+    for (std::string& s : strings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    station.reset();
+    EXPECT_EQ(handleCommandLine(static_cast<int>(strings.size()), argv.data(), out, err, &station), std::nullopt);
+    ASSERT_TRUE(station);
+    EXPECT_TRUE(station->instructor);
+    EXPECT_EQ(station->listen, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(station->port, 5000);
+    EXPECT_EQ(station->delayMs, 400);
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST(CommandLine, HelpNamesOurOptionsOnly) {

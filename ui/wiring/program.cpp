@@ -80,6 +80,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
       exchangeWindow(scheduler, *m_exchangeHost, session),
       assessmentWindow(scheduler, static_cast<SessionExchangeHost&>(*m_exchangeHost)),
       signalDrillWindow(scheduler, static_cast<SessionExchangeHost&>(*m_exchangeHost)),
+      classroomWindow(scheduler, [this] { return session.engine().sentText(); }),
       windowPlacer([](const QWidget& window) { return sizingOf(window); },
                    [this](const QWidget& window) { return surroundingsOf(window); }) {
     lessonFlow.placeCardAmong([this] { return cardSurroundings(); });
@@ -88,6 +89,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     connectKeyer();
     connectAssessment();
     connectSignalDrill();
+    connectClassroom();
     connectRecord();
     connectInstantCopy();
     connectTone();
@@ -361,6 +363,35 @@ void Program::connectExchange() {
                                 [this](const keying::SendingSession& session) {
                                     recordKeeper.sendingMade(record::sendingEntry(session, "exchange"));
                                 });
+}
+
+// Training > Classroom. The instructor's lamp (the lamp window's, whatever lights it) goes to every student while a
+// room is open, the memo's Start and its end marking each text. A student's lamp shows the room's edges as a source of
+// its own on the lamp channel: each run of flashes takes the lamp, and another source taking it leaves the room's edges
+// unshown until the next run. A copy checked in Check copy goes to the room.
+void Program::connectClassroom() {
+    if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
+        QAction* action = menu->addAction(QCoreApplication::translate("ui::Program", "Classroom o&ver the network..."));
+        action->setObjectName(QStringLiteral("classroomAction"));
+        QObject::connect(action, &QAction::triggered, &classroomWindow, [this] { showAndRaise(classroomWindow); });
+    }
+    QObject::connect(lampWindow.lamp(), &LampShape::lookChanged, &classroomWindow,
+                     [this](bool lit) { classroomWindow.instructorLamp(lit); });
+    QObject::connect(&session, &TrainingSession::sendingChanged, &classroomWindow,
+                     [this](bool sending) { classroomWindow.instructorSending(sending); });
+    auto held = std::make_shared<bool>(false);
+    const LampChannel::Sender sender = session.lampChannel().addSender([held] { *held = false; }, &classroomWindow);
+    QObject::connect(&classroomWindow, &ClassroomWindow::studentLampStarting, &classroomWindow, [this, held, sender] {
+        session.lampChannel().take(sender);
+        *held = true;
+    });
+    QObject::connect(&classroomWindow, &ClassroomWindow::studentLamp, &classroomWindow, [this, held](bool lit) {
+        if (*held)
+            engine::showLamp(session.lampChannel().lampWithoutCaption(), lit, session.engine().lampColor(),
+                             session.engine().screenMode());
+    });
+    QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &classroomWindow,
+                     [this] { classroomWindow.sendCopy(copyCheckWindow.copy()); });
 }
 
 // Training > Keyer, after the speed in words per minute: the dialog opens on the key chosen, and the session keeps the

@@ -15,6 +15,7 @@
 #include "ui/session/tone_player.h"
 #include "ui/session/training_session.h"
 #include "ui/windows/assessment_window.h"
+#include "ui/windows/classroom_window.h"
 #include "ui/windows/code_chart_window.h"
 #include "ui/windows/control_panel.h"
 #include "ui/windows/copy_check_window.h"
@@ -77,6 +78,7 @@ public:
     ExchangeWindow exchangeWindow;        // Training > Flashing-light exchange
     AssessmentWindow assessmentWindow;    // Training > Flashing-light assessment
     SignalDrillWindow signalDrillWindow;  // Training > Signal meanings
+    ClassroomWindow classroomWindow;      // Training > Classroom: a class on the network
     WindowPlacer windowPlacer;  // where each window opens (ui::placeFrame), the lamp window's and panel's aside
 
 private:
@@ -125,6 +127,7 @@ private:
     void connectAssessment();
     // Training > Signal meanings: the drill on the lamp, its weights from the record, each run kept.
     void connectSignalDrill();
+    void connectClassroom();
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
