@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QWebSocket>
 
+#include "engine/flash_limit.h"
 #include "record/csv.h"
 #include "ui/widgets/lamp_shape.h"
 #include "ui/wiring/program.h"
@@ -116,3 +118,32 @@ TEST_F(ClassroomWindowTest, AWrongCodeIsRefusedAndCountedAndNothingListensOnceTh
 }
 
 }  // namespace
+
+// The room's flashes on a student's lamp that is large (screen mode) are held to the flash limit as every engine's are:
+// two dots 120 ms apart light at least the limit's spacing apart on the student's lamp, each as long as it was sent.
+TEST_F(ClassroomWindowTest, TheRoomsFlashesOnALargeStudentLampAreHeldToTheFlashLimit) {
+    join(openRoom(), QStringLiteral("Ada"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return student.classroomWindow.joined(); }));
+    QTest::mouseClick(student.controlPanel.findChild<QAbstractButton*>(QStringLiteral("screenOption")), Qt::LeftButton);
+    student.session.flashSafety().setChoice(true);
+    ASSERT_TRUE(student.session.flashSafety().limitApplies());
+    std::vector<std::pair<toolkit::Millis, bool>> shown;
+    QObject::connect(student.lampWindow.lamp(), &ui::LampShape::lookChanged, [&](bool lit) {
+        shown.push_back({scheduler.now(), lit});
+    });
+    const classroom::Playout& playout = student.classroomWindow.client().station().playout();
+    const toolkit::Millis start = scheduler.now();
+    for (const bool lit : {true, false, true, false}) {
+        const std::size_t before = playout.waiting();
+        instructor.classroomWindow.instructorLamp(lit);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return playout.waiting() > before; }));
+        scheduler.advance(60);
+    }
+    scheduler.advance(2000);
+    const std::vector<std::pair<toolkit::Millis, bool>> expected = {
+        {start + classroom::kDefaultDelayMs, true},
+        {start + classroom::kDefaultDelayMs + 60, false},
+        {start + classroom::kDefaultDelayMs + engine::kLimitedFlashSpacing, true},
+        {start + classroom::kDefaultDelayMs + engine::kLimitedFlashSpacing + 60, false}};
+    EXPECT_EQ(shown, expected);
+}

@@ -89,7 +89,7 @@ Program::Program(toolkit::Scheduler& scheduler, toolkit::Worker& worker, const Q
     connectKeyer();
     connectAssessment();
     connectSignalDrill();
-    connectClassroom();
+    connectClassroom(scheduler);
     connectRecord();
     connectInstantCopy();
     connectTone();
@@ -369,7 +369,7 @@ void Program::connectExchange() {
 // room is open, the memo's Start and its end marking each text. A student's lamp shows the room's edges as a source of
 // its own on the lamp channel: each run of flashes takes the lamp, and another source taking it leaves the room's edges
 // unshown until the next run. A copy checked in Check copy goes to the room.
-void Program::connectClassroom() {
+void Program::connectClassroom(toolkit::Scheduler& scheduler) {
     if (auto* menu = controlPanel.findChild<QMenu*>(QStringLiteral("trainingMenu"))) {
         QAction* action = menu->addAction(QCoreApplication::translate("ui::Program", "Classroom o&ver the network..."));
         action->setObjectName(QStringLiteral("classroomAction"));
@@ -380,15 +380,29 @@ void Program::connectClassroom() {
     QObject::connect(&session, &TrainingSession::sendingChanged, &classroomWindow,
                      [this](bool sending) { classroomWindow.instructorSending(sending); });
     auto held = std::make_shared<bool>(false);
-    const LampChannel::Sender sender = session.lampChannel().addSender([held] { *held = false; }, &classroomWindow);
+    // The room's edges come as they come: the flash limit holds them apart as it holds every engine's flashes.
+    studentLamp = std::make_unique<engine::FlashSpacer>(
+        scheduler,
+        [this](bool lit) {
+            engine::showLamp(session.lampChannel().lampWithoutCaption(), lit, session.engine().lampColor(),
+                             session.engine().screenMode());
+        },
+        [this]() -> std::optional<std::uint32_t> {
+            if (!session.flashSafety().limitApplies()) return std::nullopt;
+            return engine::kLimitedFlashSpacing;
+        });
+    const LampChannel::Sender sender = session.lampChannel().addSender(
+        [this, held] {
+            *held = false;
+            studentLamp->reset();
+        },
+        &classroomWindow);
     QObject::connect(&classroomWindow, &ClassroomWindow::studentLampStarting, &classroomWindow, [this, held, sender] {
         session.lampChannel().take(sender);
         *held = true;
     });
     QObject::connect(&classroomWindow, &ClassroomWindow::studentLamp, &classroomWindow, [this, held](bool lit) {
-        if (*held)
-            engine::showLamp(session.lampChannel().lampWithoutCaption(), lit, session.engine().lampColor(),
-                             session.engine().screenMode());
+        if (*held) studentLamp->edge(lit);
     });
     QObject::connect(&copyCheckWindow, &CopyCheckWindow::checked, &classroomWindow,
                      [this] { classroomWindow.sendCopy(copyCheckWindow.copy()); });

@@ -7,11 +7,14 @@
 
 #include <chrono>
 
+#include "engine/flash_limit.h"
+#include "engine/flash_spacer.h"
 #include "record/entries.h"
 #include "toolkit/timer.h"
 #include "toolkit/worker.h"
 #include "ui/session/record_keeper.h"
 #include "ui/session/settings.h"
+#include "ui/session/sight_player.h"
 #include "ui/session/tone_player.h"
 #include "ui/session/training_session.h"
 #include "ui/windows/assessment_window.h"
@@ -27,11 +30,8 @@
 #include "ui/windows/lamp_window.h"
 #include "ui/windows/progress_window.h"
 #include "ui/windows/sending_practice_window.h"
-#include "ui/windows/signal_drill_window.h"
 #include "ui/windows/sight_window.h"
-#include "ui/session/settings.h"
-#include "ui/session/sight_player.h"
-#include "ui/session/training_session.h"
+#include "ui/windows/signal_drill_window.h"
 #include "ui/windows/transceiver_window.h"
 #include "ui/windows/wpm_dialog.h"
 #include "ui/wiring/lesson_flow.h"
@@ -78,6 +78,8 @@ public:
     ExchangeWindow exchangeWindow;        // Training > Flashing-light exchange
     AssessmentWindow assessmentWindow;    // Training > Flashing-light assessment
     SignalDrillWindow signalDrillWindow;  // Training > Signal meanings
+    // The room's edges on a student's lamp, held to the flash limit; made by connectClassroom, gone after the window.
+    std::unique_ptr<engine::FlashSpacer> studentLamp;
     ClassroomWindow classroomWindow;      // Training > Classroom: a class on the network
     WindowPlacer windowPlacer;  // where each window opens (ui::placeFrame), the lamp window's and panel's aside
 
@@ -127,7 +129,7 @@ private:
     void connectAssessment();
     // Training > Signal meanings: the drill on the lamp, its weights from the record, each run kept.
     void connectSignalDrill();
-    void connectClassroom();
+    void connectClassroom(toolkit::Scheduler& scheduler);
     // What a speed in words per minute gives, for its dialog; and the setting in a few words, for the panel.
     QString describeWpm(const engine::WpmSetting& setting) const;
     static QString wpmSummary(const std::optional<engine::WpmSetting>& setting);
