@@ -39,7 +39,10 @@ SignalEngine::SignalEngine(toolkit::Scheduler& scheduler, const SendingInputs& i
 }
 
 void SignalEngine::startSending() {
-    if (m_stopped) m_sentText.clear();
+    if (m_stopped) {
+        m_sentText.clear();
+        ++m_sendings;
+    }
     m_stopped = false;
     if (!m_characterTimer.enabled()) {
         m_afterWordSpace = false;

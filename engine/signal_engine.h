@@ -73,6 +73,8 @@ public:
     // stood in the text) or was a word space, and a space for each line break read. Characters that halted sending
     // without a flash are not in it.
     const toolkit::CodeText& sentText() const { return m_sentText; }
+    // How many times sending has begun from the stopped state: sentText() belongs to the latest.
+    std::uint64_t sendings() const { return m_sendings; }
 
     // `listener` is told of every character taken and sent until the engine is destroyed.
     void addListener(SendingListener& listener) { m_listeners.push_back(&listener); }
@@ -142,6 +144,7 @@ private:
     std::vector<SendingListener*> m_listeners;
     std::uint32_t m_minimumFlashSpacing = 0;
     std::optional<toolkit::Millis> m_lastLitAt;  // when the last flash lit
+    std::uint64_t m_sendings = 0;
 
     toolkit::Timer m_lightTimer;
     toolkit::Timer m_darkTimer;

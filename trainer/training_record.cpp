@@ -4,14 +4,15 @@
 
 namespace trainer {
 
-bool TrainingRecord::add(const toolkit::CodeText& sent, const CopyCheck& check, const CheckedDrill& drill) {
+bool TrainingRecord::add(const toolkit::CodeText& sent, const CopyCheck& check, const CheckedDrill& drill,
+                         std::uint64_t sending) {
     // The same text still being sent: the new check covers the old one.
-    if (!m_checks.empty() && m_checks.back().drill == drill && !m_checks.back().sent.empty() &&
-        sent.starts_with(m_checks.back().sent)) {
-        m_checks.back() = {sent, check, drill};
+    if (!m_checks.empty() && m_checks.back().sending == sending && m_checks.back().drill == drill &&
+        !m_checks.back().sent.empty() && sent.starts_with(m_checks.back().sent)) {
+        m_checks.back() = {sent, check, drill, sending};
         return true;
     }
-    m_checks.push_back({sent, check, drill});
+    m_checks.push_back({sent, check, drill, sending});
     return false;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -38,9 +39,11 @@ public:
     // Earlier runs' checks, counted with this run's from now on (they must not include any of this run's).
     void setHistory(History history) { m_history = std::move(history); }
 
-    // Adds a check of `sent` (the text the lamp sent, as checked), made on `drill`. True when it took the place of
-    // the check before (the same drill and text, further on).
-    bool add(const toolkit::CodeText& sent, const CopyCheck& check, const CheckedDrill& drill);
+    // Adds a check of `sent` (the text the lamp sent, as checked), made on `drill` during the engine's sending number
+    // `sending`. True when it took the place of the check before (the same sending and drill, further on): a Start
+    // of the same text again is a new run, whose check is kept beside the last.
+    bool add(const toolkit::CodeText& sent, const CopyCheck& check, const CheckedDrill& drill,
+             std::uint64_t sending = 0);
 
     // The characters sent and then missed or copied as another, here and in the history's recent misses, most often
     // first, at most `most` of them; word breaks are left out.
@@ -56,6 +59,7 @@ private:
         toolkit::CodeText sent;
         CopyCheck check;
         CheckedDrill drill;
+        std::uint64_t sending = 0;
     };
     std::vector<Entry> m_checks;
     History m_history;

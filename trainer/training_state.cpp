@@ -30,7 +30,8 @@ const CopyCheck& TrainingState::check(const toolkit::CodeText& copy) {
     m_lastCheckDrill = drill();
     // Kept under its lesson only when what the lamp sent came from the lesson's drill.
     if (m_lastCheckDrill.lesson && !sentFromDrill(sent, m_drill.text)) m_lastCheckDrill = {DrillKind::Typed, {}};
-    m_lastReplacedEarlier = m_lastCheck->accuracyPercent && m_record.add(sent, *m_lastCheck, m_lastCheckDrill);
+    m_lastReplacedEarlier =
+        m_lastCheck->accuracyPercent && m_record.add(sent, *m_lastCheck, m_lastCheckDrill, m_engine.sendings());
     return *m_lastCheck;
 }
 

@@ -110,4 +110,23 @@ TEST(TrainingState, AChecksLessonIsTheDrillsOnlyWhileItWasSentAsMade) {
     }
 }
 
+// A check covers the one before only within one sending: Start after Stop sends the same text again as a new run,
+// and its check is kept beside the first.
+TEST(TrainingState, TheSameTextSentAgainAfterStopIsANewRunWithACheckOfItsOwn) {
+    testing_support::EngineFixture sending;
+    trainer::TrainingState state(sending.engine);
+    sending.host.memo = U"kmk mkk";
+    sending.start(10, 100);
+    sending.runUntilHalt();
+    state.check(U"kmk mkk");
+    EXPECT_FALSE(state.lastCheckReplacedEarlier());
+    state.check(U"kmk mkk");  // checked again, the same sending: it takes the first check's place
+    EXPECT_TRUE(state.lastCheckReplacedEarlier());
+    sending.engine.stopSending();
+    sending.start(10, 100);
+    sending.runUntilHalt();
+    state.check(U"kmk mkm");
+    EXPECT_FALSE(state.lastCheckReplacedEarlier()) << "a new run";
+}
+
 }  // namespace
