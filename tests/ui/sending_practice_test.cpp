@@ -174,6 +174,26 @@ TEST_F(SendingPractice, ReadsTheFirstMarksAtTheSpeedSet) {
     EXPECT_DOUBLE_EQ(practice.decoder().wpm(), 5);
 }
 
+// A heavy hand: the speed shown and the chart's ideal bars are at the keyer's own dot, so the long dots stand out
+// against their ideal and the dashes and gaps meet theirs.
+TEST_F(SendingPractice, AHeavyHandsIdealsAreAtTheSpeedShown) {
+    const auto presses =
+        keying::keyPatterns(keying::patternsOf(U"sos sos sos"), {.wpm = 18, .start = 1000, .dotDots = 1.6});
+    keySpace(&practice, presses);
+    wait(3000);
+    EXPECT_EQ(practice.decodedText(), U"sos sos sos");
+    EXPECT_EQ(practice.speedLine(), QStringLiteral("Your speed: 18.0 WPM (a dot of 67 ms)"));
+    const auto sets = static_cast<QBarSeries*>(practice.timingChart()->series().front())->barSets();
+    ASSERT_EQ(sets.size(), 2);
+    // The chart holds the latest elements: each bar's ideal is its kind's dots at 18 WPM.
+    const auto& elements = practice.decoder().elements();
+    const std::size_t first = elements.size() - static_cast<std::size_t>(sets[1]->count());
+    for (int bar = 0; bar < sets[1]->count(); ++bar) {
+        const keying::ElementKind kind = elements[first + static_cast<std::size_t>(bar)].kind;
+        EXPECT_NEAR(sets[1]->at(bar), keying::idealDots(kind) * 1200.0 / 18, 0.01) << bar;
+    }
+}
+
 TEST_F(SendingPractice, ReadsTheSpaceBarByTheEventsTimestampsAndShowsTheTiming) {
     practice.setTargetText(QStringLiteral("paris"));
     const auto presses = keying::keyPatterns(keying::patternsOf(U"paris"), {.wpm = 12, .start = 1000});

@@ -101,7 +101,8 @@ SendingPracticeWindow::SendingPracticeWindow(toolkit::Scheduler& scheduler, Keyi
     using toolkit::qt::setAccessibleText;
     prompt->setAccessibleDescription(tr("How to key the lamp and end the session"));
     setAccessibleText(m_targetField, tr("Target"), tr("The text to key; your keying is scored against it"));
-    setAccessibleText(m_lessonButton, tr("Lesson"), tr("Puts the characters of the lesson being drilled in the target"));
+    setAccessibleText(m_lessonButton, tr("Lesson"),
+                      tr("Puts the characters of the lesson being drilled in the target"));
     setAccessibleText(m_drillButton, tr("Drill"), tr("Puts five groups of the lesson's characters in the target"));
     m_decodedLabel->setAccessibleDescription(tr("What your keying reads as, so far"));
     m_accuracyLabel->setAccessibleDescription(tr("The accuracy of your keying against the target"));
@@ -227,11 +228,15 @@ void SendingPracticeWindow::showChart() {
     QStringList labels;
     double longest = 0;
     const std::size_t first = elements.size() > kChartedElements ? elements.size() - kChartedElements : 0;
+    // Each ideal at the speed shown above the chart, the keyer's own dot, so the bars and the speed agree.
+    const keying::TimingSummary summary = keying::summarise(elements);
     for (std::size_t i = first; i < elements.size(); ++i) {
+        const double idealMs =
+            summary.dotMs ? *summary.dotMs * keying::idealDots(elements[i].kind) : elements[i].idealMs;
         *yours << static_cast<double>(elements[i].actualMs);
-        *ideal << elements[i].idealMs;
+        *ideal << idealMs;
         labels << chartLabel(elements[i].kind, i - first);
-        longest = std::max({longest, static_cast<double>(elements[i].actualMs), elements[i].idealMs});
+        longest = std::max({longest, static_cast<double>(elements[i].actualMs), idealMs});
     }
     auto* series = new QBarSeries;
     series->append(yours);
@@ -252,10 +257,9 @@ void SendingPracticeWindow::endSession() {
     // Whatever is still waiting for its gap ends with the session.
     m_key.finish();
     if (m_key.firstPressAt() && !decodedText().empty()) {
-        keying::SendingSession session =
-            keying::summariseSession(m_key.decoder(), *m_key.firstPressAt(),
-                                     toolkit::codesFromUnicode(m_targetField->text().toStdU32String()), decodedText(),
-                                     keying::Keying::GoesOn);
+        keying::SendingSession session = keying::summariseSession(
+            m_key.decoder(), *m_key.firstPressAt(), toolkit::codesFromUnicode(m_targetField->text().toStdU32String()),
+            decodedText(), keying::Keying::GoesOn);
         session.key = m_key.keyUsed();
         emit sessionEnded(session);
     }
