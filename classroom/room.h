@@ -69,6 +69,11 @@ public:
 
     void received(Connection connection, std::string_view bytes);
     void disconnected(Connection connection);
+    // The connection has joined as a station (and not left).
+    bool joined(Connection connection) const {
+        const auto link = m_links.find(connection);
+        return link != m_links.end() && link->second.station.has_value();
+    }
 
     // A new text goes out: the copies of the last one are set aside.
     void beginText(toolkit::CodeText sent);

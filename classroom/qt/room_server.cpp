@@ -2,6 +2,7 @@
 
 #include <QNetworkInterface>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -14,6 +15,10 @@ namespace {
 // Frames past this are cut off by the socket itself; below it, a message past kMaxMessageBytes reaches the room and
 // is counted there.
 constexpr qint64 kSocketLimit = 64 * 1024;
+// A connection that has not joined in this time is closed, and no more than so many are open at once: a room is not
+// kept busy by connections that never say the code.
+constexpr int kJoinWithinMs = 10'000;
+constexpr std::size_t kMostConnections = 128;
 
 }  // namespace
 
@@ -84,7 +89,15 @@ void RoomServer::lampEdge(bool lit, toolkit::Millis at) {
 
 void RoomServer::accept() {
     while (QWebSocket* socket = m_server->nextPendingConnection()) {
+        if (m_sockets.size() >= kMostConnections) {
+            socket->close(QWebSocketProtocol::CloseCodeTooMuchData);
+            socket->deleteLater();
+            continue;
+        }
         const Connection connection = m_next++;
+        QTimer::singleShot(kJoinWithinMs, this, [this, connection] {
+            if (m_room && !m_room->joined(connection)) close(connection);
+        });
         socket->setParent(this);
         socket->setMaxAllowedIncomingMessageSize(kSocketLimit);
         socket->setMaxAllowedIncomingFrameSize(kSocketLimit);

@@ -46,6 +46,9 @@ TEST_F(RoomFixture, RefusesAWrongCodeAndCountsItAndTheRoomGoesOn) {
     EXPECT_EQ(room.counts().wrongCode, 2);
     EXPECT_EQ(room.counts().refusedJoins, 3);
     ASSERT_EQ(room.stations().size(), 1u);
+    // Only the station joined counts as joined: the server closes the others' sockets when their time to join is up.
+    EXPECT_TRUE(room.joined(1));
+    for (const Connection other : {2, 3, 4, 5}) EXPECT_FALSE(room.joined(other)) << other;
 
     room.beginText(U"sos");
     room.lampEdge(true, 100);
