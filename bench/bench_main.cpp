@@ -78,6 +78,8 @@ double startUpMs(const std::string& program, const std::vector<std::string>& env
 
 // The sizes of record the start-up and Progress are measured on: years of daily 15-minute sessions.
 constexpr int kRecordYears[] = {0, 1, 5, 10};
+// The rounds of Progress opened on each size of record.
+constexpr int kProgressRounds = 5;
 
 // A folder holding a data folder for each size of record (<n>y, the answer Keep beside its record), made once by
 // record_bench; its figures (the checks and bytes of each) go into `figures`.
@@ -366,14 +368,35 @@ void measureShapes(const Programs& programs, Figures& figures) {
 void measureRecord(const Programs& programs, Figures& figures) {
     const Figures part = bench::collect(bench::spawnProgram({programs.record}));
     figures.insert(part.begin(), part.end());
-    // Progress on each size of record, each in a process of its own so that its memory is measured from a fresh start.
+    // Progress on each size of record, each in a process of its own so that its memory is measured from a fresh start;
+    // the sizes alternate over a few rounds, as the shared libraries' part of the PSS moves with what else runs.
     const std::string& folder = recordFolders(programs, figures);
+    std::map<int, std::vector<double>> openings;
+    std::map<int, std::vector<double>> memory;
+    for (int round = 0; round < kProgressRounds; ++round) {
+        for (const int years : kRecordYears) {
+            const std::string name = std::to_string(years) + "y";
+            const Figures opened = bench::collect(
+                bench::spawnProgram({programs.record, "progress", folder + "/" + name + "/blinkora/record.sqlite"}));
+            openings[years].push_back(number(opened, "progress_open_ms"));
+            memory[years].push_back(number(opened, "progress_pss_kib"));
+        }
+    }
     for (const int years : kRecordYears) {
         const std::string name = std::to_string(years) + "y";
-        const Figures opened = bench::collect(
-            bench::spawnProgram({programs.record, "progress", folder + "/" + name + "/blinkora/record.sqlite"}));
-        figures["progress_" + name + "_open_ms"] = std::to_string(number(opened, "progress_open_ms"));
-        figures["progress_" + name + "_pss_kib"] = std::to_string(number(opened, "progress_pss_kib"));
+        figures["progress_" + name + "_open_ms"] = std::to_string(bench::percentile(openings[years], 50));
+        figures["progress_" + name + "_pss_kib"] = std::to_string(bench::percentile(memory[years], 50));
+    }
+    // The lamp while Progress opens six times during sending, on the empty record and on the ten-year one.
+    for (const int years : {0, 10}) {
+        const std::string name = std::to_string(years) + "y";
+        std::cerr << "  sending with Progress opening, " << name << "\n";
+        const Figures sent = bench::collect(
+            bench::spawnProgram({programs.timing, "progress", folder + "/" + name + "/blinkora/record.sqlite"}));
+        for (const char* key : {"max", "p99", "longest_gap_ms", "openings", "edges", "seconds"}) {
+            figures["progress_sending_" + name + "_" + key] =
+                std::to_string(number(sent, std::string("progress_sending_") + key));
+        }
     }
 }
 

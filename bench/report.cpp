@@ -299,13 +299,26 @@ void recordRows(const Figures& f, std::vector<Row>& rows) {
                         mb(value(f, "record_" + std::to_string(years) + "y_bytes") / 1024),
                         "",
                         {}});
-        rows.push_back({format("Progress opening on %.0f years, to its first paint: median of 5", years),
-                        format("%.0f ms", ms), "< 100 ms", ms < 100});
-        rows.push_back({format("PSS with Progress open on %.0f years", years),
+        rows.push_back(
+            {format("Progress opening on %.0f years, to its first paint: median of 5 rounds of 5 openings", years),
+             format("%.0f ms", ms), "< 100 ms", ms < 100});
+        rows.push_back({format("PSS with Progress open on %.0f years, median of 5 rounds", years),
                         mb(pss) + (years > 0 ? format(" (%+.1f MB of the empty record's)", (pss - emptyPss) / 1024)
                                              : std::string()),
                         years > 0 ? "within 5 MB of the empty record's" : "",
                         years > 0 ? std::optional<bool>(pss - emptyPss <= 5 * 1024) : std::nullopt});
+    }
+    // The timing run's tolerance for the largest edge error holds while Progress opens during sending.
+    for (const int years : {0, 10}) {
+        const std::string key = "progress_sending_" + std::to_string(years) + "y_";
+        const double largest = value(f, key + "max");
+        rows.push_back(
+            {format("Largest edge error, default speed, Progress opened %.0f times during %.0f s of sending, ",
+                    value(f, key + "openings"), value(f, key + "seconds")) +
+                 (years > 0 ? format("%.0f years kept", years) : std::string("the record kept, empty")),
+             format("%.2f ms (p99 %.2f ms, %.0f edges; ", largest, value(f, key + "p99"), value(f, key + "edges")) +
+                 format("the window's thread busy at most %.1f ms at a time)", value(f, key + "longest_gap_ms")),
+             "<= 8 ms", largest <= 8});
     }
 }
 
@@ -549,7 +562,14 @@ std::string document(const Machine& machine, const Figures& figures, const std::
            "time is read off the scheduler. Sample k of the recording is put at t0 + k / 48 kHz, t0 the earliest the "
            "monitor's deliveries allow; a tone's onset is its first sample above a tenth of its amplitude less the "
            "1.48 ms its raised cosine takes to get there, its end the last such sample less 3.52 ms. Then, the lamp "
-           "dark for 2 s with the tone still ticked, the process's context switches over 5 s.\n\n"
+           "dark for 2 s with the tone still ticked, the process's context switches over 5 s.\n"
+        << "- Progress during sending: `timing_bench progress` builds the program's windows with the record of "
+           "`record_bench make` kept (the empty one, then ten years of daily sessions), read and written on a worker "
+           "thread of its own as in the program, puts the timing text's drill in the memo at the default speed, "
+           "clicks Start and triggers Training > Progress six times, evenly spread over the sending, closing the "
+           "window half-way to the next; the lamp's painted edges are compared with the same windows' on the "
+           "`VirtualScheduler`, as in the timing run, and a 1 ms timer's longest gap between two ticks is the "
+           "longest the window's thread went without answering.\n\n"
         << "## Where the time goes\n\n"
         << "- The scheduler wakes the event loop with a timerfd set to the due time in nanoseconds, so timer "
            "events run within tens of microseconds of their due time; the rest of the edge error is the paint and "

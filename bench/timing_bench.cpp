@@ -4,11 +4,16 @@
 //   stall,
 //                                and the process's memory around the timing run
 //   timing_bench sending         wakeups and CPU time of this process over 20 s of sending
+//   timing_bench progress RECORD the program's windows at their default speed with RECORD kept (the answer Keep
+//                                beside it), Progress opened six times during sending: the lamp's edge errors and the
+//                                longest the window's thread went without answering
 //
 // Figures go to stdout as key=value lines for blinkora_bench.
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +31,7 @@
 #include "toolkit/memory.h"
 #include "toolkit/qt/dialogs.h"
 #include "toolkit/qt/qt_scheduler.h"
+#include "toolkit/qt/thread_worker.h"
 #include "ui/widgets/lamp_shape.h"
 #include "ui/wiring/program.h"
 
@@ -252,6 +258,92 @@ int sendingMode() {
     return 0;
 }
 
+constexpr std::size_t kProgressEdges = 100;
+constexpr int kProgressOpenings = 6;
+
+// The ideal edges of `text` on windows at their default speed, as the lamp shows them on the virtual clock.
+std::vector<Edge> idealDefaultEdges(const toolkit::CodeText& text) {
+    toolkit::VirtualScheduler scheduler;
+    ui::Program windows(scheduler);
+    windows.controlPanel.memo()->setPlainText(QString::fromStdU32String(toolkit::unicodeFromCodes(text)));
+    std::vector<Edge> edges;
+    QObject::connect(windows.lampWindow.lamp(), &LampShape::lookChanged, [&](bool lit) {
+        edges.push_back({lit, static_cast<double>(scheduler.now())});
+    });
+    QTest::mouseClick(windows.controlPanel.findChild<QPushButton*>(QStringLiteral("startButton")), Qt::LeftButton);
+    while (!windows.session.engine().isIdle()) scheduler.advanceToNext(1'000'000);
+    return edges;
+}
+
+// Sends at the default speed with `recordFile` kept, read and written on the record's own worker as the program does,
+// and opens Progress by its action six times while the lamp flashes, closing it again half-way to the next opening.
+int progressMode(const QString& recordFile) {
+    const toolkit::CodeText text = bench::benchText(kProgressEdges);
+    const std::vector<Edge> ideal = idealDefaultEdges(text);
+    toolkit::qt::QtScheduler scheduler;
+    toolkit::qt::ThreadWorker fileReader;
+    toolkit::qt::ThreadWorker recordWorker;
+    ui::Program windows(scheduler, fileReader, QString(), recordFile, recordWorker);
+    windows.controlPanel.memo()->setPlainText(QString::fromStdU32String(toolkit::unicodeFromCodes(text)));
+    showAndSettle(windows.lampWindow);
+    // Start-up's read of the record's summary done before sending starts.
+    QTest::qWait(1'000);
+
+    QElapsedTimer clock;
+    QEventLoop loop;
+    const auto since = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
+    RealRun run;
+    LampShape* lamp = windows.lampWindow.lamp();
+    QObject::connect(lamp, &LampShape::lookChanged, [&](bool lit) { run.changes.push_back({lit, since()}); });
+    QObject::connect(lamp, &LampShape::painted, [&] {
+        const double at = since();
+        while (run.edges.size() < run.changes.size()) run.edges.push_back({run.changes[run.edges.size()].lit, at});
+        if (run.edges.size() >= ideal.size()) loop.quit();
+    });
+    // The longest gap between two ticks of a 1 ms timer: the longest the window's thread was busy.
+    double lastTick = 0;
+    double longestGap = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const double at = since();
+        longestGap = std::max(longestGap, at - lastTick);
+        lastTick = at;
+    });
+    QAction* progress = windows.controlPanel.findChild<QAction*>(QStringLiteral("progressAction"));
+    if (!progress) {
+        std::fprintf(stderr, "no Progress action\n");
+        return 1;
+    }
+    const double between = ideal.back().at / (kProgressOpenings + 1);
+    int opened = 0;
+    for (int i = 1; i <= kProgressOpenings; ++i) {
+        QTimer::singleShot(static_cast<int>(between * i), Qt::PreciseTimer, [&] {
+            progress->trigger();
+            ++opened;
+        });
+        QTimer::singleShot(static_cast<int>(between * (i + 0.5)), Qt::PreciseTimer,
+                           [&] { windows.progressWindow.close(); });
+    }
+    QTimer::singleShot(static_cast<int>(ideal.back().at * 1.5) + 10'000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    clock.start();
+    ticker.start(1);
+    QTest::mouseClick(windows.controlPanel.findChild<QPushButton*>(QStringLiteral("startButton")), Qt::LeftButton);
+    loop.exec();
+    ticker.stop();
+    const bench::EdgeFigures figures = bench::edgeFigures(offsetsOrDie(ideal, run.edges, "progress"));
+    printErrorSources("progress", ideal, run);
+    printFigure("progress_sending_edges", static_cast<double>(run.edges.size()));
+    printFigure("progress_sending_openings", opened);
+    printFigure("progress_sending_max", figures.max);
+    printFigure("progress_sending_p99", figures.p99);
+    printFigure("progress_sending_longest_gap_ms", longestGap);
+    printFigure("progress_sending_seconds", ideal.back().at / 1000);
+    windows.progressWindow.close();
+    QTest::qWait(200);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -261,6 +353,7 @@ int main(int argc, char* argv[]) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("timing")) return timingMode(argc > 2 ? std::stoul(argv[2]) : kTargetEdges);
     if (mode == QLatin1String("sending")) return sendingMode();
-    std::fprintf(stderr, "usage: timing_bench timing|sending\n");
+    if (mode == QLatin1String("progress") && argc > 2) return progressMode(QString::fromLocal8Bit(argv[2]));
+    std::fprintf(stderr, "usage: timing_bench timing|sending|progress RECORD\n");
     return 2;
 }

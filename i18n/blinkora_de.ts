@@ -3220,6 +3220,10 @@ Tippen Sie jedes Zeichen, sobald Sie es an der Lampe lesen. Esc beendet.</transl
         <source>Accuracy per sight condition: %1</source>
         <translation>Genauigkeit je Sichtbedingung: %1</translation>
     </message>
+    <message>
+        <source>Accuracy and effective speed per week, per day from %1</source>
+        <translation>Genauigkeit und effektives Tempo pro Woche, ab %1 pro Tag</translation>
+    </message>
 </context>
 <context>
     <name>ui::RecordKeeper</name>

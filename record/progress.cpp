@@ -1,11 +1,14 @@
 #include "record/progress.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <map>
 #include <tuple>
 
 #include "drills/custom_drill.h"
 #include "engine/sight_scene.h"
+#include "toolkit/memory.h"
 
 namespace record {
 
@@ -223,7 +226,108 @@ Progress progressOf(RecordStore& store) {
     Progress progress = progressFrom(days, store.lessonChecks(), store.characterStats(), store.confusions());
     progress.sendingDays = sendingDaysOf(store.sendings(RecordStore::Elements::Left));
     progress.sights = sightsFrom(days, store.sightTotals());
+    // The pages and the passing rows a record of years took, handed back.
+    store.releaseCache();
+    toolkit::releaseFreeMemory();
     return progress;
+}
+
+namespace {
+
+std::chrono::sys_days dateOf(const std::string& day) {
+    return std::chrono::year_month_day(std::chrono::year(std::stoi(day.substr(0, 4))),
+                                       std::chrono::month(static_cast<unsigned>(std::stoi(day.substr(5, 2)))),
+                                       std::chrono::day(static_cast<unsigned>(std::stoi(day.substr(8, 2)))));
+}
+
+std::string textOf(std::chrono::sys_days date) {
+    const std::chrono::year_month_day ymd(date);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()));
+    return text;
+}
+
+std::chrono::sys_days mondayOf(std::chrono::sys_days date) {
+    return date - (std::chrono::weekday(date) - std::chrono::Monday);
+}
+
+// The points of `days` (oldest first): each week before `dailyFrom` as one, at its Monday, each day from then on
+// as one; `first` and `end` index the days a point takes.
+struct Point {
+    std::string day;
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+template <typename Figures>
+std::vector<Point> pointsOf(const std::vector<Figures>& days, std::chrono::sys_days dailyFrom) {
+    std::vector<Point> points;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const std::chrono::sys_days date = dateOf(days[i].day);
+        const std::string day = date >= dailyFrom ? days[i].day : textOf(mondayOf(date));
+        if (date < dailyFrom && !points.empty() && points.back().day == day)
+            points.back().end = i + 1;
+        else
+            points.push_back({day, i, i + 1});
+    }
+    return points;
+}
+
+}  // namespace
+
+ChartedDays chartedDays(const Progress& progress) {
+    ChartedDays charted{progress.days, progress.sendingDays, std::nullopt};
+    // The first and last days of either kind.
+    std::vector<std::chrono::sys_days> ends;
+    if (!progress.days.empty())
+        ends.insert(ends.end(), {dateOf(progress.days.front().day), dateOf(progress.days.back().day)});
+    if (!progress.sendingDays.empty()) {
+        ends.insert(ends.end(), {dateOf(progress.sendingDays.front().day), dateOf(progress.sendingDays.back().day)});
+    }
+    if (ends.empty()) return charted;
+    const std::chrono::sys_days dailyFrom =
+        mondayOf(*std::max_element(ends.begin(), ends.end()) - std::chrono::days(364));
+    if (*std::min_element(ends.begin(), ends.end()) >= dailyFrom) return charted;
+    charted.dailyFrom = textOf(dailyFrom);
+
+    // Reading: each day's accuracy and speed weighed by the characters it sent.
+    charted.days.clear();
+    for (const Point& point : pointsOf(progress.days, dailyFrom)) {
+        DayFigures week{point.day, 0, 0, 0};
+        for (std::size_t i = point.first; i < point.end; ++i) {
+            const DayFigures& day = progress.days[i];
+            const auto characters = static_cast<double>(day.charactersSent);
+            week.accuracyPercent += day.accuracyPercent * characters;
+            week.effectiveWpm += day.effectiveWpm * characters;
+            week.charactersSent += day.charactersSent;
+        }
+        if (week.charactersSent > 0) {
+            week.accuracyPercent /= static_cast<double>(week.charactersSent);
+            week.effectiveWpm /= static_cast<double>(week.charactersSent);
+        }
+        charted.days.push_back(week);
+    }
+    // Sending: each day's speed weighed by its sessions, its accuracy too over the days that had one.
+    charted.sendingDays.clear();
+    for (const Point& point : pointsOf(progress.sendingDays, dailyFrom)) {
+        SendingDayFigures week{point.day, 0, std::nullopt, 0};
+        double accuracy = 0;
+        std::int64_t withAccuracy = 0;
+        for (std::size_t i = point.first; i < point.end; ++i) {
+            const SendingDayFigures& day = progress.sendingDays[i];
+            week.characterWpm += day.characterWpm * static_cast<double>(day.sessions);
+            week.sessions += day.sessions;
+            if (day.accuracyPercent) {
+                accuracy += *day.accuracyPercent * static_cast<double>(day.sessions);
+                withAccuracy += day.sessions;
+            }
+        }
+        if (week.sessions > 0) week.characterWpm /= static_cast<double>(week.sessions);
+        if (withAccuracy > 0) week.accuracyPercent = accuracy / static_cast<double>(withAccuracy);
+        charted.sendingDays.push_back(week);
+    }
+    return charted;
 }
 
 }  // namespace record

@@ -86,6 +86,18 @@ Progress progressOf(const std::vector<CheckEntry>& checks, const std::vector<Cha
 // the days of its sending sessions.
 Progress progressOf(RecordStore& store);
 
+// The day chart's points. On a record whose days run over more than a year, the days before the last year are taken
+// a week (Monday to Sunday, UTC) at a time, each week at its Monday: its accuracy and speed are its days' weighed by
+// the characters each sent (its sending's by the sessions of each day), its characters and sessions their sums. The
+// days from the Monday 52 weeks before the last day stay one a point: a point a day over ten years made four lines of
+// 3,650 points, which Qt Charts held and drew for about a megabyte and a few milliseconds more.
+struct ChartedDays {
+    std::vector<DayFigures> days;                // oldest first
+    std::vector<SendingDayFigures> sendingDays;  // oldest first
+    std::optional<std::string> dailyFrom;        // the first day drawn by itself, when weeks are drawn before it
+};
+ChartedDays chartedDays(const Progress& progress);
+
 // Where `character` stands in the Koch order, or the order's length for a character not in it.
 std::size_t kochRank(toolkit::Code character);
 

@@ -1279,6 +1279,10 @@ std::vector<Confusion> RecordStore::confusions() {
     });
 }
 
+void RecordStore::releaseCache() {
+    if (m_db) sqlite3_db_release_memory(m_db);
+}
+
 std::vector<LessonCheckEntry> RecordStore::lessonChecks() {
     return answered<std::vector<LessonCheckEntry>>([&]() -> std::vector<LessonCheckEntry> {
         std::vector<LessonCheckEntry> entries;

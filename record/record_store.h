@@ -209,6 +209,10 @@ public:
     // UTC); word breaks are left out.
     std::map<toolkit::Code, std::int64_t> misses(const std::string& since);
 
+    // Hands back the pages of the file kept in memory since they were read: after the Progress window's read of a
+    // record of ten years some 450 kB of them stayed until the record closed.
+    void releaseCache();
+
     // What the trainer counts from the record: every check made on a lesson's drill, and the misses of the checks
     // started at or after `since`.
     trainer::History history(const std::string& since);

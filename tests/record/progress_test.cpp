@@ -270,4 +270,61 @@ TEST(Progress, AccuracyIsSummedPerSightConditionWhateverTheSeed) {
     EXPECT_EQ(record::progressOf(checks, {}).sights, expected);
 }
 
+
+record::DayFigures dayOf(const char* day, double percent, double wpm, std::int64_t characters) {
+    return {day, percent, wpm, characters};
+}
+
+// Up to a year the chart draws every day; a day before the Monday 52 weeks before the last day turns the days before
+// that Monday into weeks, whichever kind of day is the last.
+TEST(ChartedDays, EveryDayIsAPointUntilTheDaysRunOverAYear) {
+    struct Case {
+        const char* name;
+        const char* first;
+        bool sendingLast;
+        std::optional<std::string> dailyFrom;
+    };
+    const Case cases[] = {
+        {"from that Monday", "2025-06-30", false, std::nullopt},
+        {"from the Sunday before", "2025-06-29", false, "2025-06-30"},
+        {"the last day a sending one", "2025-06-29", true, "2025-06-30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record::Progress progress;
+        progress.days = {dayOf(c.first, 90, 10, 100), dayOf(c.sendingLast ? "2026-06-01" : "2026-06-30", 80, 12, 50)};
+        if (c.sendingLast) progress.sendingDays = {{"2026-06-30", 11, std::nullopt, 1}};
+        const record::ChartedDays charted = record::chartedDays(progress);
+        EXPECT_EQ(charted.dailyFrom, c.dailyFrom);
+        ASSERT_EQ(charted.days.size(), 2u);
+        EXPECT_EQ(charted.days[0], c.dailyFrom ? dayOf("2025-06-23", 90, 10, 100) : progress.days[0]);
+        EXPECT_EQ(charted.days[1], progress.days[1]);
+        EXPECT_EQ(charted.sendingDays, progress.sendingDays);
+    }
+}
+
+// Before the last year each week, Monday to Sunday, is one point at its Monday: reading weighed by the characters
+// each day sent, sending by each day's sessions, its accuracy over the days that had one.
+TEST(ChartedDays, BeforeTheLastYearEachWeekIsOnePointWeighedByItsDays) {
+    record::Progress progress;
+    progress.days = {dayOf("2025-06-22", 60, 8, 10), dayOf("2025-06-23", 90, 10, 100), dayOf("2025-06-29", 70, 14, 300),
+                     dayOf("2025-06-30", 95, 15, 20), dayOf("2026-06-30", 97, 16, 30)};
+    progress.sendingDays = {
+        {"2025-06-24", 10, 80.0, 2}, {"2025-06-26", 16, std::nullopt, 1}, {"2025-07-01", 18, 90.0, 1}};
+    const record::ChartedDays charted = record::chartedDays(progress);
+    EXPECT_EQ(charted.dailyFrom, "2025-06-30");
+    const std::vector<record::DayFigures> days = {dayOf("2025-06-16", 60, 8, 10), dayOf("2025-06-23", 75, 13, 400),
+                                                  progress.days[3], progress.days[4]};
+    ASSERT_EQ(charted.days.size(), days.size());
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        SCOPED_TRACE(days[i].day);
+        EXPECT_EQ(charted.days[i].day, days[i].day);
+        EXPECT_DOUBLE_EQ(charted.days[i].accuracyPercent, days[i].accuracyPercent);
+        EXPECT_DOUBLE_EQ(charted.days[i].effectiveWpm, days[i].effectiveWpm);
+        EXPECT_EQ(charted.days[i].charactersSent, days[i].charactersSent);
+    }
+    const std::vector<record::SendingDayFigures> sending = {{"2025-06-23", 12, 80.0, 3}, progress.sendingDays[2]};
+    EXPECT_EQ(charted.sendingDays, sending);
+}
+
 }  // namespace

@@ -135,6 +135,21 @@ TEST_F(ProgressRecord, TheDaysNameTheYearWhenTheyRunOverMoreThanOne) {
     EXPECT_EQ(fifth.toString(dayFormat()), QStringLiteral("1/5/2025"));
 }
 
+// Past a year the days before the last one are drawn a week to a point, and the title says from when it is a day.
+TEST_F(ProgressRecord, TheDaysBeforeTheLastYearAreDrawnAWeekToAPoint) {
+    EXPECT_EQ(m_window.dayChart()->title(), QStringLiteral("Accuracy and effective speed per day"));
+    m_store.add(checkOn("2023-01-02T09:00:00Z", {copiedAs(U'k', U'k'), copiedAs(U'm', U'k')}));
+    m_store.add(checkOn("2023-01-04T09:00:00Z", {copiedAs(U'k', U'k'), copiedAs(U'm', U'm')}));
+    m_window.refresh();
+    EXPECT_EQ(m_window.dayChart()->title(),
+              QStringLiteral("Accuracy and effective speed per week, per day from 2023-05-01"));
+    auto* accuracy = static_cast<QLineSeries*>(m_window.dayChart()->series().value(0));
+    ASSERT_NE(accuracy, nullptr);
+    ASSERT_EQ(accuracy->count(), 4) << "the week of January 2, then the three days of May";
+    EXPECT_EQ(accuracy->at(0),
+              QPointF(static_cast<qreal>(QDate(2023, 1, 2).startOfDay(Qt::UTC).toMSecsSinceEpoch()), 75.0));
+}
+
 // Each day is marked with a point while a line has a few months of days; past that the line is drawn alone.
 TEST_F(ProgressRecord, TheDaysAreMarkedWhileThereAreAFewMonthsOfThem) {
     const auto accuracy = [this] { return static_cast<QLineSeries*>(m_window.dayChart()->series().value(0)); };

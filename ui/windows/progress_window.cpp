@@ -482,15 +482,20 @@ void ProgressWindow::showDays(const record::Progress& progress) {
             QDateTime(QDate::fromString(QString::fromStdString(day), Qt::ISODate), QTime(0, 0), Qt::UTC)
                 .toMSecsSinceEpoch());
     };
+    // Past a year, the weeks before the last year and its days after them, as the title says.
+    const record::ChartedDays charted = record::chartedDays(progress);
+    m_dayChart->setTitle(charted.dailyFrom ? tr("Accuracy and effective speed per week, per day from %1")
+                                                 .arg(QString::fromStdString(*charted.dailyFrom))
+                                           : tr("Accuracy and effective speed per day"));
     double fastest = 0;
     std::set<std::string> shownDays;
-    for (const record::DayFigures& day : progress.days) {
+    for (const record::DayFigures& day : charted.days) {
         accuracy->append(msOf(day.day), day.accuracyPercent);
         speed->append(msOf(day.day), day.effectiveWpm);
         fastest = std::max(fastest, day.effectiveWpm);
         shownDays.insert(day.day);
     }
-    for (const record::SendingDayFigures& day : progress.sendingDays) {
+    for (const record::SendingDayFigures& day : charted.sendingDays) {
         if (day.accuracyPercent) sendingAccuracy->append(msOf(day.day), *day.accuracyPercent);
         sendingSpeed->append(msOf(day.day), day.characterWpm);
         fastest = std::max(fastest, day.characterWpm);
