@@ -272,6 +272,9 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreenOffThePanelAndTheCircle) {
         {"ui::WpmDialog", [&] { panelChild<QAction>("wpmAction")->trigger(); }},
         {"ui::KeyerDialog", [&] { panelChild<QAction>("keyerAction")->trigger(); }},
         {"ui::SightWindow", [&] { panelChild<QAction>("sightConditionsAction")->trigger(); }},
+        {"ui::ClassroomWindow", [&] { panelChild<QAction>("classroomAction")->trigger(); }},
+        {"ui::AssessmentWindow", [&] { panelChild<QAction>("assessmentAction")->trigger(); }},
+        {"ui::SignalDrillWindow", [&] { panelChild<QAction>("signalDrillAction")->trigger(); }},
         {"ui::GettingStartedWindow", [&] { emit panel.gettingStartedRequested(); }},
         {"ui::CodeChartWindow", [&] { emit panel.codeChartRequested(); }},
     };

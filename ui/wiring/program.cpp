@@ -505,7 +505,8 @@ WindowPlacer::Sizing Program::sizingOf(const QWidget& window) {
         qobject_cast<const InstantCopyWindow*>(&window) || qobject_cast<const SendingPracticeWindow*>(&window) ||
         qobject_cast<const ExchangeWindow*>(&window) || qobject_cast<const WpmDialog*>(&window) ||
         qobject_cast<const KeyerDialog*>(&window) || qobject_cast<const SightWindow*>(&window) ||
-        qobject_cast<const AssessmentWindow*>(&window) || qobject_cast<const SignalDrillWindow*>(&window);
+        qobject_cast<const AssessmentWindow*>(&window) || qobject_cast<const SignalDrillWindow*>(&window) ||
+        qobject_cast<const ClassroomWindow*>(&window);
     return placed ? WindowPlacer::Sizing::MayShrink : WindowPlacer::Sizing::NotPlaced;
 }
 
